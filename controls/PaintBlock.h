@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+
+// Common base of the flowchart controls: a light child control (no native
+// window, no background of its own) that paints on its parent.
+class TPaintBlock : public QWidget {
+    Q_OBJECT
+
+public:
+    // The owner becomes the parent. Colour clBtnFace, border clBlack, 75 x 25.
+    explicit TPaintBlock(QWidget* owner);
+
+    QString Caption() const { return m_caption; }
+    // Repaints only when the text changes.
+    void setCaption(const QString& text);
+
+    QColor Color() const { return m_color; }
+    void setColor(const QColor& color); // always invalidates
+
+    QColor BorderColor() const { return m_borderColor; }
+    void setBorderColor(const QColor& color); // always invalidates
+
+    // The control's own font; until it is set the control follows its parent.
+    QFont Font() const { return font(); }
+    void setOwnFont(const QFont& f); // always invalidates
+
+    int Tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+    void setBounds(int left, int top, int width, int height);
+
+    // Draws the figure, then the caption, with the painter's origin at the
+    // control's top-left corner. The screen and tests paint through this.
+    void paintTo(QPainter& canvas);
+
+protected:
+    virtual void DrawCaption(QPainter& canvas) = 0;
+    virtual void DrawShape(QPainter& canvas) = 0;
+
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_caption;
+    QColor m_color;
+    QColor m_borderColor;
+    int m_tag = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "controls/PaintLinkBase.h"
+
+// True in the Moore exercise: no line can then show a tick.
+extern bool MooreMode;
+
+// The connection line of the layouts, with its tick mark.
+class TPaintLink : public TPaintLinkBase {
+    Q_OBJECT
+
+public:
+    explicit TPaintLink(QWidget* owner);
+
+    bool Check() const { return m_check; }
+    // Stores the value (false while MooreMode) and always invalidates.
+    void setCheck(bool value);
+
+protected:
+    void DrawCaption(QPainter& canvas) override;
+    void DrawShape(QPainter& canvas) override;
+
+private:
+    bool m_check = false;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "controls/PaintBlock.h"
+
+// The fourteen line shapes, stored in one byte.
+enum class TLinkKind : std::uint8_t {
+    VertLine = 0,
+    HorizLine,
+    LeftArr,
+    RightArr,
+    TopArr,
+    DownArr,
+    LeftBottomArr,
+    RightBottomArr,
+    BottomRightArr,
+    BottomLeftArr,
+    LeftTopArr,
+    RightTopArr,
+    TopRightArr,
+    TopLeftArr,
+};
+
+// A connection line: a shape and a click event raised on release inside the
+// control after a press inside it.
+class TPaintLinkBase : public TPaintBlock {
+    Q_OBJECT
+
+public:
+    using TPaintBlock::TPaintBlock;
+
+    TLinkKind LinkKind() const { return m_linkKind; }
+    void setLinkKind(TLinkKind kind); // always invalidates
+
+Q_SIGNALS:
+    void OnClick(TPaintLinkBase* sender);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    TLinkKind m_linkKind = TLinkKind::VertLine;
+    bool m_pressed = false;
+};

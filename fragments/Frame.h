@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+class TPaintLink;
+struct FrameSpec;
+
+// A child frame of the scheme: a borderless container with its own
+// background (clWindow) holding the flowchart controls of its layout data,
+// each named as in the layout ("PaintLink14").
+class TFrame : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds every control of the layout data in creation order.
+    TFrame(QWidget* owner, const FrameSpec& spec);
+
+    // The line PaintLink<n> of this frame, or nullptr when it has none.
+    TPaintLink* Link(int n) const;
+
+protected:
+    // Called when a clickable line of this frame is clicked, with the line's
+    // number and its answer flag from the layout data.
+    virtual void LinkClicked(int lineNo, int answer);
+};
+
+// An upper or lower fragment. Each of the twenty fragment classes keeps its
+// own RightMarks, WrongMarks and LinkTable at class level.
+class TFragmentFrame : public TFrame {
+    Q_OBJECT
+
+public:
+    TFragmentFrame(QWidget* owner, const FrameSpec& spec, int digit, bool lower);
+
+    int Digit() const { return m_digit; }
+    bool IsLower() const { return m_lower; }
+
+    // Ticks or unticks line LineNo and moves the class's counters.
+    virtual void Clesked(int LineNo, int Answer) = 0;
+
+protected:
+    void LinkClicked(int lineNo, int answer) override;
+
+private:
+    int m_digit;
+    bool m_lower;
+};
+
+// Creates an instance of TGSA__<digit> (or TGSA__<digit>L when lower).
+TFragmentFrame* CreateFragment(int digit, bool lower, QWidget* owner);
+
+// The class-level counters of fragment class TGSA__<digit>[L].
+int& RightMarksOf(int digit, bool lower);
+int& WrongMarksOf(int digit, bool lower);
+
+// Puts every class-level state of the library (counters, link tables,
+// EndLinkMarks) back to its program-start value. For tests.
+void ResetFragmentState();

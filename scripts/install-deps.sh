@@ -1,0 +1,43 @@
+#!/bin/sh
+# Installs the Debian packages that building, running and testing need,
+# and only those that are missing.
+set -eu
+
+PACKAGES="
+build-essential
+cmake
+qt6-base-dev
+qt6-base-dev-tools
+qt6-qpa-plugins
+libgl-dev
+fonts-liberation2
+fonts-comic-neue
+fonts-dejavu-core
+xvfb
+xdotool
+xauth
+libbenchmark-dev
+"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+
+if [ -z "$missing" ]; then
+    exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+    SUDO=""
+else
+    SUDO="sudo"
+fi
+
+echo "Installing:$missing"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+# shellcheck disable=SC2086
+$SUDO apt-get install -y -qq --no-install-recommends $missing

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+class QWidget;
+
+// The title of the application, the caption of its error boxes.
+inline const QString kApplicationTitle = QStringLiteral("Разметка ГСА");
+
+enum class MessageKind { Information, Error };
+
+// Shows a modal message box with one "OK" button, centred on the screen, and
+// returns when it is closed. Tests install a hook that answers instead.
+void ShowMessage(MessageKind kind, const QString& title, const QString& text);
+
+using MessageHook = std::function<void(MessageKind kind, const QString& title, const QString& text)>;
+// An empty hook restores the real boxes.
+void SetMessageHook(MessageHook hook);

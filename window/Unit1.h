@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QToolButton;
+class TImage;
+class TMyLabel;
+class TPanel;
+
+// The main window: the scheme panel on the left, the variant selector, the
+// automaton choice (later the check) and the previews on the right.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The scrolling client area and the content it scrolls.
+    QScrollArea* ScrollBox = nullptr;
+    QWidget* Client = nullptr;
+
+    // Direct children of the content, in creation order.
+    TImage* Image5 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label14 = nullptr;
+    TImage* Image4 = nullptr;
+    TImage* Image3 = nullptr;
+    TImage* Image2 = nullptr;
+    TImage* Image1 = nullptr;
+    TPanel* Panel5 = nullptr;
+    TPanel* Panel1 = nullptr;
+    TPanel* Panel2 = nullptr;
+    TPanel* Panel3 = nullptr;
+    TPanel* Panel4 = nullptr;
+
+    // Panel3, the selector. "Go" destroys all of it but Label1 and Label2.
+    QPointer<QToolButton> SpeedButton1;
+    QPointer<QToolButton> SpeedButton2;
+    QPointer<QToolButton> SpeedButton3;
+    QPointer<QToolButton> SpeedButton4;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPointer<QLabel> Label3;
+    QPointer<QLabel> Label4;
+    QPointer<QLabel> Label5;
+    QPointer<QLabel> Label6;
+    QPointer<QToolButton> SpeedButton5;
+    QPointer<QToolButton> SpeedButton6;
+    QPointer<QToolButton> SpeedButton7;
+    QPointer<QLineEdit> Edit3;
+    QPointer<QLineEdit> Edit4;
+
+    // Panel4, the variant caption.
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+
+    // Panel5, the automaton choice and later the check.
+    QToolButton* SpeedButton8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QToolButton* SpeedButton9 = nullptr;
+    QPointer<QRadioButton> RadioButton1;
+    QPointer<QRadioButton> RadioButton2;
+    QPushButton* BitBtn1 = nullptr;
+
+    unsigned char MealyMode = 0; // 1 once "Go" started the Mealy exercise
+
+    // Creation.
+    void FormCreate();
+
+    // Variant selector.
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+
+    // Scheme assembly.
+    void AssembleScheme();
+    void ReleaseScheme(); // the release phase
+    void BuildScheme(); // the build phase
+    void SpeedButton5Click();
+
+    // Automaton choice, marking stage and check.
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    void labxClick(TMyLabel* sender);
+
+    // The window's own small behaviours.
+    void BitBtn1Click();
+    void Image3MouseDown();
+    void Image3MouseUp();
+    void FormMouseMove();
+
+    // Writes the variant caption, coloured layer first.
+    void WriteVariantCaption();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateLayout();
+    // Loads a preview picture into an image box. On failure reports the error
+    // box naming the file, keeps the old picture and returns false.
+    bool LoadPicture(TImage* image, const QString& fileName);
+    void FillWorkArea();
+
+    int m_mouseMoveFlag = 0;
+    bool m_firstLayoutDone = false;
+};
+
+extern TForm1* Form1;
