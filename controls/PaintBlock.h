@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QPen>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -29,10 +31,18 @@ public:
     QFont Font() const { return font(); }
     void setOwnFont(const QFont& f); // always invalidates
 
+    // The font colour. Kept in the palette's WindowText role so that, like the
+    // font, it follows the parent until it is set.
+    QColor FontColor() const;
+    void setFontColor(const QColor& color); // always invalidates
+
     int Tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 
     void setBounds(int left, int top, int width, int height);
+
+    // The client rectangle: the fill, frame and caption area.
+    virtual QRect ClientRect() const;
 
     // Draws the figure, then the caption, with the painter's origin at the
     // control's top-left corner. The screen and tests paint through this.
@@ -41,6 +51,12 @@ public:
 protected:
     virtual void DrawCaption(QPainter& canvas) = 0;
     virtual void DrawShape(QPainter& canvas) = 0;
+
+    // Single line, tabs expanded, "&" prefixes, transparent background, in
+    // the font and font colour, clipped to box.
+    void DrawCaptionIn(QPainter& canvas, const QRect& box, Qt::Alignment alignment);
+    // The solid one-pixel pen of every outline and stroke.
+    static QPen StrokePen(const QColor& color);
 
     void paintEvent(QPaintEvent* event) override;
 

@@ -13,10 +13,13 @@ public:
     explicit TPaintKvadrat(QWidget* owner);
 
     // (1, 1, W-1, H-1) in right/bottom-exclusive terms.
-    QRect ClientRect() const;
+    QRect ClientRect() const override;
 
 protected:
     void DrawCaption(QPainter& canvas) override;
     void DrawShape(QPainter& canvas) override;
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void updateMouseArea();
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QWidget>
 
 class TPaintLink;
@@ -18,14 +20,29 @@ public:
     // The line PaintLink<n> of this frame, or nullptr when it has none.
     TPaintLink* Link(int n) const;
 
+    // The click handler PaintLink<n>Click, as the line's click event runs it.
+    // Does nothing when line n has no handler.
+    void PaintLinkClick(int n);
+
 protected:
     // Called when a clickable line of this frame is clicked, with the line's
     // number and its answer flag from the layout data.
     virtual void LinkClicked(int lineNo, int answer);
+
+    // Ticks an unticked line or unticks a ticked one (Tag 0 / 1, Check
+    // through its setter) and returns the change of the tick count: +1, -1,
+    // or 0 when the Tag holds neither value.
+    static int ToggleTick(TPaintLink* line);
+
+private:
+    // By line number: the lines (children of this frame) and the answer flag
+    // their handler passes, -1 for a line without a handler.
+    std::array<TPaintLink*, 22> m_links {};
+    std::array<int, 22> m_clickFlags {};
 };
 
 // An upper or lower fragment. Each of the twenty fragment classes keeps its
-// own RightMarks, WrongMarks and LinkTable at class level.
+// own RightMarks, WrongMarks and LinkTable at class level (fragments/GSA.h).
 class TFragmentFrame : public TFrame {
     Q_OBJECT
 
@@ -52,6 +69,10 @@ TFragmentFrame* CreateFragment(int digit, bool lower, QWidget* owner);
 // The class-level counters of fragment class TGSA__<digit>[L].
 int& RightMarksOf(int digit, bool lower);
 int& WrongMarksOf(int digit, bool lower);
+
+// The number of answer lines (flag 1) of fragment <digit>, the same for the
+// upper fragment and its lower twin: what the check expects in RightMarks.
+int AnswerLineCount(int digit);
 
 // Puts every class-level state of the library (counters, link tables,
 // EndLinkMarks) back to its program-start value. For tests.

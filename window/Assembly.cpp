@@ -1,5 +1,10 @@
-// Placeholder until the scheme assembly lands.
+// The scheme on display: four frames stacked in the scheme panel, replaced as
+// a whole on every assembly.
+#include <QRadioButton>
+
+#include "window/ExerciseState.h"
 #include "window/FrameRegistry.h"
+#include "window/Panel.h"
 #include "window/Unit1.h"
 
 QPointer<TS__> StartFrame;
@@ -7,7 +12,76 @@ QPointer<TE> EndFrame;
 QPointer<TFragmentFrame> UpperFrames[10];
 QPointer<TFragmentFrame> LowerFrames[10];
 
-void TForm1::AssembleScheme() { }
-void TForm1::ReleaseScheme() { }
-void TForm1::BuildScheme() { }
-void TForm1::SpeedButton5Click() { }
+namespace {
+
+// Stacks the frames from the top of the panel's inner area downwards without
+// gaps, each widened to the inner width and keeping its own height. The
+// drawings keep their design coordinates; the widening adds background on
+// the right.
+void StackFrames(TPanel* panel, std::initializer_list<QWidget*> frames)
+{
+    const QRect inner = panel->InnerRect();
+    int top = inner.top();
+    for (QWidget* frame : frames) {
+        if (!frame)
+            continue;
+        frame->setGeometry(inner.left(), top, inner.width(), frame->height());
+        frame->show();
+        top += frame->height();
+    }
+}
+
+} // namespace
+
+void TForm1::AssembleScheme()
+{
+    ReleaseScheme();
+    BuildScheme();
+}
+
+void TForm1::ReleaseScheme()
+{
+    if (SchemeShown != 1)
+        return;
+    // Destroyed at once, not later, so that the panel holds only the new
+    // scheme when this handler returns. No frame can be the sender of the
+    // event that got here: the buttons that assemble live on Panel3.
+    delete EndFrame.data();
+    delete LowerFrames[ShownLower].data();
+    delete UpperFrames[ShownUpper].data();
+    delete StartFrame.data();
+}
+
+void TForm1::BuildScheme()
+{
+    // The frames belong to the window through the scheme panel, their parent.
+    StartFrame = new TS__(Panel2);
+    EndFrame = new TE(Panel2);
+    TFragmentFrame* upper = nullptr;
+    for (int n = 0; n < 10; ++n) {
+        if (UpperIndex == n)
+            UpperFrames[n] = upper = CreateFragment(n, false, Panel2);
+    }
+    TFragmentFrame* lower = nullptr;
+    for (int n = 0; n < 10; ++n) {
+        if (LowerIndex == n)
+            LowerFrames[n] = lower = CreateFragment(n, true, Panel2);
+    }
+    SchemeShown = 1;
+    StackFrames(Panel2, { StartFrame.data(), upper, lower, EndFrame.data() });
+    ShownUpper = UpperIndex;
+    ShownLower = LowerIndex;
+}
+
+void TForm1::SpeedButton5Click()
+{
+    if (SchemeShown == 0) {
+        if (RadioButton1)
+            RadioButton1->setEnabled(true);
+        if (RadioButton2)
+            RadioButton2->setEnabled(true);
+    }
+    ReleaseScheme();
+    WriteVariantCaption();
+    BuildScheme();
+}

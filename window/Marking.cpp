@@ -1,8 +1,190 @@
-// Placeholder until the marking stage lands.
+// The automaton choice, the marking stage and the check.
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "controls/PaintLink.h"
+#include "fragments/End__.h"
+#include "fragments/Frame.h"
+#include "window/ExerciseState.h"
+#include "window/FrameRegistry.h"
+#include "window/MessageBoxes.h"
+#include "window/MyLabel.h"
+#include "window/Panel.h"
 #include "window/Unit1.h"
 
-void TForm1::RadioButton1Click() { }
-void TForm1::RadioButton2Click() { }
-void TForm1::SpeedButton8Click() { }
-void TForm1::SpeedButton9Click() { }
-void TForm1::labxClick(TMyLabel*) { }
+int UpperRightMarks[10];
+int UpperWrongMarks[10];
+int LowerRightMarks[10];
+int LowerWrongMarks[10];
+int ExpectedUpperMarks;
+int ExpectedLowerMarks;
+
+namespace {
+
+const QString kRight = QStringLiteral("Разметка ГСА произведена верно");
+const QString kWrong = QStringLiteral("Разметка ГСА произведена неверно");
+
+// Fragments whose key has three answer lines; every other has two.
+int ExpectedMarks(int digit)
+{
+    return (digit == 1 || digit == 6) ? 3 : 2;
+}
+
+template <typename T>
+void Destroy(QPointer<T>& control)
+{
+    delete control.data();
+    control = nullptr;
+}
+
+void SetShadowCaption(QLabel* coloured, QLabel* white, const QString& text)
+{
+    coloured->setText(text);
+    coloured->adjustSize();
+    white->setText(text);
+    white->adjustSize();
+}
+
+void SetAutoSizedText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+bool MooreMarkingRight()
+{
+    bool right = true;
+    for (int n = 1; n <= 10; ++n) {
+        if (!StateLabels[n] || !StateLabels[n]->IsUncovered())
+            right = false;
+    }
+    return right;
+}
+
+bool MealyMarkingRight()
+{
+    for (int d = 0; d < 10; ++d)
+        UpperRightMarks[d] = RightMarksOf(d, false);
+    for (int d = 0; d < 10; ++d)
+        UpperWrongMarks[d] = WrongMarksOf(d, false);
+    for (int d = 0; d < 10; ++d)
+        LowerRightMarks[d] = RightMarksOf(d, true);
+    for (int d = 0; d < 10; ++d)
+        LowerWrongMarks[d] = WrongMarksOf(d, true);
+
+    ExpectedUpperMarks = ExpectedMarks(UpperIndex);
+    ExpectedLowerMarks = ExpectedMarks(LowerIndex);
+
+    return UpperRightMarks[UpperIndex] == ExpectedUpperMarks
+        && UpperWrongMarks[UpperIndex] == 0
+        && EndLinkMarks == 1
+        && LowerRightMarks[LowerIndex] == ExpectedLowerMarks
+        && LowerWrongMarks[LowerIndex] == 0;
+}
+
+} // namespace
+
+void TForm1::RadioButton1Click()
+{
+    SpeedButton8->setEnabled(true);
+}
+
+void TForm1::RadioButton2Click()
+{
+    SpeedButton8->setEnabled(true);
+}
+
+void TForm1::SpeedButton8Click()
+{
+    // "Go" only exists with a scheme on display; should the selected digits
+    // have moved on since, the exercise is the scheme the student sees.
+    if (!SchemeShown)
+        return;
+    if (UpperIndex != ShownUpper || LowerIndex != ShownLower) {
+        UpperIndex = ShownUpper;
+        LowerIndex = ShownLower;
+        WriteVariantCaption();
+    }
+
+    const bool mealy = RadioButton1 && RadioButton1->isChecked();
+    if (mealy) {
+        MealyMode = 1;
+        MooreMode = false;
+    } else {
+        MooreMode = true;
+        MealyMode = 0;
+    }
+
+    Destroy(Label3);
+    Destroy(Label4);
+    Destroy(Label5);
+    Destroy(Label6);
+    Destroy(SpeedButton1);
+    Destroy(SpeedButton2);
+    Destroy(SpeedButton3);
+    Destroy(SpeedButton4);
+    Destroy(SpeedButton5);
+    Destroy(SpeedButton6);
+    Destroy(SpeedButton7);
+    Destroy(Edit3);
+    Destroy(Edit4);
+
+    MarkingLocked = 0;
+
+    SetShadowCaption(Label1, Label2,
+        mealy ? QStringLiteral("Автомат Мили") : QStringLiteral("Автомат Мура"));
+
+    Panel3->resize(Panel3->width(), 33);
+
+    // The top is given in client-area terms, as the student sees the window.
+    const int scrolled = ScrollBox->verticalScrollBar()->value();
+    Panel5->move(Panel5->x(), 88 + scrolled);
+    Panel5->resize(Panel5->width(), 148);
+
+    SetShadowCaption(Label9, Label10, QStringLiteral("Проверка разметки"));
+
+    Destroy(RadioButton1);
+    Destroy(RadioButton2);
+
+    SpeedButton8->hide();
+
+    Label11->show();
+    Label12->show();
+    SetAutoSizedText(Label11, QStringLiteral("Количество попыток: ") + QString::number(3));
+    SetAutoSizedText(Label12, QStringLiteral("Осталось: ") + QString::number(3));
+
+    SpeedButton9->show();
+
+    if (!mealy) {
+        for (int n = 1; n <= 5; ++n)
+            CreateStateLabel(UpperFrames[UpperIndex], n, UpperIndex, n);
+        for (int n = 6; n <= 9; ++n)
+            CreateStateLabel(LowerFrames[LowerIndex], n, LowerIndex, n - 4);
+        CreateStateLabel(EndFrame, 10, LowerIndex, 6);
+        StateLabels[10]->StateName = QStringLiteral("a1");
+    }
+    UpdateContentSize();
+}
+
+void TForm1::SpeedButton9Click()
+{
+    const bool right = (MealyMode == 1) ? MealyMarkingRight() : MooreMarkingRight();
+    if (right) {
+        ShowMessage(MessageKind::Information, QStringLiteral("Information"), kRight);
+        return;
+    }
+    ShowMessage(MessageKind::Error, QStringLiteral("Error"), kWrong);
+    --AttemptsLeft;
+    if (AttemptsLeft == 0)
+        close();
+    SetAutoSizedText(Label12, QStringLiteral("Осталось: ") + QString::number(AttemptsLeft));
+}
+
+void TForm1::labxClick(TMyLabel* sender)
+{
+    sender->Toggle();
+}

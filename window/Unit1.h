@@ -107,12 +107,26 @@ public:
     // Writes the variant caption, coloured layer first.
     void WriteVariantCaption();
 
+    // Sizes the scrolled content to the bounding box of its visible children;
+    // called whenever a child moves, resizes, shows or hides.
+    void UpdateContentSize();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateLayout();
+    // Enables both radio buttons while no scheme has been assembled yet.
+    void EnableChoiceBeforeFirstScheme();
+    void StepUpperDigit(int delta);
+    void StepLowerDigit(int delta);
+    // Both digit boxes from the indices, upper first.
+    void ShowDigits();
+    // The lower preview, then the upper one, by the digit boxes' texts.
+    void LoadSelectedPreviews();
     // Loads a preview picture into an image box. On failure reports the error
     // box naming the file, keeps the old picture and returns false.
     bool LoadPicture(TImage* image, const QString& fileName);

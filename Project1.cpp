@@ -1,0 +1,49 @@
+// The program's entry: the application, the main window, the event loop.
+#include <QApplication>
+#include <exception>
+#include <memory>
+
+#include "window/Fonts.h"
+#include "window/MessageBoxes.h"
+#include "window/Unit1.h"
+
+namespace {
+
+// Reports what escapes an event handler in an error box and lets the window
+// go on running, instead of ending the program.
+class TApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            ShowMessage(MessageKind::Error, kApplicationTitle, QString::fromLocal8Bit(error.what()));
+        } catch (...) {
+            ShowMessage(MessageKind::Error, kApplicationTitle, QStringLiteral("Unknown error."));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The layout is in pixels of a 96 dpi screen. Qt's high-DPI scaling turns
+    // them into device pixels by the screen's scale factor, unrounded, so on
+    // a screen of another resolution the layout and its pixel-sized fonts
+    // scale in proportion.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    TApplication app(argc, argv);
+    InstallFontSubstitutions();
+
+    // Closing the window (EXIT, Escape, the close button, the last failed
+    // check) ends the event loop; destroying it destroys all it owns.
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    return app.exec();
+}

@@ -1,0 +1,113 @@
+#include "controls/PaintBlock.h"
+
+#include <QPainter>
+#include <QPalette>
+
+#include "controls/Colors.h"
+
+TPaintBlock::TPaintBlock(QWidget* owner)
+    : QWidget(owner)
+    , m_color(Colors::clBtnFace)
+    , m_borderColor(Colors::clBlack)
+{
+    // A graphic control: no background of its own, the parent shows through.
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    resize(75, 25);
+    // Controls are visible from creation, also when added to a shown parent.
+    if (owner)
+        setVisible(true);
+}
+
+void TPaintBlock::setCaption(const QString& text)
+{
+    if (text == m_caption)
+        return;
+    m_caption = text;
+    update();
+}
+
+void TPaintBlock::setColor(const QColor& color)
+{
+    m_color = color;
+    update();
+}
+
+void TPaintBlock::setBorderColor(const QColor& color)
+{
+    m_borderColor = color;
+    update();
+}
+
+void TPaintBlock::setOwnFont(const QFont& f)
+{
+    setFont(f);
+    update();
+}
+
+QColor TPaintBlock::FontColor() const { return palette().color(QPalette::WindowText); }
+
+void TPaintBlock::setFontColor(const QColor& color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, color);
+    setPalette(pal);
+    update();
+}
+
+void TPaintBlock::setBounds(int left, int top, int width, int height)
+{
+    setGeometry(left, top, width, height);
+}
+
+QRect TPaintBlock::ClientRect() const { return rect(); }
+
+void TPaintBlock::paintTo(QPainter& canvas)
+{
+    canvas.save();
+    canvas.setClipRect(rect(), Qt::IntersectClip);
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.setRenderHint(QPainter::TextAntialiasing, true);
+    DrawShape(canvas);
+    canvas.restore();
+
+    canvas.save();
+    canvas.setClipRect(rect(), Qt::IntersectClip);
+    DrawCaption(canvas);
+    canvas.restore();
+}
+
+void TPaintBlock::DrawCaptionIn(QPainter& canvas, const QRect& box, Qt::Alignment alignment)
+{
+    if (m_caption.isEmpty())
+        return;
+    canvas.setBrush(Qt::NoBrush);
+    canvas.setPen(FontColor());
+    canvas.setFont(font());
+    canvas.setClipRect(box, Qt::IntersectClip);
+
+    // Qt expands tabs only in left-aligned text, so the text is always laid
+    // out from the left and the horizontal alignment is done here.
+    const int flags = Qt::AlignLeft | int(alignment & Qt::AlignVertical_Mask) | Qt::TextSingleLine
+        | Qt::TextExpandTabs | Qt::TextShowMnemonic | Qt::TextIncludeTrailingSpaces;
+    const int textWidth = canvas.boundingRect(box, flags, m_caption).width();
+    int left = box.left();
+    if (alignment & Qt::AlignRight)
+        left = box.left() + box.width() - textWidth;
+    else if (alignment & Qt::AlignHCenter)
+        left = box.left() + (box.width() - textWidth) / 2;
+    canvas.drawText(QRect(left, box.top(), textWidth, box.height()), flags, m_caption);
+}
+
+QPen TPaintBlock::StrokePen(const QColor& color)
+{
+    QPen pen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+void TPaintBlock::paintEvent(QPaintEvent*)
+{
+    QPainter canvas(this);
+    paintTo(canvas);
+}

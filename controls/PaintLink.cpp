@@ -1,0 +1,170 @@
+#include "controls/PaintLink.h"
+
+#include <QPainter>
+
+#include "controls/Colors.h"
+#include "controls/LineCanvas.h"
+
+bool MooreMode = false;
+
+namespace {
+
+// Each stroke is a polyline: a move to its first point, then line-to through
+// the rest.
+void drawStrokes(LineCanvas& pen, std::initializer_list<std::initializer_list<QPoint>> strokes)
+{
+    for (const auto& stroke : strokes) {
+        auto it = stroke.begin();
+        if (it == stroke.end())
+            continue;
+        pen.moveTo(it->x(), it->y());
+        for (++it; it != stroke.end(); ++it)
+            pen.lineTo(it->x(), it->y());
+    }
+}
+
+void drawShapeStrokes(LineCanvas& pen, TLinkKind kind, int w, int h)
+{
+    const int cx = w / 2;
+    const int cy = h / 2;
+    using P = QPoint;
+    switch (kind) {
+    case TLinkKind::VertLine:
+        drawStrokes(pen, { { P(cx, 1), P(cx, h - 1) } });
+        break;
+    case TLinkKind::HorizLine:
+        drawStrokes(pen, { { P(1, cy), P(w - 1, cy) } });
+        break;
+    case TLinkKind::LeftArr:
+        drawStrokes(pen, { { P(w - 1, cy), P(1, cy), P(11, cy - 5) }, { P(1, cy), P(11, cy + 5) } });
+        break;
+    case TLinkKind::RightArr:
+        drawStrokes(pen,
+            { { P(1, cy), P(w - 1, cy), P(w - 10, cy - 5) }, { P(w - 1, cy), P(w - 10, cy + 5) } });
+        break;
+    case TLinkKind::TopArr:
+        drawStrokes(pen, { { P(cx, h - 1), P(cx, 1), P(cx - 5, 11) }, { P(cx, 1), P(cx + 5, 11) } });
+        break;
+    case TLinkKind::DownArr:
+        drawStrokes(pen,
+            { { P(cx, 1), P(cx, h - 1), P(cx + 5, h - 10) }, { P(cx, h - 1), P(cx - 5, h - 10) } });
+        break;
+    case TLinkKind::LeftBottomArr:
+        drawStrokes(pen,
+            { { P(0, 0), P(w - 5, 0), P(w - 5, h), P(w, h - 10) },
+                { P(w - 5, h), P(w - 10, h - 10) } });
+        break;
+    case TLinkKind::RightBottomArr:
+        drawStrokes(pen, { { P(w, 0), P(5, 0), P(5, h), P(0, h - 10) }, { P(5, h), P(10, h - 10) } });
+        break;
+    case TLinkKind::BottomRightArr:
+        drawStrokes(pen, { { P(0, h), P(0, 5), P(w, 5), P(w - 10, 0) }, { P(w, 5), P(w - 10, 10) } });
+        break;
+    case TLinkKind::BottomLeftArr:
+        drawStrokes(pen, { { P(w - 1, h), P(w - 1, 5), P(0, 5), P(10, 0) }, { P(0, 5), P(10, 10) } });
+        break;
+    case TLinkKind::LeftTopArr:
+        drawStrokes(pen,
+            { { P(0, h - 1), P(w - 5, h - 1), P(w - 5, 0), P(w, 10) }, { P(w - 5, 0), P(w - 10, 10) } });
+        break;
+    case TLinkKind::RightTopArr:
+        drawStrokes(pen, { { P(w, h - 1), P(5, h - 1), P(5, 0), P(0, 10) }, { P(5, 0), P(10, 10) } });
+        break;
+    case TLinkKind::TopRightArr:
+        drawStrokes(pen,
+            { { P(0, 0), P(0, h - 5), P(w, h - 5), P(w - 10, h - 10) },
+                { P(w, h - 5), P(w - 10, h) } });
+        break;
+    case TLinkKind::TopLeftArr:
+        drawStrokes(pen,
+            { { P(w - 1, 0), P(w - 1, h - 5), P(0, h - 5), P(10, h - 10) },
+                { P(0, h - 5), P(10, h) } });
+        break;
+    }
+}
+
+void drawTickMark(LineCanvas& pen, TLinkKind kind, int w, int h)
+{
+    const int cx = w / 2;
+    const int cy = h / 2;
+    using P = QPoint;
+    switch (kind) {
+    case TLinkKind::VertLine:
+    case TLinkKind::HorizLine:
+    case TLinkKind::LeftArr:
+    case TLinkKind::RightArr:
+    case TLinkKind::TopArr:
+    case TLinkKind::DownArr:
+        drawStrokes(pen,
+            { { P(cx + 5, cy - 5), P(cx - 5, cy + 5) }, { P(cx - 5, cy - 5), P(cx + 5, cy + 5) } });
+        break;
+    case TLinkKind::LeftBottomArr:
+    case TLinkKind::LeftTopArr:
+        drawStrokes(pen,
+            { { P(w - 10, cy - 5), P(w, cy + 5) }, { P(w - 10, cy + 5), P(w, cy - 5) } });
+        break;
+    case TLinkKind::RightBottomArr:
+    case TLinkKind::RightTopArr:
+        drawStrokes(pen, { { P(0, cy - 5), P(10, cy + 5) }, { P(10, cy - 5), P(0, cy + 5) } });
+        break;
+    case TLinkKind::BottomRightArr:
+    case TLinkKind::BottomLeftArr:
+        drawStrokes(pen, { { P(cx - 5, 0), P(cx + 5, 10) }, { P(cx + 5, 0), P(cx - 5, 10) } });
+        break;
+    case TLinkKind::TopRightArr:
+        drawStrokes(pen,
+            { { P(cx - 5, h - 10), P(cx + 5, h) }, { P(cx + 5, h - 10), P(cx, h) } });
+        break;
+    case TLinkKind::TopLeftArr:
+        drawStrokes(pen,
+            { { P(cx - 5, h - 9), P(cx + 5, h - 1) }, { P(cx + 5, h - 9), P(cx, h - 1) } });
+        break;
+    }
+}
+
+}
+
+TPaintLink::TPaintLink(QWidget* owner)
+    : TPaintLinkBase(owner)
+{
+}
+
+void TPaintLink::setCheck(bool value)
+{
+    m_check = value;
+    if (MooreMode)
+        m_check = false;
+    update();
+}
+
+void TPaintLink::DrawShape(QPainter& canvas)
+{
+    LineCanvas pen(canvas);
+    canvas.setPen(StrokePen(BorderColor()));
+    drawShapeStrokes(pen, LinkKind(), width(), height());
+    if (m_check) {
+        canvas.setPen(StrokePen(Colors::clRed));
+        drawTickMark(pen, LinkKind(), width(), height());
+    }
+}
+
+void TPaintLink::DrawCaption(QPainter& canvas)
+{
+    Qt::Alignment alignment;
+    switch (LinkKind()) {
+    case TLinkKind::VertLine:
+    case TLinkKind::HorizLine:
+    case TLinkKind::TopArr:
+    case TLinkKind::DownArr:
+        alignment = Qt::AlignTop | Qt::AlignRight;
+        break;
+    case TLinkKind::LeftArr:
+    case TLinkKind::RightArr:
+        alignment = Qt::AlignTop | Qt::AlignHCenter;
+        break;
+    default:
+        alignment = Qt::AlignCenter;
+        break;
+    }
+    DrawCaptionIn(canvas, ClientRect(), alignment);
+}

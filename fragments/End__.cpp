@@ -1,0 +1,22 @@
+#include "fragments/End__.h"
+
+#include "controls/PaintLink.h"
+#include "fragments/Catalogue.h"
+#include "window/ExerciseState.h"
+
+int EndLinkMarks = 0;
+
+TE::TE(QWidget* owner)
+    : TFrame(owner, EndSpec())
+    , PaintLink1(Link(1))
+{
+}
+
+void TE::PaintLink1Click()
+{
+    if (MarkingLocked != 0)
+        return;
+    EndLinkMarks += ToggleTick(PaintLink1);
+}
+
+void TE::LinkClicked(int, int) { PaintLink1Click(); }

@@ -1,0 +1,188 @@
+#include "fragments/Frame.h"
+
+#include <utility>
+
+#include <QFont>
+#include <QPalette>
+
+#include "controls/Colors.h"
+#include "controls/PaintKvadrat.h"
+#include "controls/PaintLink.h"
+#include "controls/PaintOval.h"
+#include "controls/PaintRomb.h"
+#include "fragments/Catalogue.h"
+#include "fragments/End__.h"
+#include "fragments/GSA.h"
+
+namespace {
+
+TPaintBlock* CreateControl(ControlKind kind, QWidget* owner)
+{
+    switch (kind) {
+    case ControlKind::Oval:
+        return new TPaintOval(owner);
+    case ControlKind::Kvadrat:
+        return new TPaintKvadrat(owner);
+    case ControlKind::Romb:
+        return new TPaintRomb(owner);
+    case ControlKind::Link:
+        return new TPaintLink(owner);
+    }
+    return nullptr;
+}
+
+void ApplyFont(TPaintBlock* control, FontRole role)
+{
+    int pixelSize = 11;
+    QColor color = Colors::clWindowText;
+    switch (role) {
+    case FontRole::None:
+        return; // keeps following the frame's font and text colour
+    case FontRole::Vertex:
+        break;
+    case FontRole::Terminal:
+        pixelSize = 13;
+        break;
+    case FontRole::Caption:
+        color = Colors::clBlue;
+        break;
+    }
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    control->setOwnFont(font);
+    control->setFontColor(color);
+}
+
+// Operations on the class-level state of each of the twenty fragment
+// classes, indexed by lower * 10 + digit.
+struct FragmentClassOps {
+    TFragmentFrame* (*create)(QWidget* owner);
+    int* rightMarks;
+    int* wrongMarks;
+    void (*reset)();
+};
+
+template <int D, bool Lower>
+FragmentClassOps OpsOf()
+{
+    using Class = TGSA<D, Lower>;
+    return { [](QWidget* owner) -> TFragmentFrame* { return new Class(owner); }, &Class::RightMarks,
+        &Class::WrongMarks, &Class::ResetClassState };
+}
+
+template <std::size_t... I>
+std::array<FragmentClassOps, sizeof...(I)> MakeOps(std::index_sequence<I...>)
+{
+    return { OpsOf<I % kFragmentCount, (I >= kFragmentCount)>()... };
+}
+
+const FragmentClassOps& Ops(int digit, bool lower)
+{
+    static const auto ops = MakeOps(std::make_index_sequence<2 * kFragmentCount>());
+    return ops[(lower ? kFragmentCount : 0) + digit];
+}
+
+} // namespace
+
+TFrame::TFrame(QWidget* owner, const FrameSpec& spec)
+    : QWidget(owner)
+{
+    m_clickFlags.fill(kNotClickable);
+    setObjectName(QString::fromStdString(spec.componentName));
+    resize(spec.width, spec.height);
+    // Its own background, not the parent's.
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Colors::clWindow);
+    setPalette(pal);
+
+    for (const ControlSpec& row : spec.controls) {
+        TPaintBlock* control = CreateControl(row.kind, this);
+        control->setObjectName(QString::fromLatin1(row.name));
+        control->setBounds(row.left, row.top, row.width, row.height);
+        control->setCaption(QString::fromUtf8(row.caption));
+        if (row.color == ColorRole::Window)
+            control->setColor(Colors::clWindow);
+        ApplyFont(control, row.font);
+        if (!row.isLink())
+            continue;
+        auto* line = static_cast<TPaintLink*>(control);
+        line->setLinkKind(row.shape);
+        line->setCheck(false);
+        const int n = row.lineNumber();
+        if (n < 1 || n >= int(m_links.size()))
+            continue;
+        m_links[n] = line;
+        if (!row.isClickable())
+            continue;
+        m_clickFlags[n] = row.click;
+        connect(line, &TPaintLinkBase::OnClick, this, [this, n] { PaintLinkClick(n); });
+    }
+}
+
+TPaintLink* TFrame::Link(int n) const
+{
+    return n >= 1 && n < int(m_links.size()) ? m_links[n] : nullptr;
+}
+
+void TFrame::PaintLinkClick(int n)
+{
+    if (n < 1 || n >= int(m_clickFlags.size()) || m_clickFlags[n] == kNotClickable)
+        return;
+    LinkClicked(n, m_clickFlags[n]);
+}
+
+void TFrame::LinkClicked(int, int) { }
+
+int TFrame::ToggleTick(TPaintLink* line)
+{
+    if (line->Tag() == 0) {
+        line->setCheck(true);
+        line->setTag(1);
+        return 1;
+    }
+    if (line->Tag() == 1) {
+        line->setCheck(false);
+        line->setTag(0);
+        return -1;
+    }
+    return 0;
+}
+
+TFragmentFrame::TFragmentFrame(QWidget* owner, const FrameSpec& spec, int digit, bool lower)
+    : TFrame(owner, spec)
+    , m_digit(digit)
+    , m_lower(lower)
+{
+}
+
+void TFragmentFrame::LinkClicked(int lineNo, int answer) { Clesked(lineNo, answer); }
+
+TFragmentFrame* CreateFragment(int digit, bool lower, QWidget* owner)
+{
+    if (digit < 0 || digit >= kFragmentCount)
+        return nullptr;
+    return Ops(digit, lower).create(owner);
+}
+
+int& RightMarksOf(int digit, bool lower) { return *Ops(digit, lower).rightMarks; }
+
+int& WrongMarksOf(int digit, bool lower) { return *Ops(digit, lower).wrongMarks; }
+
+int AnswerLineCount(int digit)
+{
+    int count = 0;
+    for (const ControlSpec& row : FragmentCatalogue(digit).controls)
+        count += row.isClickable() && row.click == 1;
+    return count;
+}
+
+void ResetFragmentState()
+{
+    for (int digit = 0; digit < kFragmentCount; ++digit) {
+        Ops(digit, false).reset();
+        Ops(digit, true).reset();
+    }
+    EndLinkMarks = 0;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+
+#include <QPointer>
+
+#include "controls/PaintLink.h"
+#include "fragments/Catalogue.h"
+#include "fragments/Frame.h"
+#include "window/ExerciseState.h"
+
+// The twenty fragment classes: one class per (digit, upper/lower), each with
+// its own class-level marking state. The drawing comes from the catalogue.
+template <int D, bool Lower>
+class TGSA final : public TFragmentFrame {
+    static_assert(D >= 0 && D < kFragmentCount);
+
+public:
+    static constexpr int N = kLinkCapacity[D];
+
+    explicit TGSA(QWidget* owner)
+        : TFragmentFrame(owner, FragmentSpec(D, Lower), D, Lower)
+    {
+    }
+
+    // Lines of this class currently ticked with answer flag 1 and 0.
+    inline static int RightMarks = 0;
+    inline static int WrongMarks = 0;
+    // Entry n: the line PaintLink<n> of the frame on show; [0] is unused.
+    // Guarded pointers, so a destroyed frame's lines read as null.
+    inline static std::array<QPointer<TPaintLink>, N + 1> LinkTable {};
+    inline static int LinkTableFilled = 0;
+
+    void Clesked(int LineNo, int Answer) override
+    {
+        if (MarkingLocked != 0)
+            return;
+        // The table follows the frame being clicked: it is (re)filled when
+        // empty or when it was filled from another frame of this class.
+        if (LinkTableFilled == 0 || s_tableFrame != this) {
+            for (int n = 1; n <= N; ++n)
+                LinkTable[n] = Link(n);
+            s_tableFrame = this;
+            LinkTableFilled = 1;
+        }
+        if (LineNo < 1 || LineNo > N)
+            return;
+        TPaintLink* line = LinkTable[LineNo];
+        if (!line)
+            return;
+        const int step = ToggleTick(line);
+        if (Answer == 1)
+            RightMarks += step;
+        else if (Answer == 0)
+            WrongMarks += step;
+    }
+
+    static void ResetClassState()
+    {
+        RightMarks = 0;
+        WrongMarks = 0;
+        LinkTable = {};
+        LinkTableFilled = 0;
+        s_tableFrame = nullptr;
+    }
+
+private:
+    inline static QPointer<TFragmentFrame> s_tableFrame;
+};
+
+using TGSA__0 = TGSA<0, false>;
+using TGSA__1 = TGSA<1, false>;
+using TGSA__2 = TGSA<2, false>;
+using TGSA__3 = TGSA<3, false>;
+using TGSA__4 = TGSA<4, false>;
+using TGSA__5 = TGSA<5, false>;
+using TGSA__6 = TGSA<6, false>;
+using TGSA__7 = TGSA<7, false>;
+using TGSA__8 = TGSA<8, false>;
+using TGSA__9 = TGSA<9, false>;
+using TGSA__0L = TGSA<0, true>;
+using TGSA__1L = TGSA<1, true>;
+using TGSA__2L = TGSA<2, true>;
+using TGSA__3L = TGSA<3, true>;
+using TGSA__4L = TGSA<4, true>;
+using TGSA__5L = TGSA<5, true>;
+using TGSA__6L = TGSA<6, true>;
+using TGSA__7L = TGSA<7, true>;
+using TGSA__8L = TGSA<8, true>;
+using TGSA__9L = TGSA<9, true>;

@@ -1,0 +1,38 @@
+#include "window/Image.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TImage::TImage(QWidget* parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TImage::setPicture(const QImage& picture)
+{
+    m_picture = picture;
+    if (!m_picture.isNull())
+        resize(m_picture.size());
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, m_picture);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    Q_EMIT mousePressed();
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    Q_EMIT mouseReleased();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// An image box: draws its picture at its top-left corner and, when a picture
+// is set, takes the picture's size. Without a picture it draws nothing.
+class TImage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TImage(QWidget* parent);
+
+    const QImage& Picture() const { return m_picture; }
+    void setPicture(const QImage& picture);
+
+Q_SIGNALS:
+    void mousePressed();
+    void mouseReleased();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage m_picture;
+};

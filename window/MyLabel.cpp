@@ -1,0 +1,121 @@
+#include "window/MyLabel.h"
+
+#include <QMouseEvent>
+
+#include "controls/Colors.h"
+#include "window/Unit1.h"
+
+const int StateLabelTop[10][7] = {
+    { 0, 0, 29, 178, 178, 178, 0 },
+    { 0, 5, 35, 123, 123, 83, 0 },
+    { 0, 2, 29, 117, 116, 84, 0 },
+    { 0, 5, 56, 56, 192, 192, 0 },
+    { 0, 5, 132, 35, 88, 179, 0 },
+    { 0, 5, 56, 56, 104, 226, 0 },
+    { 0, 5, 35, 210, 126, 123, 0 },
+    { 0, 5, 56, 177, 56, 177, 0 },
+    { 0, 0, 33, 113, 202, 203, 0 },
+    { 0, 3, 56, 195, 56, 144, 0 },
+};
+
+const int StateLabelLeft[10][7] = {
+    { 0, 127, 92, 19, 187, 302, 130 },
+    { 0, 127, 94, 13, 145, 208, 130 },
+    { 0, 127, 94, 13, 153, 300, 130 },
+    { 0, 127, 190, 12, 12, 269, 128 },
+    { 0, 129, 27, 92, 305, 92, 128 },
+    { 0, 129, 188, 12, 268, 92, 128 },
+    { 0, 129, 93, 172, 268, 12, 128 },
+    { 0, 129, 13, 13, 188, 188, 128 },
+    { 0, 122, 13, 189, 13, 188, 128 },
+    { 0, 128, 77, 39, 189, 252, 128 },
+};
+
+QPointer<TMyLabel> StateLabels[11];
+
+namespace {
+const QString kCovered = QStringLiteral("___");
+}
+
+TMyLabel::TMyLabel(QWidget* owner)
+    : QLabel(owner)
+{
+    // Opaque, in the colours it takes from its frame until they are set.
+    setAutoFillBackground(true);
+    setTextFormat(Qt::PlainText);
+    setMargin(0);
+    setIndent(0);
+}
+
+void TMyLabel::SetCaption(const QString& text)
+{
+    setText(text);
+    adjustSize(); // the position, hence the left edge, stays
+}
+
+void TMyLabel::SetFontColor(const QColor& color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    setPalette(p);
+}
+
+void TMyLabel::Toggle()
+{
+    Uncovered = !Uncovered;
+    if (Uncovered) {
+        SetFontColor(Colors::clRed);
+        SetCaption(StateName);
+    } else {
+        SetFontColor(Colors::clBlack);
+        SetCaption(kCovered);
+    }
+}
+
+void TMyLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = true;
+        event->accept();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void TMyLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    event->accept();
+    if (wasPressed && rect().contains(event->position().toPoint()))
+        Q_EMIT OnClick(this);
+}
+
+void TMyLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double-click gives no click of its own.
+    event->accept();
+}
+
+void CreateStateLabel(QWidget* frame, int n, int digit, int column)
+{
+    auto* label = new TMyLabel(frame);
+    StateLabels[n] = label;
+    label->move(StateLabelLeft[digit][column], StateLabelTop[digit][column]);
+    if (Form1)
+        QObject::connect(label, &TMyLabel::OnClick, Form1, &TForm1::labxClick);
+    label->SetCaption(kCovered);
+    label->StateName = QStringLiteral("a%1 ").arg(n);
+    label->raise();
+    label->show();
+}
+
+void ResetStateLabels()
+{
+    for (auto& label : StateLabels)
+        label = nullptr;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+// A Moore state label: "___" while covered, its state name in red while
+// uncovered. It sizes itself to its text and keeps its left edge.
+class TMyLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit TMyLabel(QWidget* owner);
+
+    bool Uncovered = false;
+    QString StateName;
+
+    void Toggle();
+    bool IsUncovered() const { return Uncovered; }
+
+    // Sets the caption and sizes the label to it.
+    void SetCaption(const QString& text);
+    void SetFontColor(const QColor& color);
+
+Q_SIGNALS:
+    void OnClick(TMyLabel* sender);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// Positions of the labels in their frames, by fragment digit (row) and
+// column 1..6; index 0 of a row is unused.
+extern const int StateLabelTop[10][7];
+extern const int StateLabelLeft[10][7];
+
+// The ten labels of the Moore exercise, indices 1..10; empty otherwise.
+extern QPointer<TMyLabel> StateLabels[11];
+
+// Creates label n on the frame at the table cell (digit, column) and binds it
+// to the main window's labxClick.
+void CreateStateLabel(QWidget* frame, int n, int digit, int column);
+
+// Forgets the labels. For tests.
+void ResetStateLabels();
