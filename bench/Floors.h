@@ -61,34 +61,29 @@ public:
     void paint(QPainter& painter) const;
 
     int strokeCount() const;
-    int captionCount() const { return int(m_texts.size()); }
+    int captionCount() const;
 
 private:
-    struct Fill {
-        QRect rect;
-        QColor color;
-    };
-    struct Figure {
-        enum Kind { Box, Diamond, Rounded } kind;
+    struct Item {
+        enum Kind { Fill, Box, Diamond, Rounded, Lines, Text };
+        Item(Kind k, QRect r, QColor f = {}, QColor p = {})
+            : kind(k)
+            , rect(r)
+            , fill(f)
+            , pen(p)
+        {
+        }
+        Kind kind;
         QRect rect;
         QColor fill;
-        QColor border;
-    };
-    struct Strokes {
+        QColor pen;
         std::vector<QLine> lines;
-        QColor color;
-    };
-    struct Text {
-        QRect rect;
-        int flags;
+        QPolygon corners;
         QString text;
         QFont font;
-        QColor color;
+        int flags = 0;
     };
-    std::vector<Fill> m_fills;
-    std::vector<QLine> m_bevelLight;
-    std::vector<QLine> m_bevelShadow;
-    std::vector<Figure> m_figures;
-    std::vector<Strokes> m_strokes;
-    std::vector<Text> m_texts;
+    // In the order the widgets paint: parents first, then children in
+    // stacking order, figure before caption.
+    std::vector<Item> m_items;
 };

@@ -1,6 +1,8 @@
 #include "bench/Harness.h"
 
 #include <QAbstractButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QApplication>
 #include <QColor>
 #include <QDir>

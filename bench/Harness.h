@@ -12,6 +12,11 @@
 class QWidget;
 class TForm1;
 
+// The variant every figure uses: the example of the course, both fragments
+// with 21 lines.
+inline constexpr int kBenchUpper = 3;
+inline constexpr int kBenchLower = 7;
+
 // A folder holding the ten preview pictures, the working folder while it
 // lives, so that the window finds its pictures as it does when installed.
 class PreviewFolder {

@@ -64,16 +64,15 @@ QRect TPaintBlock::ClientRect() const { return rect(); }
 
 void TPaintBlock::paintTo(QPainter& canvas)
 {
+    // Clipped to the control also when the painter belongs to a larger
+    // device (a frame rendered into one image).
     canvas.save();
     canvas.setClipRect(rect(), Qt::IntersectClip);
     canvas.setRenderHint(QPainter::Antialiasing, false);
-    canvas.setRenderHint(QPainter::TextAntialiasing, true);
     DrawShape(canvas);
-    canvas.restore();
-
     canvas.save();
-    canvas.setClipRect(rect(), Qt::IntersectClip);
     DrawCaption(canvas);
+    canvas.restore();
     canvas.restore();
 }
 

@@ -12,7 +12,10 @@ TPaintKvadrat::TPaintKvadrat(QWidget* owner)
 
 QRect TPaintKvadrat::ClientRect() const { return rect().adjusted(1, 1, -1, -1); }
 
-void TPaintKvadrat::DrawCaption(QPainter& canvas) { DrawCaptionIn(canvas, ClientRect(), Qt::AlignCenter); }
+void TPaintKvadrat::DrawCaption(QPainter& canvas)
+{
+    DrawCaptionIn(canvas, ClientRect(), Qt::AlignCenter);
+}
 
 void TPaintKvadrat::DrawShape(QPainter& canvas)
 {

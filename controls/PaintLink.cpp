@@ -36,14 +36,16 @@ void drawShapeStrokes(LineCanvas& pen, TLinkKind kind, int w, int h)
         drawStrokes(pen, { { P(1, cy), P(w - 1, cy) } });
         break;
     case TLinkKind::LeftArr:
-        drawStrokes(pen, { { P(w - 1, cy), P(1, cy), P(11, cy - 5) }, { P(1, cy), P(11, cy + 5) } });
+        drawStrokes(
+            pen, { { P(w - 1, cy), P(1, cy), P(11, cy - 5) }, { P(1, cy), P(11, cy + 5) } });
         break;
     case TLinkKind::RightArr:
         drawStrokes(pen,
             { { P(1, cy), P(w - 1, cy), P(w - 10, cy - 5) }, { P(w - 1, cy), P(w - 10, cy + 5) } });
         break;
     case TLinkKind::TopArr:
-        drawStrokes(pen, { { P(cx, h - 1), P(cx, 1), P(cx - 5, 11) }, { P(cx, 1), P(cx + 5, 11) } });
+        drawStrokes(
+            pen, { { P(cx, h - 1), P(cx, 1), P(cx - 5, 11) }, { P(cx, 1), P(cx + 5, 11) } });
         break;
     case TLinkKind::DownArr:
         drawStrokes(pen,
@@ -55,20 +57,25 @@ void drawShapeStrokes(LineCanvas& pen, TLinkKind kind, int w, int h)
                 { P(w - 5, h), P(w - 10, h - 10) } });
         break;
     case TLinkKind::RightBottomArr:
-        drawStrokes(pen, { { P(w, 0), P(5, 0), P(5, h), P(0, h - 10) }, { P(5, h), P(10, h - 10) } });
+        drawStrokes(
+            pen, { { P(w, 0), P(5, 0), P(5, h), P(0, h - 10) }, { P(5, h), P(10, h - 10) } });
         break;
     case TLinkKind::BottomRightArr:
-        drawStrokes(pen, { { P(0, h), P(0, 5), P(w, 5), P(w - 10, 0) }, { P(w, 5), P(w - 10, 10) } });
+        drawStrokes(
+            pen, { { P(0, h), P(0, 5), P(w, 5), P(w - 10, 0) }, { P(w, 5), P(w - 10, 10) } });
         break;
     case TLinkKind::BottomLeftArr:
-        drawStrokes(pen, { { P(w - 1, h), P(w - 1, 5), P(0, 5), P(10, 0) }, { P(0, 5), P(10, 10) } });
+        drawStrokes(
+            pen, { { P(w - 1, h), P(w - 1, 5), P(0, 5), P(10, 0) }, { P(0, 5), P(10, 10) } });
         break;
     case TLinkKind::LeftTopArr:
         drawStrokes(pen,
-            { { P(0, h - 1), P(w - 5, h - 1), P(w - 5, 0), P(w, 10) }, { P(w - 5, 0), P(w - 10, 10) } });
+            { { P(0, h - 1), P(w - 5, h - 1), P(w - 5, 0), P(w, 10) },
+                { P(w - 5, 0), P(w - 10, 10) } });
         break;
     case TLinkKind::RightTopArr:
-        drawStrokes(pen, { { P(w, h - 1), P(5, h - 1), P(5, 0), P(0, 10) }, { P(5, 0), P(10, 10) } });
+        drawStrokes(
+            pen, { { P(w, h - 1), P(5, h - 1), P(5, 0), P(0, 10) }, { P(5, 0), P(10, 10) } });
         break;
     case TLinkKind::TopRightArr:
         drawStrokes(pen,
@@ -100,8 +107,8 @@ void drawTickMark(LineCanvas& pen, TLinkKind kind, int w, int h)
         break;
     case TLinkKind::LeftBottomArr:
     case TLinkKind::LeftTopArr:
-        drawStrokes(pen,
-            { { P(w - 10, cy - 5), P(w, cy + 5) }, { P(w - 10, cy + 5), P(w, cy - 5) } });
+        drawStrokes(
+            pen, { { P(w - 10, cy - 5), P(w, cy + 5) }, { P(w - 10, cy + 5), P(w, cy - 5) } });
         break;
     case TLinkKind::RightBottomArr:
     case TLinkKind::RightTopArr:
@@ -112,12 +119,11 @@ void drawTickMark(LineCanvas& pen, TLinkKind kind, int w, int h)
         drawStrokes(pen, { { P(cx - 5, 0), P(cx + 5, 10) }, { P(cx + 5, 0), P(cx - 5, 10) } });
         break;
     case TLinkKind::TopRightArr:
-        drawStrokes(pen,
-            { { P(cx - 5, h - 10), P(cx + 5, h) }, { P(cx + 5, h - 10), P(cx, h) } });
+        drawStrokes(pen, { { P(cx - 5, h - 10), P(cx + 5, h) }, { P(cx + 5, h - 10), P(cx, h) } });
         break;
     case TLinkKind::TopLeftArr:
-        drawStrokes(pen,
-            { { P(cx - 5, h - 9), P(cx + 5, h - 1) }, { P(cx + 5, h - 9), P(cx, h - 1) } });
+        drawStrokes(
+            pen, { { P(cx - 5, h - 9), P(cx + 5, h - 1) }, { P(cx + 5, h - 9), P(cx, h - 1) } });
         break;
     }
 }

@@ -44,9 +44,8 @@ void TPaintOval::DrawShape(QPainter& canvas)
         return;
     const std::vector<int> starts
         = rowStarts(w, h, std::min(CornerEllipse, w), std::min(CornerEllipse, h));
-    const auto inside = [&](int x, int y) {
-        return y >= 0 && y < h && x >= starts[y] && x <= w - 1 - starts[y];
-    };
+    const auto inside
+        = [&](int x, int y) { return y >= 0 && y < h && x >= starts[y] && x <= w - 1 - starts[y]; };
 
     // The outline is every pixel of the figure with a side neighbour outside
     // it; the rest is the fill.
@@ -56,8 +55,8 @@ void TPaintOval::DrawShape(QPainter& canvas)
         const int right = w - 1 - left;
         int fillFrom = -1;
         for (int x = left; x <= right; ++x) {
-            const bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1)
-                || !inside(x, y + 1);
+            const bool edge
+                = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
             if (edge) {
                 outline << QPoint(x, y);
                 if (fillFrom >= 0)

@@ -52,7 +52,11 @@ QString picture(const QImage& image)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            text += c == Ground ? u'.' : c == Border ? u'#' : c == Red ? u'x' : c == Fill ? u' ' : u'?';
+            text += c == Ground ? u'.'
+                : c == Border   ? u'#'
+                : c == Red      ? u'x'
+                : c == Fill     ? u' '
+                                : u'?';
         }
         text += u'\n';
     }
@@ -90,7 +94,11 @@ int term(const QString& text, int w, int h)
     if (!m.hasMatch())
         qFatal("bad term '%s'", qPrintable(text));
     const QString base = m.captured(1);
-    int value = base == u"W" ? w : base == u"H" ? h : base == u"cx" ? w / 2 : base == u"cy" ? h / 2 : base.toInt();
+    int value = base == u"W" ? w
+        : base == u"H"       ? h
+        : base == u"cx"      ? w / 2
+        : base == u"cy"      ? h / 2
+                             : base.toInt();
     if (m.hasCaptured(2))
         value += m.captured(2).toInt();
     return value;
@@ -120,8 +128,8 @@ int nearestTowards(int from, double v)
 
 // Paints the stroke a -> b without b, clipped to `clip` (control pixels),
 // into an image whose origin is `origin` in control pixels.
-void referenceStroke(QImage& image, QPoint origin, const QRect& clip, QPoint a, QPoint b,
-    const QColor& color)
+void referenceStroke(
+    QImage& image, QPoint origin, const QRect& clip, QPoint a, QPoint b, const QColor& color)
 {
     const int n = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
     for (int i = 0; i < n; ++i) {
@@ -133,7 +141,8 @@ void referenceStroke(QImage& image, QPoint origin, const QRect& clip, QPoint a, 
     }
 }
 
-void referenceStrokes(QImage& image, int margin, QSize size, const QString& table, const QColor& color)
+void referenceStrokes(
+    QImage& image, int margin, QSize size, const QString& table, const QColor& color)
 {
     const QRect clip(QPoint(0, 0), size);
     for (const QList<QPoint>& stroke : parseStrokes(table, size.width(), size.height()))
@@ -208,6 +217,7 @@ private Q_SLOTS:
     void ovalGeometry_data();
     void ovalGeometry();
     void tinyControlsStayInside();
+    void screenShowsParentThrough();
 
     void captionPlacement_data();
     void captionPlacement();
@@ -234,8 +244,9 @@ void TestControls::creationDefaults()
     TPaintRomb romb(&parent);
     TPaintKvadrat kvadrat(&parent);
     TPaintLink link(&parent);
-    for (TPaintBlock* control : { static_cast<TPaintBlock*>(&oval), static_cast<TPaintBlock*>(&romb),
-             static_cast<TPaintBlock*>(&kvadrat), static_cast<TPaintBlock*>(&link) }) {
+    for (TPaintBlock* control :
+        { static_cast<TPaintBlock*>(&oval), static_cast<TPaintBlock*>(&romb),
+            static_cast<TPaintBlock*>(&kvadrat), static_cast<TPaintBlock*>(&link) }) {
         QCOMPARE(control->parentWidget(), &parent);
         QCOMPARE(control->Color(), Colors::clBtnFace);
         QCOMPARE(control->BorderColor(), Colors::clBlack);
@@ -326,24 +337,22 @@ void TestControls::lineShapes_data()
             topRun },
         { "BottomLeftArr", TLinkKind::BottomLeftArr, "W-1,H > W-1,5 > 0,5 > 10,0; 0,5 > 10,10",
             topRun },
-        { "LeftTopArr", TLinkKind::LeftTopArr,
-            "0,H-1 > W-5,H-1 > W-5,0 > W,10; W-5,0 > W-10,10", rightRun },
+        { "LeftTopArr", TLinkKind::LeftTopArr, "0,H-1 > W-5,H-1 > W-5,0 > W,10; W-5,0 > W-10,10",
+            rightRun },
         { "RightTopArr", TLinkKind::RightTopArr, "W,H-1 > 5,H-1 > 5,0 > 0,10; 5,0 > 10,10",
             leftRun },
-        { "TopRightArr", TLinkKind::TopRightArr,
-            "0,0 > 0,H-5 > W,H-5 > W-10,H-10; W,H-5 > W-10,H",
+        { "TopRightArr", TLinkKind::TopRightArr, "0,0 > 0,H-5 > W,H-5 > W-10,H-10; W,H-5 > W-10,H",
             "cx-5,H-10 > cx+5,H; cx+5,H-10 > cx,H" },
-        { "TopLeftArr", TLinkKind::TopLeftArr,
-            "W-1,0 > W-1,H-5 > 0,H-5 > 10,H-10; 0,H-5 > 10,H",
+        { "TopLeftArr", TLinkKind::TopLeftArr, "W-1,0 > W-1,H-5 > 0,H-5 > 10,H-10; 0,H-5 > 10,H",
             "cx-5,H-9 > cx+5,H-1; cx+5,H-9 > cx,H-1" },
     };
     for (const Row& row : rows)
         QTest::newRow(row.name) << int(row.kind) << QSize(75, 25) << row.strokes << row.tick;
     // A height of the layout data: both barbs are cut at the edges.
-    QTest::newRow("RightArr 76x9") << int(TLinkKind::RightArr) << QSize(76, 9) << rows[3].strokes
-                                   << cross;
-    QTest::newRow("VertLine 74x56") << int(TLinkKind::VertLine) << QSize(74, 56) << rows[0].strokes
-                                    << cross;
+    QTest::newRow("RightArr 76x9")
+        << int(TLinkKind::RightArr) << QSize(76, 9) << rows[3].strokes << cross;
+    QTest::newRow("VertLine 74x56")
+        << int(TLinkKind::VertLine) << QSize(74, 56) << rows[0].strokes << cross;
 }
 
 void TestControls::lineShapes()
@@ -384,27 +393,28 @@ void TestControls::lineSpotPixels_data()
     for (int x = 1; x <= 73; ++x)
         if (x < 37 - 5 || x > 37 + 5)
             row12 << QPoint(x, 12);
-    QTest::newRow("ticked HorizLine") << int(TLinkKind::HorizLine) << QSize(75, 25) << true << row12
-                                      << QList<QPoint> { { 42, 7 }, { 32, 7 }, { 37, 12 }, { 33, 16 }, { 41, 16 } }
-                                      << QList<QPoint> { { 0, 12 }, { 74, 12 }, { 32, 17 }, { 42, 17 } };
+    QTest::newRow("ticked HorizLine")
+        << int(TLinkKind::HorizLine) << QSize(75, 25) << true << row12
+        << QList<QPoint> { { 42, 7 }, { 32, 7 }, { 37, 12 }, { 33, 16 }, { 41, 16 } }
+        << QList<QPoint> { { 0, 12 }, { 74, 12 }, { 32, 17 }, { 42, 17 } };
     // Tip at (75, 4); the barbs run to (66, -1) and (66, 9) and are cut.
-    QTest::newRow("RightArr 76x9") << int(TLinkKind::RightArr) << QSize(76, 9) << false
-                                   << QList<QPoint> { { 1, 4 }, { 75, 4 }, { 67, 0 }, { 67, 8 } }
-                                   << QList<QPoint> {}
-                                   << QList<QPoint> { { 0, 4 }, { 65, 0 }, { 65, 8 } };
+    QTest::newRow("RightArr 76x9")
+        << int(TLinkKind::RightArr) << QSize(76, 9) << false
+        << QList<QPoint> { { 1, 4 }, { 75, 4 }, { 67, 0 }, { 67, 8 } } << QList<QPoint> {}
+        << QList<QPoint> { { 0, 4 }, { 65, 0 }, { 65, 8 } };
     // Tips beyond the edge: only the run up to the edge and the barbs show.
-    QTest::newRow("LeftBottomArr") << int(TLinkKind::LeftBottomArr) << QSize(75, 25) << false
-                                   << QList<QPoint> { { 0, 0 }, { 69, 0 }, { 70, 0 }, { 70, 24 }, { 66, 17 } }
-                                   << QList<QPoint> {}
-                                   << QList<QPoint> { { 71, 0 }, { 74, 0 } };
+    QTest::newRow("LeftBottomArr")
+        << int(TLinkKind::LeftBottomArr) << QSize(75, 25) << false
+        << QList<QPoint> { { 0, 0 }, { 69, 0 }, { 70, 0 }, { 70, 24 }, { 66, 17 } }
+        << QList<QPoint> {} << QList<QPoint> { { 71, 0 }, { 74, 0 } };
     QTest::newRow("TopRightArr") << int(TLinkKind::TopRightArr) << QSize(75, 25) << true
                                  << QList<QPoint> { { 0, 0 }, { 0, 20 }, { 74, 20 }, { 70, 18 } }
                                  << QList<QPoint> { { 32, 15 }, { 42, 15 } }
                                  << QList<QPoint> { { 1, 0 } };
-    QTest::newRow("ticked TopLeftArr") << int(TLinkKind::TopLeftArr) << QSize(75, 25) << true
-                                       << QList<QPoint> { { 74, 0 }, { 74, 20 }, { 0, 20 } }
-                                       << QList<QPoint> { { 32, 16 }, { 42, 16 } }
-                                       << QList<QPoint> { { 32, 15 }, { 42, 15 } };
+    QTest::newRow("ticked TopLeftArr")
+        << int(TLinkKind::TopLeftArr) << QSize(75, 25) << true
+        << QList<QPoint> { { 74, 0 }, { 74, 20 }, { 0, 20 } }
+        << QList<QPoint> { { 32, 16 }, { 42, 16 } } << QList<QPoint> { { 32, 15 }, { 42, 15 } };
 }
 
 void TestControls::lineSpotPixels()
@@ -423,11 +433,14 @@ void TestControls::lineSpotPixels()
     link.setCheck(ticked);
     const QImage image = render(link);
     for (QPoint p : black)
-        QVERIFY2(image.pixelColor(p) == Colors::clBlack, qPrintable(QString("(%1, %2)\n%3").arg(p.x()).arg(p.y()).arg(picture(image))));
+        QVERIFY2(image.pixelColor(p) == Colors::clBlack,
+            qPrintable(QString("(%1, %2)\n%3").arg(p.x()).arg(p.y()).arg(picture(image))));
     for (QPoint p : red)
-        QVERIFY2(image.pixelColor(p) == Red, qPrintable(QString("(%1, %2)\n%3").arg(p.x()).arg(p.y()).arg(picture(image))));
+        QVERIFY2(image.pixelColor(p) == Red,
+            qPrintable(QString("(%1, %2)\n%3").arg(p.x()).arg(p.y()).arg(picture(image))));
     for (QPoint p : empty)
-        QVERIFY2(image.pixelColor(p) == Ground, qPrintable(QString("(%1, %2)\n%3").arg(p.x()).arg(p.y()).arg(picture(image))));
+        QVERIFY2(image.pixelColor(p) == Ground,
+            qPrintable(QString("(%1, %2)\n%3").arg(p.x()).arg(p.y()).arg(picture(image))));
 }
 
 void TestControls::kvadratGeometry_data()
@@ -451,7 +464,8 @@ void TestControls::kvadratGeometry()
     QImage expected = groundImage(size);
     for (int y = 1; y <= h - 2; ++y)
         for (int x = 1; x <= w - 2; ++x)
-            expected.setPixelColor(x, y, x == 1 || x == w - 2 || y == 1 || y == h - 2 ? Border : Fill);
+            expected.setPixelColor(
+                x, y, x == 1 || x == w - 2 || y == 1 || y == h - 2 ? Border : Fill);
     QVERIFY(samePixels(render(kvadrat), expected));
     QCOMPARE(kvadrat.ClientRect(), QRect(1, 1, w - 2, h - 2));
 }
@@ -581,7 +595,8 @@ void TestControls::ovalGeometry()
         for (int x = 0; x < w; ++x) {
             if (image.pixelColor(x, y) != Fill)
                 continue;
-            for (QPoint n : { QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1) })
+            for (QPoint n :
+                { QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1) })
                 QVERIFY2(image.rect().contains(n) && image.pixelColor(n) != Ground,
                     qPrintable(QString("(%1, %2)\n%3").arg(x).arg(y).arg(pic)));
         }
@@ -610,10 +625,44 @@ void TestControls::tinyControlsStayInside()
                 for (int x = 0; x < image.width(); ++x)
                     if (!inside.contains(x, y))
                         QVERIFY2(image.pixelColor(x, y) == Ground,
-                            qPrintable(QString("%1 %2x%3\n%4").arg(control->metaObject()->className()).arg(size.width()).arg(size.height()).arg(picture(image))));
+                            qPrintable(QString("%1 %2x%3\n%4")
+                                           .arg(control->metaObject()->className())
+                                           .arg(size.width())
+                                           .arg(size.height())
+                                           .arg(picture(image))));
             delete control;
         }
     }
+}
+
+void TestControls::screenShowsParentThrough()
+{
+    // On screen the controls paint on their parent, later siblings over
+    // earlier ones, and the parent shows wherever they paint nothing.
+    QWidget parent;
+    parent.resize(120, 50);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, Ground);
+    parent.setPalette(palette);
+    parent.setAutoFillBackground(true);
+    TPaintKvadrat kvadrat(&parent);
+    kvadrat.setBounds(10, 10, 75, 25);
+    kvadrat.setColor(Fill);
+    kvadrat.setBorderColor(Border);
+    TPaintLink link(&parent);
+    link.setBounds(10, 10, 75, 25);
+    link.setBorderColor(Red);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+
+    const QImage screen = parent.grab().toImage();
+    QCOMPARE(screen.devicePixelRatio(), 1.0);
+    QCOMPARE(screen.pixelColor(10, 20), Ground); // the vertex's outer ring
+    QCOMPARE(screen.pixelColor(11, 20), Border); // its frame
+    QCOMPARE(screen.pixelColor(30, 20), Fill); // the line's empty part over the vertex
+    QCOMPARE(screen.pixelColor(47, 20), Red); // the line's stroke in front
+    QCOMPARE(screen.pixelColor(47, 10), Ground); // the line's first row, over the ring
+    QCOMPARE(screen.pixelColor(100, 20), Ground);
 }
 
 void TestControls::captionPlacement_data()
@@ -624,10 +673,14 @@ void TestControls::captionPlacement_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("placement");
 
-    QTest::newRow("oval") << "oval" << 0 << QSize(75, 25) << "Y0" << "centre";
-    QTest::newRow("romb") << "romb" << 0 << QSize(75, 25) << "X1" << "centre";
-    QTest::newRow("kvadrat") << "kvadrat" << 0 << QSize(75, 25) << "Y1" << "centre";
-    QTest::newRow("kvadrat 75x22") << "kvadrat" << 0 << QSize(75, 22) << "Y2" << "centre";
+    QTest::newRow("oval") << "oval" << 0 << QSize(75, 25) << "Y0"
+                          << "centre";
+    QTest::newRow("romb") << "romb" << 0 << QSize(75, 25) << "X1"
+                          << "centre";
+    QTest::newRow("kvadrat") << "kvadrat" << 0 << QSize(75, 25) << "Y1"
+                             << "centre";
+    QTest::newRow("kvadrat 75x22") << "kvadrat" << 0 << QSize(75, 22) << "Y2"
+                                   << "centre";
     QTest::newRow("VertLine") << "link" << int(TLinkKind::VertLine) << QSize(74, 56) << "Да"
                               << "topRight";
     QTest::newRow("HorizLine") << "link" << int(TLinkKind::HorizLine) << QSize(75, 25) << "Нет"
@@ -641,7 +694,8 @@ void TestControls::captionPlacement_data()
     QTest::newRow("RightArr") << "link" << int(TLinkKind::RightArr) << QSize(76, 30) << "Нет"
                               << "topCentre";
     for (int kind = int(TLinkKind::LeftBottomArr); kind <= int(TLinkKind::TopLeftArr); ++kind)
-        QTest::addRow("bent %d", kind) << "link" << kind << QSize(75, 40) << "Да" << "centre";
+        QTest::addRow("bent %d", kind) << "link" << kind << QSize(75, 40) << "Да"
+                                       << "centre";
 }
 
 void TestControls::captionPlacement()
@@ -675,7 +729,11 @@ void TestControls::captionPlacement()
     const QFontMetrics metrics(captionFont());
     const double centreX = (text.left() + text.right() + 1) / 2.0;
     const double centreY = (text.top() + text.bottom() + 1) / 2.0;
-    const QString where = QString("text at x %1..%2, y %3..%4").arg(text.left()).arg(text.right()).arg(text.top()).arg(text.bottom());
+    const QString where = QString("text at x %1..%2, y %3..%4")
+                              .arg(text.left())
+                              .arg(text.right())
+                              .arg(text.top())
+                              .arg(text.bottom());
     if (placement == u"centre") {
         QVERIFY2(std::abs(centreX - size.width() / 2.0) <= 1.5, qPrintable(where));
         QVERIFY2(std::abs(centreY - size.height() / 2.0) <= 2.5, qPrintable(where));
@@ -778,12 +836,19 @@ void TestControls::invalidation_data()
     QTest::addColumn<LinkAction>("action");
     QTest::addColumn<bool>("repaints");
 
-    QTest::newRow("same caption") << LinkAction([](TPaintLink& l) { l.setCaption(l.Caption()); }) << false;
-    QTest::newRow("new caption") << LinkAction([](TPaintLink& l) { l.setCaption(QStringLiteral("Нет")); }) << true;
-    QTest::newRow("same colour") << LinkAction([](TPaintLink& l) { l.setColor(l.Color()); }) << true;
-    QTest::newRow("same border") << LinkAction([](TPaintLink& l) { l.setBorderColor(l.BorderColor()); }) << true;
+    QTest::newRow("same caption") << LinkAction([](TPaintLink& l) { l.setCaption(l.Caption()); })
+                                  << false;
+    QTest::newRow("new caption") << LinkAction([](TPaintLink& l) {
+        l.setCaption(QStringLiteral("Нет"));
+    }) << true;
+    QTest::newRow("same colour") << LinkAction([](TPaintLink& l) { l.setColor(l.Color()); })
+                                 << true;
+    QTest::newRow("same border") << LinkAction([](TPaintLink& l) {
+        l.setBorderColor(l.BorderColor());
+    }) << true;
     QTest::newRow("same font") << LinkAction([](TPaintLink& l) { l.setOwnFont(l.Font()); }) << true;
-    QTest::newRow("same kind") << LinkAction([](TPaintLink& l) { l.setLinkKind(l.LinkKind()); }) << true;
+    QTest::newRow("same kind") << LinkAction([](TPaintLink& l) { l.setLinkKind(l.LinkKind()); })
+                               << true;
     QTest::newRow("same check") << LinkAction([](TPaintLink& l) { l.setCheck(l.Check()); }) << true;
     QTest::newRow("check in Moore mode") << LinkAction([](TPaintLink& l) {
         MooreMode = true;

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <climits>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -74,12 +76,14 @@ QFont WindowFont()
 
 std::vector<TPaintBlock*> Controls(const QWidget* frame)
 {
-    return frame->findChildren<TPaintBlock*>(Qt::FindDirectChildrenOnly).toVector().toStdVector();
+    const auto list = frame->findChildren<TPaintBlock*>(Qt::FindDirectChildrenOnly);
+    return { list.begin(), list.end() };
 }
 
 std::vector<TPaintLink*> Lines(const QWidget* frame)
 {
-    return frame->findChildren<TPaintLink*>(Qt::FindDirectChildrenOnly).toVector().toStdVector();
+    const auto list = frame->findChildren<TPaintLink*>(Qt::FindDirectChildrenOnly);
+    return { list.begin(), list.end() };
 }
 
 int LineNumber(const QObject* line) { return line->objectName().mid(9).toInt(); }
@@ -231,10 +235,7 @@ void tst_Fragments::frameClasses()
     QCOMPARE(frame->IsLower(), lower);
 
     // Each (digit, twin) is its own class.
-    const bool isExpectedClass = lower
-        ? (digit == 3 ? dynamic_cast<TGSA__3L*>(frame) != nullptr : true)
-        : (digit == 3 ? dynamic_cast<TGSA__3*>(frame) != nullptr : true);
-    QVERIFY(isExpectedClass);
+    QCOMPARE(dynamic_cast<TGSA__0L*>(frame) != nullptr, digit == 0 && lower);
     QCOMPARE(dynamic_cast<TGSA__3*>(frame) != nullptr, digit == 3 && !lower);
     QCOMPARE(dynamic_cast<TGSA__3L*>(frame) != nullptr, digit == 3 && lower);
 
@@ -334,7 +335,9 @@ void tst_Fragments::catalogueSample()
         QCOMPARE(int(line->LinkKind()), shape);
         QCOMPARE(line->Check(), false);
         QCOMPARE(line->Tag(), 0);
-        QCOMPARE(line->Color(), Colors::clBtnFace == line->Color() ? Colors::clBtnFace : Colors::clWindow);
+        // Lines keep their default colour; one line of fragment 9 has its own.
+        const bool own = frame == u"GSA__9" && control == u"PaintLink4";
+        QCOMPARE(line->Color(), own ? Colors::clWindow : Colors::clBtnFace);
     } else {
         QCOMPARE(shape, -1);
         QCOMPARE(block->Color(), Colors::clWindow);

@@ -29,6 +29,7 @@ void Arrow(QPainter& p, QPointF from, QPointF to)
     head << to << to - 4.5 * d + 2.5 * n << to - 4.5 * d - 2.5 * n;
     p.setBrush(p.pen().color());
     p.drawPolygon(head);
+    p.setBrush(Qt::NoBrush);
 }
 
 // The drawing on a 64 x 64 grid, scaled to the picture.
@@ -49,7 +50,6 @@ QImage Icon(int size)
     p.setPen(outline);
 
     // Lines first, so that the vertices cover their ends.
-    p.setBrush(Qt::NoBrush);
     Arrow(p, QPointF(32, 14), QPointF(32, 20));
     Arrow(p, QPointF(32, 28), QPointF(32, 33.5));
     Arrow(p, QPointF(32, 49), QPointF(32, 53));
@@ -70,11 +70,11 @@ QImage Icon(int size)
     diamond << QPointF(32, 33.5) << QPointF(47, 41) << QPointF(32, 48.5) << QPointF(17, 41);
     p.drawPolygon(diamond);
 
-    // The tick the student puts on a line.
+    // The tick the student puts on a line: on the loop back.
     QPen tick(kTick, size <= 24 ? 3.5 : 3, Qt::SolidLine, Qt::RoundCap);
     p.setPen(tick);
-    p.drawLine(QPointF(6, 26), QPointF(14, 34));
-    p.drawLine(QPointF(14, 26), QPointF(6, 34));
+    p.drawLine(QPointF(51, 28.5), QPointF(59, 36.5));
+    p.drawLine(QPointF(59, 28.5), QPointF(51, 36.5));
     p.end();
     return image;
 }

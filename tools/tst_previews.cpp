@@ -96,8 +96,8 @@ void TestPreviews::picture()
         }
     }
     QVERIFY2(dark > 500, qPrintable(QString::number(dark)));
-    // The drawing fills most of the picture, not a corner of it.
-    QVERIFY2(drawn.width() > 150 && drawn.height() > 150,
+    // The drawing fills the picture's height or width, not a corner of it.
+    QVERIFY2(drawn.width() > 200 || drawn.height() > 200,
         qPrintable(QStringLiteral("%1 x %2").arg(drawn.width()).arg(drawn.height())));
     QVERIFY(qAbs(drawn.center().x() - image.width() / 2) < 15);
 }

@@ -173,7 +173,6 @@ TForm1::TForm1(QWidget* parent)
     setFont(DefaultWindowFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Colors::clSilver);
-    pal.setColor(QPalette::WindowText, Colors::clWindowText);
     setPalette(pal);
     // The design place and outer size; replaced by the work area when shown.
     setGeometry(192, 145, 800, 600);

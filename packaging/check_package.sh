@@ -1,0 +1,135 @@
+#!/bin/sh
+# Installs the build into a scratch prefix and makes the Debian package into a
+# scratch folder, then checks that both hold the program, the preview
+# pictures, the desktop entry (started in the pictures' folder), the icon and
+# the AppStream metadata, and that the package depends on Qt and the fonts.
+# Usage: check_package.sh BUILD_FOLDER APP_ID [CMAKE [CPACK]]
+set -eu
+
+build=$1
+app_id=$2
+cmake=${3:-cmake}
+cpack=${4:-cpack}
+
+if ! command -v dpkg-deb >/dev/null 2>&1; then
+    echo "SKIP: dpkg-deb is not installed, no Debian package can be made here"
+    exit 77
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT INT TERM
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# The files a prefix must hold, relative to it.
+expected_files() {
+    echo "bin/gsa-marking"
+    for digit in 0 1 2 3 4 5 6 7 8 9; do
+        echo "share/gsa-marking/trigger$digit.bmp"
+    done
+    echo "share/applications/$app_id.desktop"
+    for size in 16 24 32 48 64 128 256; do
+        echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    done
+    echo "share/metainfo/$app_id.metainfo.xml"
+}
+
+# desktop_key FILE KEY: the value of KEY in the [Desktop Entry] group.
+desktop_key() {
+    sed -n "s/^$2=//p" "$1" | head -n 1
+}
+
+# check_tree ROOT PREFIX: ROOT/PREFIX holds the files, and the desktop entry
+# names PREFIX's program, pictures and icon.
+check_tree() {
+    root=$1
+    prefix=$2
+    for file in $(expected_files); do
+        [ -f "$root$prefix/$file" ] || fail "$prefix/$file is missing"
+    done
+    [ -x "$root$prefix/bin/gsa-marking" ] || fail "$prefix/bin/gsa-marking is not executable"
+
+    for size in 16 256; do
+        png="$root$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+        [ -f "$png" ] || continue
+        # The PNG signature, then the width in the IHDR chunk.
+        signature=$(od -An -tx1 -N8 "$png" | tr -d ' \n')
+        [ "$signature" = "89504e470d0a1a0a" ] || fail "$png is not a PNG file"
+        width=$(od -An -tu1 -j16 -N4 "$png" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }')
+        [ "$width" = "$size" ] || fail "$png is $width pixels wide, not $size"
+    done
+
+    desktop="$root$prefix/share/applications/$app_id.desktop"
+    [ -f "$desktop" ] || return 0
+    [ "$(desktop_key "$desktop" Name)" = "Разметка ГСА" ] || fail "desktop entry: Name"
+    [ "$(desktop_key "$desktop" Type)" = "Application" ] || fail "desktop entry: Type"
+    [ "$(desktop_key "$desktop" Exec)" = "$prefix/bin/gsa-marking" ] \
+        || fail "desktop entry: Exec is '$(desktop_key "$desktop" Exec)'"
+    [ "$(desktop_key "$desktop" Path)" = "$prefix/share/gsa-marking" ] \
+        || fail "desktop entry: Path is '$(desktop_key "$desktop" Path)'"
+    [ "$(desktop_key "$desktop" Icon)" = "$app_id" ] || fail "desktop entry: Icon"
+    case ";$(desktop_key "$desktop" Categories)" in
+    *";Education;"*) ;;
+    *) fail "desktop entry: Categories lacks Education" ;;
+    esac
+    if command -v desktop-file-validate >/dev/null 2>&1; then
+        desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the entry"
+    else
+        echo "note: desktop-file-validate is not installed; the entry is not validated"
+    fi
+
+    metainfo="$root$prefix/share/metainfo/$app_id.metainfo.xml"
+    [ -f "$metainfo" ] || return 0
+    for tag in "<id>$app_id</id>" "<name>" "<summary>" "<description>" "<metadata_license>" \
+        "<project_license>" "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
+        "<category>Education</category>"; do
+        grep -qF "$tag" "$metainfo" || fail "metainfo lacks $tag"
+    done
+    if command -v appstreamcli >/dev/null 2>&1; then
+        appstreamcli validate --no-net "$metainfo" >"$scratch/appstream.log" 2>&1 \
+            || { cat "$scratch/appstream.log"; fail "appstreamcli rejects the metainfo"; }
+    else
+        echo "note: appstreamcli is not installed; the metainfo is not validated"
+    fi
+}
+
+echo "== cmake --install into a scratch prefix"
+"$cmake" --install "$build" --prefix "$scratch/prefix" >"$scratch/install.log" 2>&1 \
+    || { cat "$scratch/install.log"; exit 1; }
+check_tree "" "$scratch/prefix"
+
+echo "== cpack -G DEB"
+"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/package" \
+    >"$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log"; exit 1; }
+deb=$(ls "$scratch"/package/*.deb)
+echo "$(basename "$deb"):"
+dpkg-deb -c "$deb" | awk '{ print "  " $NF }'
+
+dpkg-deb -x "$deb" "$scratch/root"
+check_tree "$scratch/root" /usr
+# Nothing but the prefix: no build paths, nothing in /usr/local.
+dpkg-deb -c "$deb" | awk '{ print $NF }' | grep -v -e '^\./$' -e '^\./usr/' \
+    && fail "the package holds files outside /usr"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+wanted="libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue"
+if command -v dpkg-shlibdeps >/dev/null 2>&1; then
+    wanted="$wanted libc6 libstdc++6"
+fi
+for package in $wanted; do
+    case ", $depends," in
+    *", $package"[,\ ]*) ;;
+    *) fail "the package does not depend on $package" ;;
+    esac
+done
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "package checks passed"

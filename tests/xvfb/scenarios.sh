@@ -1,0 +1,229 @@
+#!/bin/sh
+# Runs the built program in a private X server and works through exercises
+# with real mouse clicks and key presses, as a student does:
+#   Mealy: the answer lines ticked where they are drawn, "OK", the
+#     information box;
+#   Mealy: one line too many, the error box; unticked again, the
+#     information box;
+#   Moore: nine labels uncovered, the error box; the tenth, the information
+#     box;
+#   three failed checks end the program.
+# Usage: scenarios.sh PROGRAM PREVIEW_FOLDER PROBE
+# Exits 77 (skipped) when no X server can be started here.
+set -u
+
+GSA=$1
+PREVIEWS=$2
+PROBE=$3
+. "$(dirname "$0")/xsession.sh"
+
+if ! xs_start 1280x1024; then
+    echo "SKIP: no X server for the real-window tests: $XS_ERROR"
+    xs_stop
+    exit 77
+fi
+trap 'xs_stop' EXIT
+trap 'exit 1' INT TERM
+echo "Xvfb on $DISPLAY"
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# target_point TARGET / target_rect TARGET: the click point "x y" and the
+# screen rectangle "x,y,w,h" of a probe target "x:y:left:top:width:height".
+target_point() {
+    echo "$1" | awk -F: '{ print $1, $2 }'
+}
+target_rect() {
+    echo "$1" | awk -F: -v ox="$GSA_X" -v oy="$GSA_Y" '{ print $3 + ox "," $4 + oy "," $5 "," $6 }'
+}
+
+# red_counts TARGET...: the number of red pixels in each target's rectangle.
+red_counts() {
+    rects=""
+    for t in "$@"; do
+        rects="$rects $(target_rect "$t")"
+    done
+    # shellcheck disable=SC2086
+    QT_QPA_PLATFORM=xcb "$PROBE" red $rects 2>/dev/null
+}
+
+click_targets() {
+    for t in "$@"; do
+        # shellcheck disable=SC2046
+        click $(target_point "$t")
+    done
+}
+
+# open_variant UPPER LOWER AUTOMATON: starts the program, steps to the
+# variant, shows its scheme, chooses MEALY or MOORE and presses "Go".
+open_variant() {
+    eval "$(QT_QPA_PLATFORM=offscreen "$PROBE" points "$1" "$2")" || return 1
+    gsa_start "$GSA" "$PREVIEWS" || return 1
+    i=0
+    while [ "$i" -lt "$1" ]; do
+        click $UPPER_NEXT
+        i=$((i + 1))
+    done
+    i=0
+    while [ "$i" -lt "$2" ]; do
+        click $LOWER_NEXT
+        i=$((i + 1))
+    done
+    click $SHOW
+    if [ "$3" = MEALY ]; then click $MEALY; else click $MOORE; fi
+    click $GO
+}
+
+# expect_box TITLE: the check answered with that box, which is then closed.
+expect_box() {
+    if ! xs_answer_box "$1"; then
+        if [ -n "$(xs_find --pid "$GSA_PID" --name '^(Information|Error)$')" ]; then
+            fail "expected the $1 box, got '$(xdotool getwindowname "$(xs_find --pid "$GSA_PID" --name '^(Information|Error)$')")'"
+            xdotool key --window "$(xs_find --pid "$GSA_PID" --name '^(Information|Error)$')" Return
+        else
+            fail "no $1 box appeared"
+        fi
+        return 1
+    fi
+}
+
+# all_positive COUNTS...: every count is above zero.
+all_positive() {
+    for c in "$@"; do
+        [ "$c" -gt 0 ] || return 1
+    done
+}
+all_zero() {
+    for c in "$@"; do
+        [ "$c" -eq 0 ] || return 1
+    done
+}
+
+# leave HOW: ends the program by EXIT or Escape and checks that it exits.
+leave() {
+    if [ "$1" = Escape ]; then
+        xdotool windowfocus --sync "$GSA_WINDOW" key Escape
+    else
+        click $EXIT
+    fi
+    if ! gsa_wait_exit 10; then
+        fail "the program did not end on $1"
+    elif [ "$GSA_STATUS" -ne 0 ]; then
+        fail "the program exited with status $GSA_STATUS on $1"
+    fi
+}
+
+scenario() {
+    echo "== $*"
+    before=$failures
+}
+
+scenario_end() {
+    [ "$failures" -eq "$before" ] && echo "   passed" || {
+        echo "   the program's output:"
+        sed 's/^/   | /' "$XS_DIR/gsa.log"
+    }
+    if [ -n "$GSA_PID" ]; then
+        kill "$GSA_PID" 2>/dev/null
+        wait "$GSA_PID" 2>/dev/null
+        GSA_PID=""
+    fi
+}
+
+mealy_right() {
+    scenario "Mealy $1$2: the answer lines ticked, OK: Information"
+    if open_variant "$1" "$2" MEALY; then
+        # shellcheck disable=SC2086
+        all_zero $(red_counts $ANSWERS) || fail "red on the lines before any tick"
+        # shellcheck disable=SC2086
+        click_targets $ANSWERS
+        # shellcheck disable=SC2086
+        all_positive $(red_counts $ANSWERS) \
+            || fail "not every ticked line shows its cross: $(red_counts $ANSWERS)"
+        click $CHECK
+        expect_box Information && leave EXIT
+    else
+        fail "the exercise could not be opened"
+    fi
+    scenario_end
+}
+
+mealy_wrong_line() {
+    scenario "Mealy $1$2: one line too many, OK: Error; unticked, OK: Information"
+    if open_variant "$1" "$2" MEALY; then
+        # shellcheck disable=SC2086
+        click_targets $ANSWERS $WRONG
+        [ "$(red_counts "$WRONG")" -gt 0 ] || fail "the wrong line shows no cross"
+        click $CHECK
+        if expect_box Error; then
+            click_targets "$WRONG"
+            [ "$(red_counts "$WRONG")" -eq 0 ] || fail "the unticked line still shows its cross"
+            click $CHECK
+            expect_box Information && leave Escape
+        fi
+    else
+        fail "the exercise could not be opened"
+    fi
+    scenario_end
+}
+
+moore_labels() {
+    scenario "Moore $1$2: nine labels uncovered, OK: Error; the tenth, OK: Information"
+    if open_variant "$1" "$2" MOORE; then
+        # shellcheck disable=SC2086
+        set -- $LABELS
+        # shellcheck disable=SC2086
+        all_zero $(red_counts "$@") || fail "red labels before any was uncovered"
+        tenth=${10}
+        click_targets "$1" "$2" "$3" "$4" "$5" "$6" "$7" "$8" "$9"
+        click $CHECK
+        if expect_box Error; then
+            click_targets "$tenth"
+            all_positive $(red_counts "$@") \
+                || fail "not every uncovered label shows in red: $(red_counts "$@")"
+            click $CHECK
+            expect_box Information && leave EXIT
+        fi
+    else
+        fail "the exercise could not be opened"
+    fi
+    scenario_end
+}
+
+three_failures() {
+    scenario "Mealy $1$2: three failed checks end the program"
+    if open_variant "$1" "$2" MEALY; then
+        for attempt in 1 2 3; do
+            click $CHECK
+            expect_box Error || break
+            if [ "$attempt" -lt 3 ] && ! kill -0 "$GSA_PID" 2>/dev/null; then
+                fail "the program ended after $attempt failed check(s)"
+                break
+            fi
+        done
+        if ! gsa_wait_exit 10; then
+            fail "the program still runs after the third failed check"
+        elif [ "$GSA_STATUS" -ne 0 ]; then
+            fail "the program exited with status $GSA_STATUS"
+        fi
+    else
+        fail "the exercise could not be opened"
+    fi
+    scenario_end
+}
+
+mealy_right 0 2
+mealy_right 9 8
+mealy_wrong_line 1 6
+moore_labels 0 4
+three_failures 3 7
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all real-window scenarios passed"

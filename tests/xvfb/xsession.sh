@@ -1,0 +1,140 @@
+# A private X server, the program on it, and a student's mouse and keyboard
+# (xdotool). Sourced by the real-window tests and scripts/screenshot.sh.
+#
+# xs_start SIZE       starts Xvfb (e.g. 1280x1024) on a free display; sets
+#                     DISPLAY, XAUTHORITY, XS_DIR; on failure sets XS_ERROR
+# xs_stop             ends what xs_start and gsa_start started
+# gsa_start BIN DIR   starts the program in DIR; sets GSA_PID, GSA_WINDOW and
+#                     the window's screen origin GSA_X, GSA_Y
+# click X Y           clicks the client-area point X, Y of the window
+# xs_wait_box TITLE   waits for a visible message box; prints its window id
+# xs_answer_box TITLE waits for the box, presses Return on it, waits until
+#                     it has gone
+# gsa_wait_exit SECS  waits for the program to end; sets GSA_STATUS
+
+XS_PID=""
+GSA_PID=""
+
+xs_start() {
+    XS_DIR=$(mktemp -d)
+    for tool in Xvfb xauth xdotool; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            XS_ERROR="$tool is not installed"
+            return 1
+        fi
+    done
+    # The server takes every cookie of its file, whatever display it names.
+    cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+    xauth -q -f "$XS_DIR/server.auth" add :0 . "$cookie"
+    # -displayfd: the server picks a free display and reports it when ready.
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -dpi 96 -nolisten tcp -noreset \
+        -auth "$XS_DIR/server.auth" 3>"$XS_DIR/display" >"$XS_DIR/xvfb.log" 2>&1 &
+    XS_PID=$!
+    tries=0
+    while [ ! -s "$XS_DIR/display" ]; do
+        if ! kill -0 "$XS_PID" 2>/dev/null || [ "$tries" -ge 100 ]; then
+            XS_ERROR="Xvfb did not start: $(tail -n 3 "$XS_DIR/xvfb.log" | tr '\n' ' ')"
+            return 1
+        fi
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+    DISPLAY=":$(head -n 1 "$XS_DIR/display")"
+    XAUTHORITY="$XS_DIR/client.auth"
+    export DISPLAY XAUTHORITY
+    xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
+    if ! xdotool getdisplaygeometry >/dev/null 2>&1; then
+        XS_ERROR="cannot connect to Xvfb on $DISPLAY"
+        return 1
+    fi
+}
+
+xs_stop() {
+    if [ -n "$GSA_PID" ] && kill -0 "$GSA_PID" 2>/dev/null; then
+        kill "$GSA_PID" 2>/dev/null
+        wait "$GSA_PID" 2>/dev/null
+    fi
+    GSA_PID=""
+    if [ -n "$XS_PID" ]; then
+        kill "$XS_PID" 2>/dev/null
+        wait "$XS_PID" 2>/dev/null
+    fi
+    XS_PID=""
+    [ -n "${XS_DIR:-}" ] && rm -rf "$XS_DIR"
+    XS_DIR=""
+}
+
+# xs_find ARGS...: the first visible window that matches all the conditions.
+xs_find() {
+    xdotool search --all --onlyvisible "$@" 2>/dev/null | head -n 1
+}
+
+# xs_wait_window SECONDS ARGS...: waits for xs_find ARGS; prints the id.
+xs_wait_window() {
+    limit=$(($1 * 10))
+    shift
+    tries=0
+    while [ "$tries" -lt "$limit" ]; do
+        id=$(xs_find "$@")
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+    return 1
+}
+
+gsa_start() {
+    (cd "$2" && unset WAYLAND_DISPLAY && QT_QPA_PLATFORM=xcb exec "$1") >"$XS_DIR/gsa.log" 2>&1 &
+    GSA_PID=$!
+    if ! GSA_WINDOW=$(xs_wait_window 20 --pid "$GSA_PID" --name 'ГСА'); then
+        echo "the program's window did not appear; its output:"
+        cat "$XS_DIR/gsa.log"
+        return 1
+    fi
+    eval "$(xdotool getwindowgeometry --shell "$GSA_WINDOW" | grep -E '^[XY]=')"
+    GSA_X=$X
+    GSA_Y=$Y
+}
+
+XS_LAST_CLICK=""
+click() {
+    # Two clicks on one spot within the double-click time would make one
+    # double-click: keep them apart.
+    if [ "$XS_LAST_CLICK" = "$1 $2" ]; then
+        sleep 0.5
+    fi
+    XS_LAST_CLICK="$1 $2"
+    xdotool mousemove $((GSA_X + $1)) $((GSA_Y + $2)) click 1
+}
+
+xs_wait_box() {
+    xs_wait_window 10 --pid "$GSA_PID" --name "^$1\$"
+}
+
+xs_answer_box() {
+    box=$(xs_wait_box "$1") || return 1
+    xdotool windowfocus --sync "$box" key Return
+    tries=0
+    while [ -n "$(xs_find --pid "$GSA_PID" --name "^$1\$")" ]; do
+        [ "$tries" -lt 100 ] || return 1
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+}
+
+gsa_wait_exit() {
+    tries=0
+    while kill -0 "$GSA_PID" 2>/dev/null; do
+        if [ "$tries" -ge $(($1 * 10)) ]; then
+            return 1
+        fi
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+    GSA_STATUS=0
+    wait "$GSA_PID" || GSA_STATUS=$?
+    GSA_PID=""
+}

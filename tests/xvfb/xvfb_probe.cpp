@@ -1,0 +1,262 @@
+// The real-window tests' eyes: where a student clicks and what the screen
+// shows.
+//
+//   xvfb_probe points UPPER LOWER
+//       Prints shell assignments of the client-area points of the window's
+//       buttons, of every answer line of the variant's scheme, of one line
+//       that is not an answer line, and of the ten Moore state labels. The
+//       points follow from the window's layout and from the program's own
+//       frames and catalogue. Runs on any platform (offscreen will do).
+//   xvfb_probe red X,Y,W,H ...
+//       Grabs the screen once and prints, for each rectangle (screen
+//       pixels), how many of its pixels are red: the colour of a tick and of
+//       an uncovered label.
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "controls/PaintLink.h"
+#include "fragments/Catalogue.h"
+#include "fragments/End__.h"
+#include "fragments/Frame.h"
+#include "window/Fonts.h"
+#include "window/MyLabel.h"
+
+namespace {
+
+// The window's layout, in client coordinates: with a screen larger than the
+// content nothing scrolls, so the content starts at the client's corner.
+constexpr QPoint kPanel2(2, 4);
+constexpr int kBevel = 1;
+// Inner tops of the upper, lower and end frames; the start frame is at 0.
+constexpr int kUpperTop = 25, kLowerTop = 275, kEndTop = 525;
+constexpr QPoint kPanel3(352, 40);
+constexpr QPoint kPanel5(352, 184);
+constexpr QPoint kPanel5AfterGo(352, 88);
+
+QPoint Centre(QPoint panel, QRect control)
+{
+    return panel + control.center();
+}
+
+// The top-left corner of a frame of the scheme, in client coordinates.
+QPoint FrameOrigin(int innerTop)
+{
+    return kPanel2 + QPoint(kBevel, kBevel + innerTop);
+}
+
+// A point of the line's own strokes that no later control of its frame
+// covers, as near the middle of the strokes as possible; failing that, any
+// uncovered point of the line.
+QPoint ExposedPoint(QWidget* frame, TPaintLink* line)
+{
+    QImage strokes(line->size(), QImage::Format_ARGB32_Premultiplied);
+    strokes.fill(Qt::transparent);
+    {
+        QPainter painter(&strokes);
+        line->paintTo(painter);
+    }
+    const auto exposed = [&](QPoint p) { return frame->childAt(line->mapToParent(p)) == line; };
+
+    QPointF middle;
+    int painted = 0;
+    for (int y = 0; y < strokes.height(); ++y)
+        for (int x = 0; x < strokes.width(); ++x)
+            if (qAlpha(strokes.pixel(x, y)) != 0) {
+                middle += QPointF(x, y);
+                ++painted;
+            }
+    if (painted)
+        middle /= painted;
+    else
+        middle = QRectF(line->rect()).center();
+
+    QPoint best(-1, -1);
+    double bestDistance = 1e9;
+    for (bool strokesOnly : { true, false }) {
+        for (int y = 1; y + 1 < line->height(); ++y) {
+            for (int x = 1; x + 1 < line->width(); ++x) {
+                const QPoint p(x, y);
+                if (strokesOnly && qAlpha(strokes.pixel(p)) == 0)
+                    continue;
+                if (!exposed(p))
+                    continue;
+                const double d = QLineF(middle, p).length();
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = p;
+                }
+            }
+        }
+        if (best.x() >= 0)
+            return best;
+    }
+    return best;
+}
+
+// "x:y:left:top:width:height": the point to click and the line's rectangle.
+std::string Target(QPoint origin, QWidget* frame, TPaintLink* line)
+{
+    const QPoint p = ExposedPoint(frame, line);
+    if (p.x() < 0) {
+        std::fprintf(stderr, "%s of %s has no uncovered point\n", qPrintable(line->objectName()),
+            qPrintable(frame->objectName()));
+        std::exit(1);
+    }
+    const QPoint click = origin + line->pos() + p;
+    const QRect r = line->geometry().translated(origin);
+    return QStringLiteral("%1:%2:%3:%4:%5:%6")
+        .arg(click.x())
+        .arg(click.y())
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+}
+
+void Assign(const char* name, const std::string& value)
+{
+    std::printf("%s='%s'\n", name, value.c_str());
+}
+
+void Assign(const char* name, QPoint p)
+{
+    Assign(name, QStringLiteral("%1 %2").arg(p.x()).arg(p.y()).toStdString());
+}
+
+// The lines of a fragment whose click counts as right (answer) or wrong.
+std::string FragmentTargets(QWidget* frame, QPoint origin, int digit, bool lower, bool answers)
+{
+    std::string out;
+    for (const ControlSpec& row : FragmentSpec(digit, lower).controls) {
+        if (!row.isClickable() || (row.click == 1) != answers)
+            continue;
+        auto* line = frame->findChild<TPaintLink*>(QString::fromLatin1(row.name));
+        if (!line) {
+            std::fprintf(stderr, "no %s\n", row.name);
+            std::exit(1);
+        }
+        out += (out.empty() ? "" : " ") + Target(origin, frame, line);
+        if (!answers)
+            break; // one is enough
+    }
+    return out;
+}
+
+int Points(int upper, int lower)
+{
+    // Frames take the window's font through the scheme panel.
+    QWidget host;
+    host.setFont(DefaultWindowFont());
+    host.resize(331, 567);
+    std::unique_ptr<TFragmentFrame> upperFrame(CreateFragment(upper, false, &host));
+    std::unique_ptr<TFragmentFrame> lowerFrame(CreateFragment(lower, true, &host));
+    auto endFrame = std::make_unique<TE>(&host);
+
+    Assign("UPPER_NEXT", Centre(kPanel3, QRect(191, 45, 23, 22))); // SpeedButton1
+    Assign("LOWER_NEXT", Centre(kPanel3, QRect(190, 75, 23, 22))); // SpeedButton3
+    Assign("SHOW", Centre(kPanel3, QRect(229, 62, 94, 22))); // SpeedButton5
+    // The radio buttons' captions, which take the click like the indicator.
+    Assign("MEALY", kPanel5 + QPoint(16 + 40, 40 + 8)); // RadioButton1
+    Assign("MOORE", kPanel5 + QPoint(16 + 40, 72 + 8)); // RadioButton2
+    Assign("GO", Centre(kPanel5, QRect(185, 44, 72, 22))); // SpeedButton8
+    Assign("CHECK", Centre(kPanel5AfterGo, QRect(184, 80, 73, 25))); // SpeedButton9
+    Assign("EXIT", Centre(kPanel5AfterGo, QRect(296, 40, 121, 33))); // BitBtn1
+    // The white inside of the scheme panel.
+    Assign("SCHEME", QStringLiteral("%1:%2:%3:%4")
+                         .arg(kPanel2.x() + kBevel)
+                         .arg(kPanel2.y() + kBevel)
+                         .arg(329)
+                         .arg(565)
+                         .toStdString());
+
+    const QPoint upperOrigin = FrameOrigin(kUpperTop);
+    const QPoint lowerOrigin = FrameOrigin(kLowerTop);
+    const QPoint endOrigin = FrameOrigin(kEndTop);
+    std::string answers = FragmentTargets(upperFrame.get(), upperOrigin, upper, false, true);
+    answers += " " + FragmentTargets(lowerFrame.get(), lowerOrigin, lower, true, true);
+    answers += " " + Target(endOrigin, endFrame.get(), endFrame->PaintLink1);
+    Assign("ANSWERS", answers);
+    Assign("WRONG", FragmentTargets(upperFrame.get(), upperOrigin, upper, false, false));
+
+    // Label n stands at its table cell: 1..5 in the upper frame (columns
+    // 1..5), 6..9 in the lower frame (columns 2..5), 10 in the end frame
+    // (column 6 of the lower digit's row).
+    const QFontMetrics metrics(DefaultWindowFont());
+    const int coveredWidth = metrics.horizontalAdvance(QStringLiteral("___"));
+    const int uncoveredWidth = metrics.horizontalAdvance(QStringLiteral("a9 "));
+    std::string labels;
+    for (int n = 1; n <= 10; ++n) {
+        const int digit = n <= 5 ? upper : lower;
+        const int column = n <= 5 ? n : n <= 9 ? n - 4 : 6;
+        const QPoint origin = n <= 5 ? upperOrigin : n <= 9 ? lowerOrigin : endOrigin;
+        const QPoint corner
+            = origin + QPoint(StateLabelLeft[digit][column], StateLabelTop[digit][column]);
+        const QPoint click = corner + QPoint(coveredWidth / 2, metrics.height() / 2);
+        labels += QStringLiteral("%1%2:%3:%4:%5:%6:%7")
+                      .arg(n == 1 ? QString() : QStringLiteral(" "))
+                      .arg(click.x())
+                      .arg(click.y())
+                      .arg(corner.x())
+                      .arg(corner.y())
+                      .arg(std::max(coveredWidth, uncoveredWidth))
+                      .arg(metrics.height())
+                      .toStdString();
+    }
+    Assign("LABELS", labels);
+    return 0;
+}
+
+bool IsRed(QRgb c)
+{
+    return qRed(c) >= 200 && qGreen(c) <= 80 && qBlue(c) <= 80;
+}
+
+int Red(int count, char** rects)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        std::fprintf(stderr, "no screen\n");
+        return 1;
+    }
+    const QImage shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    for (int i = 0; i < count; ++i) {
+        const QStringList parts = QString::fromLatin1(rects[i]).split(QLatin1Char(','));
+        if (parts.size() != 4) {
+            std::fprintf(stderr, "bad rectangle %s\n", rects[i]);
+            return 2;
+        }
+        const QRect r = QRect(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt())
+                            .intersected(shot.rect());
+        int red = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                red += IsRed(shot.pixel(x, y));
+        std::printf("%s%d", i ? " " : "", red);
+    }
+    std::printf("\n");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InstallFontSubstitutions();
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "points" && argc == 4)
+        return Points(std::atoi(argv[2]), std::atoi(argv[3]));
+    if (command == "red" && argc > 2)
+        return Red(argc - 2, argv + 2);
+    std::fprintf(stderr, "usage: xvfb_probe points UPPER LOWER | red X,Y,W,H ...\n");
+    return 2;
+}
