@@ -20,7 +20,8 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
-            ShowMessage(MessageKind::Error, kApplicationTitle, QString::fromLocal8Bit(error.what()));
+            ShowMessage(
+                MessageKind::Error, kApplicationTitle, QString::fromLocal8Bit(error.what()));
         } catch (...) {
             ShowMessage(MessageKind::Error, kApplicationTitle, QStringLiteral("Unknown error."));
         }

@@ -326,17 +326,24 @@ int CheckClickRepaints()
                     fail(name + QStringLiteral(": the click did not toggle and repaint the line"));
                     continue;
                 }
+                const bool timedLine = line == ClickLine() && round == 0;
+                QStringList repaintedNames;
                 int repaintedControls = 0;
                 for (TPaintBlock* c : controls) {
                     if (counter.count(c) == 0)
                         continue;
                     ++repaintedControls;
+                    repaintedNames << c->objectName();
                     if (!inPanel(c).intersects(visible))
                         fail(name + QStringLiteral(": the click also repainted ")
                             + c->parentWidget()->objectName() + QLatin1Char('.') + c->objectName()
                             + QStringLiteral(", which does not overlap the line"));
                 }
                 mostRepainted = std::max(mostRepainted, repaintedControls);
+                if (timedLine)
+                    std::printf("check click-repaint: a click on %s (the click figure's line) "
+                                "repaints %s\n",
+                        qPrintable(name), qPrintable(repaintedNames.join(QLatin1String(", "))));
             }
         }
     }

@@ -63,8 +63,7 @@ struct FragmentClassOps {
     void (*reset)();
 };
 
-template <int D, bool Lower>
-FragmentClassOps OpsOf()
+template <int D, bool Lower> FragmentClassOps OpsOf()
 {
     using Class = TGSA<D, Lower>;
     return { [](QWidget* owner) -> TFragmentFrame* { return new Class(owner); }, &Class::RightMarks,
@@ -111,7 +110,7 @@ TFrame::TFrame(QWidget* owner, const FrameSpec& spec)
         line->setLinkKind(row.shape);
         line->setCheck(false);
         const int n = row.lineNumber();
-        if (n < 1 || n >= int(m_links.size()))
+        if (n < 1 || n >= kLineSlots)
             continue;
         m_links[n] = line;
         if (!row.isClickable())
@@ -121,14 +120,11 @@ TFrame::TFrame(QWidget* owner, const FrameSpec& spec)
     }
 }
 
-TPaintLink* TFrame::Link(int n) const
-{
-    return n >= 1 && n < int(m_links.size()) ? m_links[n] : nullptr;
-}
+TPaintLink* TFrame::Link(int n) const { return n >= 1 && n < kLineSlots ? m_links[n] : nullptr; }
 
 void TFrame::PaintLinkClick(int n)
 {
-    if (n < 1 || n >= int(m_clickFlags.size()) || m_clickFlags[n] == kNotClickable)
+    if (n < 1 || n >= kLineSlots || m_clickFlags[n] == kNotClickable)
         return;
     LinkClicked(n, m_clickFlags[n]);
 }

@@ -35,10 +35,11 @@ protected:
     static int ToggleTick(TPaintLink* line);
 
 private:
-    // By line number: the lines (children of this frame) and the answer flag
-    // their handler passes, -1 for a line without a handler.
-    std::array<TPaintLink*, 22> m_links {};
-    std::array<int, 22> m_clickFlags {};
+    // By line number (PaintLink1 ... PaintLink21): the lines, children of this
+    // frame, and the answer flag their handler passes, -1 without a handler.
+    static constexpr int kLineSlots = 22;
+    std::array<TPaintLink*, kLineSlots> m_links {};
+    std::array<int, kLineSlots> m_clickFlags {};
 };
 
 // An upper or lower fragment. Each of the twenty fragment classes keeps its

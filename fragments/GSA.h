@@ -11,8 +11,7 @@
 
 // The twenty fragment classes: one class per (digit, upper/lower), each with
 // its own class-level marking state. The drawing comes from the catalogue.
-template <int D, bool Lower>
-class TGSA final : public TFragmentFrame {
+template <int D, bool Lower> class TGSA final : public TFragmentFrame {
     static_assert(D >= 0 && D < kFragmentCount);
 
 public:

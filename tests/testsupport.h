@@ -73,13 +73,10 @@ struct MessageRecorder {
 // every digit.
 inline QColor PreviewColor(int digit)
 {
-    return QColor::fromHsv(digit * 36, 200, 220);
+    return QColor(QColor::fromHsv(digit * 36, 200, 220).rgb());
 }
 
-inline QString PreviewName(int digit)
-{
-    return QStringLiteral("trigger%1.bmp").arg(digit);
-}
+inline QString PreviewName(int digit) { return QStringLiteral("trigger%1.bmp").arg(digit); }
 
 // Writes a preview picture of digit d, filled with PreviewColor(d), into
 // folder.

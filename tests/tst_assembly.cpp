@@ -57,7 +57,10 @@ QString ExpectedNames(int upper, int lower)
     return QStringLiteral("S__ GSA__%1 GSA__%2L E").arg(upper).arg(lower);
 }
 
-bool IsStroke(const QImage& image, int x, int y) { return image.pixelColor(x, y) == Colors::clBlack; }
+bool IsStroke(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y) == Colors::clBlack;
+}
 
 // The longest run of rows in [from, to] whose pixel in column x is no stroke.
 int LongestGap(const QImage& image, int x, int from, int to)

@@ -60,7 +60,8 @@ std::map<QString, QString> ParseCaptions(const char* text)
     std::map<QString, QString> captions;
     for (const QString& item : QString::fromLatin1(text).split(u' ')) {
         const QString key = item.section(u'=', 0, 0);
-        const QString name = (key[0] == u'K' ? QStringLiteral("PaintKvadrat") : QStringLiteral("PaintRomb"))
+        const QString name
+            = (key[0] == u'K' ? QStringLiteral("PaintKvadrat") : QStringLiteral("PaintRomb"))
             + key.mid(1);
         captions[name] = item.section(u'=', 1);
     }
@@ -135,7 +136,8 @@ struct Shown {
         TPaintLink* line = frame->Link(n);
         QVERIFY2(line, qPrintable(QStringLiteral("no PaintLink%1").arg(n)));
         const QPoint p = topmostPoint(line);
-        QVERIFY2(p.x() >= 0, qPrintable(QStringLiteral("PaintLink%1 is covered everywhere").arg(n)));
+        QVERIFY2(
+            p.x() >= 0, qPrintable(QStringLiteral("PaintLink%1 is covered everywhere").arg(n)));
         click(p);
     }
 
@@ -157,8 +159,7 @@ QImage Render(QWidget* widget)
 }
 
 // Pixels of a rectangle whose colour passes the test.
-template <typename Test>
-int CountPixels(const QImage& image, const QRect& rect, Test test)
+template <typename Test> int CountPixels(const QImage& image, const QRect& rect, Test test)
 {
     int count = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
@@ -259,14 +260,13 @@ void tst_Fragments::catalogueSample_data()
 
     auto row = [](const char* frame, const char* control, const char* cls, QRect r,
                    const char* caption, int shape) {
-        QTest::addRow("%s.%s", frame, control) << QString::fromLatin1(frame)
-                                               << QString::fromLatin1(control)
-                                               << QString::fromLatin1(cls) << r
-                                               << QString::fromUtf8(caption) << shape;
+        QTest::addRow("%s.%s", frame, control)
+            << QString::fromLatin1(frame) << QString::fromLatin1(control)
+            << QString::fromLatin1(cls) << r << QString::fromUtf8(caption) << shape;
     };
     const int V = int(TLinkKind::VertLine), H = int(TLinkKind::HorizLine),
-              L = int(TLinkKind::LeftArr), R = int(TLinkKind::RightArr),
-              T = int(TLinkKind::TopArr), D = int(TLinkKind::DownArr);
+              L = int(TLinkKind::LeftArr), R = int(TLinkKind::RightArr), T = int(TLinkKind::TopArr),
+              D = int(TLinkKind::DownArr);
     const char* O = "TPaintOval";
     const char* K = "TPaintKvadrat";
     const char* Rb = "TPaintRomb";
@@ -351,9 +351,9 @@ void tst_Fragments::controlCounts_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
     const int counts[10] = { 22, 22, 24, 23, 22, 20, 22, 21, 21, 23 };
-    const char* first[10] = { "PaintKvadrat1", "PaintKvadrat1", "PaintKvadrat1", "PaintKvadrat1",
-        "PaintKvadrat1", "PaintKvadrat1", "PaintKvadrat1", "PaintKvadrat1", "PaintRomb1",
-        "PaintKvadrat1" };
+    const char* first[10]
+        = { "PaintKvadrat1", "PaintKvadrat1", "PaintKvadrat1", "PaintKvadrat1", "PaintKvadrat1",
+              "PaintKvadrat1", "PaintKvadrat1", "PaintKvadrat1", "PaintRomb1", "PaintKvadrat1" };
     const char* last[10] = { "PaintLink11", "PaintLink16", "PaintLink17", "PaintLink9",
         "PaintLink17", "PaintLink21", "PaintLink11", "PaintLink9", "PaintLink3", "PaintLink5" };
     for (int d = 0; d < 10; ++d)
@@ -409,7 +409,8 @@ void tst_Fragments::lowerTwins()
         QCOMPARE(b->Color(), a->Color());
         QCOMPARE(b->FontColor(), a->FontColor());
         const bool fontException = digit == 6 && name == u"PaintKvadrat4";
-        QCOMPARE(b->testAttribute(Qt::WA_SetFont), a->testAttribute(Qt::WA_SetFont) || fontException);
+        QCOMPARE(
+            b->testAttribute(Qt::WA_SetFont), a->testAttribute(Qt::WA_SetFont) || fontException);
         if (!fontException)
             QCOMPARE(b->font(), a->font());
         if (auto* la = qobject_cast<TPaintLink*>(a)) {

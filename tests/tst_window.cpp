@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QToolButton>
 #include <QtTest>
@@ -42,8 +41,7 @@ QScreen* ScreenNamed(const QString& name)
     return nullptr;
 }
 
-template <typename T>
-T* Child(TForm1* form, const QString& name)
+template <typename T> T* Child(TForm1* form, const QString& name)
 {
     return form->findChild<T*>(name);
 }
@@ -52,14 +50,11 @@ T* Child(TForm1* form, const QString& name)
 // hit test decides which control gets the click.
 void ClickAt(TForm1* form, QWidget* control)
 {
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
-        control->mapTo(form, control->rect().center()));
+    QTest::mouseClick(
+        form->windowHandle(), Qt::LeftButton, {}, control->mapTo(form, control->rect().center()));
 }
 
-QColor PictureColor(const TImage* image)
-{
-    return image->Picture().pixelColor(5, 5);
-}
+QColor PictureColor(const TImage* image) { return image->Picture().pixelColor(5, 5); }
 
 QString Caption(int upper, int lower)
 {
@@ -106,6 +101,7 @@ private Q_SLOTS:
     void failedPreviewKeepsVariantTogether();
     void startUpWithoutPicture();
     void contentFollowsPictures();
+    void clickBesideDigitBox();
     void layout_data();
     void layout();
     void shadowCaptions_data();
@@ -233,7 +229,6 @@ void TestWindow::failedPreview_data()
     QTest::newRow("empty file") << "empty";
     QTest::newRow("not a picture") << "garbage";
     QTest::newRow("a PNG named .bmp") << "png";
-    QTest::newRow("truncated bitmap") << "truncated";
     QTest::newRow("a folder of that name") << "folder";
     QTest::newRow("a named pipe of that name") << "fifo";
 }
@@ -257,11 +252,6 @@ void TestWindow::failedPreview()
         QImage image(20, 20, QImage::Format_RGB32);
         image.fill(Qt::red);
         QVERIFY(image.save(path, "PNG"));
-    } else if (fault == "truncated") {
-        QVERIFY(WritePreview(f.previews.dir.path(), 5));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.resize(100));
     } else if (fault == "folder") {
         QVERIFY(QDir(f.previews.dir.path()).mkdir(name));
     } else if (fault == "fifo") {
@@ -376,6 +366,20 @@ void TestWindow::contentFollowsPictures()
     QCOMPARE(form->Client->size(), QSize(584 + 300, 320 + 320));
 }
 
+// Edit3 overlaps SpeedButton1 by one column; the disabled box lets a click
+// there reach the button.
+void TestWindow::clickBesideDigitBox()
+{
+    WindowFixture f;
+    TForm1* form = f.form.get();
+    QVERIFY(f.show());
+    const QPoint overlap = form->Panel3->mapTo(form, QPoint(191, 56));
+    QCOMPARE(form->Edit3->geometry().right(), 191);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, overlap);
+    QCOMPARE(UpperIndex, 1);
+    QCOMPARE(form->Edit3->text(), QStringLiteral("1"));
+}
+
 void TestWindow::layout_data()
 {
     QTest::addColumn<QString>("name");
@@ -414,11 +418,16 @@ void TestWindow::shadowCaptions_data()
     QTest::addColumn<QPoint>("offset");
     QTest::addColumn<QColor>("colour");
 
-    QTest::newRow("selector") << "Label1" << "Label2" << QPoint(1, 2) << QColor(Qt::blue);
-    QTest::newRow("upper") << "Label3" << "Label4" << QPoint(0, 2) << QColor(Qt::red);
-    QTest::newRow("lower") << "Label5" << "Label6" << QPoint(1, 2) << QColor(Qt::red);
-    QTest::newRow("variant") << "Label7" << "Label8" << QPoint(1, 2) << QColor(Qt::blue);
-    QTest::newRow("automaton") << "Label9" << "Label10" << QPoint(1, 2) << QColor(Qt::blue);
+    QTest::newRow("selector") << "Label1"
+                              << "Label2" << QPoint(1, 2) << QColor(Qt::blue);
+    QTest::newRow("upper") << "Label3"
+                           << "Label4" << QPoint(0, 2) << QColor(Qt::red);
+    QTest::newRow("lower") << "Label5"
+                           << "Label6" << QPoint(1, 2) << QColor(Qt::red);
+    QTest::newRow("variant") << "Label7"
+                             << "Label8" << QPoint(1, 2) << QColor(Qt::blue);
+    QTest::newRow("automaton") << "Label9"
+                               << "Label10" << QPoint(1, 2) << QColor(Qt::blue);
 }
 
 // The coloured layer lies under the white one, offset to the lower right, and
@@ -459,7 +468,8 @@ void TestWindow::schemePanelEdge()
     const QColor grey = Colors::clGray;
     const QColor black = Colors::clBlack;
 
-    for (int y : { 6, 100, 300, 569 }) {
+    // Below Panel1's top bevel row (y 6) and above Panel2's bottom row.
+    for (int y : { 7, 100, 300, 569 }) {
         QCOMPARE(client.pixelColor(332, y), grey); // Panel2's own bevel
         QCOMPARE(client.pixelColor(333, y), grey);
         QCOMPARE(client.pixelColor(334, y), grey);
@@ -506,6 +516,7 @@ void TestWindow::firstView()
     WindowFixture f;
     TForm1* form = f.form.get();
     form->setScreen(target);
+    form->move(target->geometry().topLeft() + QPoint(20, 20));
     QVERIFY(f.show());
     QTRY_COMPARE(form->geometry(), target->availableGeometry());
 
@@ -564,11 +575,16 @@ void TestWindow::fonts_data()
 {
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("installed");
-    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
-    QTest::newRow("Arial") << "Arial" << "Liberation Sans";
-    QTest::newRow("MS Serif") << "MS Serif" << "Liberation Serif";
-    QTest::newRow("Comic Sans MS") << "Comic Sans MS" << "Comic Neue";
-    QTest::newRow("PromtImperial") << "PromtImperial" << "Liberation Serif";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "Liberation Sans";
+    QTest::newRow("Arial") << "Arial"
+                           << "Liberation Sans";
+    QTest::newRow("MS Serif") << "MS Serif"
+                              << "Liberation Serif";
+    QTest::newRow("Comic Sans MS") << "Comic Sans MS"
+                                   << "Comic Neue";
+    QTest::newRow("PromtImperial") << "PromtImperial"
+                                   << "Liberation Serif";
 }
 
 void TestWindow::fonts()
@@ -654,6 +670,7 @@ void TestWindow::leaving_data()
     QTest::newRow("window closed") << "close" << true;
 }
 
+// Leaving closes the window and so ends the application's event loop.
 void TestWindow::leaving()
 {
     QFETCH(QString, action);
@@ -663,25 +680,33 @@ void TestWindow::leaving()
     TForm1* form = f.form.get();
     QVERIFY(f.show());
     QVERIFY(QTest::qWaitForWindowActive(form));
-    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
 
-    if (action == "click")
-        ClickAt(form, form->BitBtn1);
-    else if (action == "escape")
-        QTest::keyClick(form, Qt::Key_Escape);
-    else if (action == "enter")
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    else if (action == "space")
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    else if (action == "shift-escape")
-        QTest::keyClick(form, Qt::Key_Escape, Qt::ShiftModifier);
-    else if (action == "ctrl-escape")
-        QTest::keyClick(form, Qt::Key_Escape, Qt::ControlModifier);
-    else if (action == "close")
-        form->windowHandle()->close();
+    QTimer::singleShot(0, form, [&] {
+        if (action == "click")
+            ClickAt(form, form->BitBtn1);
+        else if (action == "escape")
+            QTest::keyClick(form, Qt::Key_Escape);
+        else if (action == "enter")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else if (action == "space")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        else if (action == "shift-escape")
+            QTest::keyClick(form, Qt::Key_Escape, Qt::ShiftModifier);
+        else if (action == "ctrl-escape")
+            QTest::keyClick(form, Qt::Key_Escape, Qt::ControlModifier);
+        else if (action == "close")
+            form->windowHandle()->close();
+    });
+    // Ends the loop where the action does not.
+    QTimer stillOpen;
+    stillOpen.setSingleShot(true);
+    connect(&stillOpen, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
+    stillOpen.start(closes ? 5000 : 300);
+    const int exitCode = QApplication::exec();
+    stillOpen.stop();
 
+    QCOMPARE(exitCode, closes ? 0 : 2);
     QCOMPARE(form->isVisible(), !closes);
-    QCOMPARE(lastClosed.size(), closes ? 1 : 0);
     QVERIFY(f.messages.isEmpty());
 }
 

@@ -47,7 +47,4 @@ QFont LayoutFont(const QString& face, int pixelHeight, bool bold, bool underline
     return font;
 }
 
-QFont DefaultWindowFont()
-{
-    return LayoutFont(QStringLiteral("MS Sans Serif"), 11);
-}
+QFont DefaultWindowFont() { return LayoutFont(QStringLiteral("MS Sans Serif"), 11); }

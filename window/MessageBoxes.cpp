@@ -34,10 +34,7 @@ protected:
 
 } // namespace
 
-void SetMessageHook(MessageHook hook)
-{
-    Hook() = std::move(hook);
-}
+void SetMessageHook(MessageHook hook) { Hook() = std::move(hook); }
 
 void ShowMessage(MessageKind kind, const QString& title, const QString& text)
 {

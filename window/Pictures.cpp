@@ -21,8 +21,8 @@ QPolygon RightArrowOutline()
 {
     // Shaft from x 7 to 16, head from 16 to the tip at 24, centred on row 12:
     // with its shadow the arrow sits in the middle of a 23 x 22 button.
-    return QPolygon({ { 7, 9 }, { 16, 9 }, { 16, 5 }, { 24, 12 }, { 16, 19 }, { 16, 15 },
-        { 7, 15 } });
+    return QPolygon(
+        { { 7, 9 }, { 16, 9 }, { 16, 5 }, { 24, 12 }, { 16, 19 }, { 16, 15 }, { 7, 15 } });
 }
 
 QList<QPolygon> DoubleRightOutlines(int left)

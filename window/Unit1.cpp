@@ -35,7 +35,10 @@ constexpr QPoint kFirstViewOffset { 35, 12 };
 
 const QString kVariantCaption = QStringLiteral("Вариант №");
 
-QFont PromtImperial(int pixels) { return LayoutFont(QStringLiteral("PromtImperial"), pixels, true); }
+QFont PromtImperial(int pixels)
+{
+    return LayoutFont(QStringLiteral("PromtImperial"), pixels, true);
+}
 QFont ArialBold(int pixels) { return LayoutFont(QStringLiteral("Arial"), pixels, true); }
 
 // The colour of a control's text in its enabled states; a disabled control
@@ -107,9 +110,13 @@ QLineEdit* MakeDigitBox(QWidget* parent, const char* name, QPoint at)
     edit->setReadOnly(true);
     edit->setEnabled(false);
     edit->setFocusPolicy(Qt::NoFocus);
+    // A disabled box passes clicks on to what lies beneath it (Edit3 overlaps
+    // SpeedButton1 by one column).
+    edit->setAttribute(Qt::WA_TransparentForMouseEvents);
     edit->setFont(ArialBold(19));
     QPalette pal = edit->palette();
-    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+    for (QPalette::ColorGroup group :
+        { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
         pal.setColor(group, QPalette::Base, Colors::clBtnFace);
         pal.setColor(group, QPalette::Window, Colors::clBtnFace);
         pal.setColor(group, QPalette::Text, Colors::clRed);
@@ -229,9 +236,8 @@ void TForm1::CreateLayout()
 
     // The automaton choice, later the check.
     Panel5 = MakePanel(Client, "Panel5", { 352, 184, 441, 121 }, Colors::clBtnFace);
-    SpeedButton8 = MakeTextButton(Panel5, "SpeedButton8", { 185, 44, 72, 22 },
-        QStringLiteral("Go"), LayoutFont(QStringLiteral("Comic Sans MS"), 13, true), Colors::clRed,
-        true);
+    SpeedButton8 = MakeTextButton(Panel5, "SpeedButton8", { 185, 44, 72, 22 }, QStringLiteral("Go"),
+        LayoutFont(QStringLiteral("Comic Sans MS"), 13, true), Colors::clRed, true);
     SpeedButton8->setEnabled(false);
     Label9 = MakeLabel(Panel5, "Label9", { 17, 8 }, QStringLiteral("Выбор автомата"), ArialBold(19),
         Colors::clBlue);
@@ -241,11 +247,12 @@ void TForm1::CreateLayout()
         ArialBold(13), Colors::clRed, Colors::clBtnFace);
     Label12 = MakeLabel(Panel5, "Label12", { 16, 72 }, QStringLiteral("Осталось"), ArialBold(13),
         Colors::clRed, Colors::clBtnFace);
-    SpeedButton9 = MakeTextButton(Panel5, "SpeedButton9", { 184, 80, 73, 25 },
-        QStringLiteral("OK"), LayoutFont(QStringLiteral("Comic Sans MS"), 13, true), Colors::clRed,
-        false);
-    RadioButton1 = MakeRadioButton(Panel5, "RadioButton1", { 16, 40 }, QStringLiteral("Автомат Мили"));
-    RadioButton2 = MakeRadioButton(Panel5, "RadioButton2", { 16, 72 }, QStringLiteral("Автомат Мура"));
+    SpeedButton9 = MakeTextButton(Panel5, "SpeedButton9", { 184, 80, 73, 25 }, QStringLiteral("OK"),
+        LayoutFont(QStringLiteral("Comic Sans MS"), 13, true), Colors::clRed, false);
+    RadioButton1
+        = MakeRadioButton(Panel5, "RadioButton1", { 16, 40 }, QStringLiteral("Автомат Мили"));
+    RadioButton2
+        = MakeRadioButton(Panel5, "RadioButton2", { 16, 72 }, QStringLiteral("Автомат Мура"));
     BitBtn1 = new QPushButton(QStringLiteral("EXIT"), Panel5);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(296, 40, 121, 33);
@@ -267,10 +274,14 @@ void TForm1::CreateLayout()
 
     // The variant selector.
     Panel3 = MakePanel(Client, "Panel3", { 352, 40, 441, 141 }, Colors::clSilver);
-    SpeedButton1 = MakePictureButton(Panel3, "SpeedButton1", { 191, 45, 23, 22 }, ArrowPicture::Right);
-    SpeedButton2 = MakePictureButton(Panel3, "SpeedButton2", { 148, 44, 23, 22 }, ArrowPicture::Left);
-    SpeedButton3 = MakePictureButton(Panel3, "SpeedButton3", { 190, 75, 23, 22 }, ArrowPicture::Right);
-    SpeedButton4 = MakePictureButton(Panel3, "SpeedButton4", { 148, 75, 23, 22 }, ArrowPicture::Left);
+    SpeedButton1
+        = MakePictureButton(Panel3, "SpeedButton1", { 191, 45, 23, 22 }, ArrowPicture::Right);
+    SpeedButton2
+        = MakePictureButton(Panel3, "SpeedButton2", { 148, 44, 23, 22 }, ArrowPicture::Left);
+    SpeedButton3
+        = MakePictureButton(Panel3, "SpeedButton3", { 190, 75, 23, 22 }, ArrowPicture::Right);
+    SpeedButton4
+        = MakePictureButton(Panel3, "SpeedButton4", { 148, 75, 23, 22 }, ArrowPicture::Left);
     Label1 = MakeLabel(Panel3, "Label1", { 17, 8 }, QStringLiteral("Выбор номера варианта"),
         PromtImperial(19), Colors::clBlue);
     Label2 = MakeLabel(Panel3, "Label2", { 16, 6 }, QStringLiteral("Выбор номера варианта"),
@@ -283,11 +294,11 @@ void TForm1::CreateLayout()
         PromtImperial(16), Colors::clRed, Colors::clSilver);
     Label6 = MakeLabel(Panel3, "Label6", { 33, 76 }, QStringLiteral("Нижнее  ГСА"),
         PromtImperial(16), Colors::clWhite);
-    SpeedButton5 = MakeTextButton(Panel3, "SpeedButton5", { 229, 62, 94, 22 },
-        QStringLiteral("Показать"), LayoutFont(QStringLiteral("MS Serif"), 13, true),
-        Colors::clGreen, false);
-    SpeedButton6 = MakePictureButton(
-        Panel3, "SpeedButton6", { 140, 107, 35, 22 }, ArrowPicture::DoubleLeft);
+    SpeedButton5
+        = MakeTextButton(Panel3, "SpeedButton5", { 229, 62, 94, 22 }, QStringLiteral("Показать"),
+            LayoutFont(QStringLiteral("MS Serif"), 13, true), Colors::clGreen, false);
+    SpeedButton6
+        = MakePictureButton(Panel3, "SpeedButton6", { 140, 107, 35, 22 }, ArrowPicture::DoubleLeft);
     SpeedButton7 = MakePictureButton(
         Panel3, "SpeedButton7", { 189, 107, 35, 22 }, ArrowPicture::DoubleRight);
     Edit3 = MakeDigitBox(Panel3, "Edit3", { 175, 45 });
@@ -304,7 +315,8 @@ void TForm1::CreateLayout()
     // The variant caption.
     Panel4 = MakePanel(Client, "Panel4", { 352, 0, 441, 33 }, Colors::clBtnFace);
     Label7 = MakeLabel(Panel4, "Label7", { 16, 8 }, kVariantCaption, ArialBold(21), Colors::clBlue);
-    Label8 = MakeLabel(Panel4, "Label8", { 15, 6 }, kVariantCaption, ArialBold(21), Colors::clWhite);
+    Label8
+        = MakeLabel(Panel4, "Label8", { 15, 6 }, kVariantCaption, ArialBold(21), Colors::clWhite);
 
     // Only the radio buttons (once enabled) and EXIT take the focus.
     setTabOrder(RadioButton1, RadioButton2);
@@ -540,15 +552,9 @@ void TForm1::SpeedButton6Click()
     AssembleScheme();
 }
 
-void TForm1::BitBtn1Click()
-{
-    close();
-}
+void TForm1::BitBtn1Click() { close(); }
 
-void TForm1::Image3MouseDown()
-{
-    Image2->hide();
-}
+void TForm1::Image3MouseDown() { Image2->hide(); }
 
 void TForm1::Image3MouseUp()
 {

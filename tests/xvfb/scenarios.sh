@@ -12,12 +12,17 @@
 # Exits 77 (skipped) when no X server can be started here.
 set -u
 
-GSA=$1
-PREVIEWS=$2
-PROBE=$3
+# Absolute paths: the program runs in the preview folder.
+absolute() {
+    echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+}
+GSA=$(absolute "$1")
+PREVIEWS=$(absolute "$2")
+PROBE=$(absolute "$3")
 . "$(dirname "$0")/xsession.sh"
 
-if ! xs_start 1280x1024; then
+SCREEN=1280x1024
+if ! xs_start $SCREEN; then
     echo "SKIP: no X server for the real-window tests: $XS_ERROR"
     xs_stop
     exit 77
@@ -32,11 +37,7 @@ fail() {
     failures=$((failures + 1))
 }
 
-# target_point TARGET / target_rect TARGET: the click point "x y" and the
-# screen rectangle "x,y,w,h" of a probe target "x:y:left:top:width:height".
-target_point() {
-    echo "$1" | awk -F: '{ print $1, $2 }'
-}
+# target_rect TARGET: the screen rectangle "x,y,w,h" of a probe target.
 target_rect() {
     echo "$1" | awk -F: -v ox="$GSA_X" -v oy="$GSA_Y" '{ print $3 + ox "," $4 + oy "," $5 "," $6 }'
 }
@@ -51,28 +52,18 @@ red_counts() {
     QT_QPA_PLATFORM=xcb "$PROBE" red $rects 2>/dev/null
 }
 
-click_targets() {
-    for t in "$@"; do
-        # shellcheck disable=SC2046
-        click $(target_point "$t")
-    done
-}
-
 # open_variant UPPER LOWER AUTOMATON: starts the program, steps to the
 # variant, shows its scheme, chooses MEALY or MOORE and presses "Go".
 open_variant() {
     eval "$(QT_QPA_PLATFORM=offscreen "$PROBE" points "$1" "$2")" || return 1
     gsa_start "$GSA" "$PREVIEWS" || return 1
-    i=0
-    while [ "$i" -lt "$1" ]; do
-        click $UPPER_NEXT
-        i=$((i + 1))
-    done
-    i=0
-    while [ "$i" -lt "$2" ]; do
-        click $LOWER_NEXT
-        i=$((i + 1))
-    done
+    # With no window manager the work area is the whole screen; the points
+    # above hold only if the window fills it and so scrolls nothing.
+    if [ "$GSA_X $GSA_Y ${GSA_WIDTH}x$GSA_HEIGHT" != "0 0 $SCREEN" ]; then
+        fail "the window lies at $GSA_X $GSA_Y, ${GSA_WIDTH}x$GSA_HEIGHT, not over the whole screen"
+    fi
+    step "$1" $UPPER_NEXT
+    step "$2" $LOWER_NEXT
     click $SHOW
     if [ "$3" = MEALY ]; then click $MEALY; else click $MOORE; fi
     click $GO
@@ -80,13 +71,12 @@ open_variant() {
 
 # expect_box TITLE: the check answered with that box, which is then closed.
 expect_box() {
-    if ! xs_answer_box "$1"; then
-        if [ -n "$(xs_find --pid "$GSA_PID" --name '^(Information|Error)$')" ]; then
-            fail "expected the $1 box, got '$(xdotool getwindowname "$(xs_find --pid "$GSA_PID" --name '^(Information|Error)$')")'"
-            xdotool key --window "$(xs_find --pid "$GSA_PID" --name '^(Information|Error)$')" Return
-        else
-            fail "no $1 box appeared"
-        fi
+    if ! title=$(xs_answer_box); then
+        fail "no message box appeared (the $1 box was due)"
+        return 1
+    fi
+    if [ "$title" != "$1" ]; then
+        fail "the $title box appeared where the $1 box was due"
         return 1
     fi
 }

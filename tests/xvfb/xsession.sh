@@ -4,12 +4,14 @@
 # xs_start SIZE       starts Xvfb (e.g. 1280x1024) on a free display; sets
 #                     DISPLAY, XAUTHORITY, XS_DIR; on failure sets XS_ERROR
 # xs_stop             ends what xs_start and gsa_start started
-# gsa_start BIN DIR   starts the program in DIR; sets GSA_PID, GSA_WINDOW and
-#                     the window's screen origin GSA_X, GSA_Y
+# gsa_start BIN DIR   starts the program in DIR; sets GSA_PID, GSA_WINDOW,
+#                     the window's screen origin GSA_X, GSA_Y and its size
+#                     GSA_WIDTH, GSA_HEIGHT
 # click X Y           clicks the client-area point X, Y of the window
-# xs_wait_box TITLE   waits for a visible message box; prints its window id
-# xs_answer_box TITLE waits for the box, presses Return on it, waits until
-#                     it has gone
+# step TIMES X Y      clicks a button at X, Y TIMES times in a row
+# click_targets T...  clicks each probe target "x:y:left:top:width:height"
+# xs_answer_box       waits for a message box, prints its title, presses
+#                     Return on it and waits until it has gone
 # gsa_wait_exit SECS  waits for the program to end; sets GSA_STATUS
 
 XS_PID=""
@@ -25,6 +27,7 @@ xs_start() {
     done
     # The server takes every cookie of its file, whatever display it names.
     cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+    : >"$XS_DIR/server.auth"
     xauth -q -f "$XS_DIR/server.auth" add :0 . "$cookie"
     # -displayfd: the server picks a free display and reports it when ready.
     Xvfb -displayfd 3 -screen 0 "${1}x24" -dpi 96 -nolisten tcp -noreset \
@@ -41,7 +44,11 @@ xs_start() {
     done
     DISPLAY=":$(head -n 1 "$XS_DIR/display")"
     XAUTHORITY="$XS_DIR/client.auth"
-    export DISPLAY XAUTHORITY
+    # Qt wants a private runtime folder; keep it with the rest.
+    XDG_RUNTIME_DIR="$XS_DIR/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    export DISPLAY XAUTHORITY XDG_RUNTIME_DIR
+    : >"$XAUTHORITY"
     xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
     if ! xdotool getdisplaygeometry >/dev/null 2>&1; then
         XS_ERROR="cannot connect to Xvfb on $DISPLAY"
@@ -49,18 +56,21 @@ xs_start() {
     fi
 }
 
+# Safe under set -e: nothing here may stop the cleaning half-way.
 xs_stop() {
-    if [ -n "$GSA_PID" ] && kill -0 "$GSA_PID" 2>/dev/null; then
-        kill "$GSA_PID" 2>/dev/null
-        wait "$GSA_PID" 2>/dev/null
+    if [ -n "$GSA_PID" ]; then
+        kill "$GSA_PID" 2>/dev/null || true
+        wait "$GSA_PID" 2>/dev/null || true
     fi
     GSA_PID=""
     if [ -n "$XS_PID" ]; then
-        kill "$XS_PID" 2>/dev/null
-        wait "$XS_PID" 2>/dev/null
+        kill "$XS_PID" 2>/dev/null || true
+        wait "$XS_PID" 2>/dev/null || true
     fi
     XS_PID=""
-    [ -n "${XS_DIR:-}" ] && rm -rf "$XS_DIR"
+    if [ -n "${XS_DIR:-}" ]; then
+        rm -rf "$XS_DIR"
+    fi
     XS_DIR=""
 }
 
@@ -94,9 +104,11 @@ gsa_start() {
         cat "$XS_DIR/gsa.log"
         return 1
     fi
-    eval "$(xdotool getwindowgeometry --shell "$GSA_WINDOW" | grep -E '^[XY]=')"
+    eval "$(xdotool getwindowgeometry --shell "$GSA_WINDOW" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
     GSA_X=$X
     GSA_Y=$Y
+    GSA_WIDTH=$WIDTH
+    GSA_HEIGHT=$HEIGHT
 }
 
 XS_LAST_CLICK=""
@@ -110,15 +122,32 @@ click() {
     xdotool mousemove $((GSA_X + $1)) $((GSA_Y + $2)) click 1
 }
 
-xs_wait_box() {
-    xs_wait_window 10 --pid "$GSA_PID" --name "^$1\$"
+# Clicks 4 px left and right of the middle in turn: points that far apart
+# never make a double-click, so the clicks need no pause between them.
+step() {
+    i=0
+    while [ "$i" -lt "$1" ]; do
+        click $(($2 + 4 - i % 2 * 8)) "$3"
+        i=$((i + 1))
+    done
 }
 
+click_targets() {
+    for target in "$@"; do
+        # shellcheck disable=SC2046
+        click $(echo "$target" | awk -F: '{ print $1, $2 }')
+    done
+}
+
+# xs_answer_box: waits for the program's message box, prints its title and
+# closes it with Return, as a student does; fails if none appears.
 xs_answer_box() {
-    box=$(xs_wait_box "$1") || return 1
+    box=$(xs_wait_window 10 --pid "$GSA_PID" --name '^(Information|Error)$') || return 1
+    xdotool getwindowname "$box"
     xdotool windowfocus --sync "$box" key Return
     tries=0
-    while [ -n "$(xs_find --pid "$GSA_PID" --name "^$1\$")" ]; do
+    while xdotool search --all --onlyvisible --pid "$GSA_PID" --name '^(Information|Error)$' \
+        2>/dev/null | grep -qx "$box"; do
         [ "$tries" -lt 100 ] || return 1
         tries=$((tries + 1))
         sleep 0.1

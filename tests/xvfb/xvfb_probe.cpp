@@ -3,8 +3,11 @@
 //
 //   xvfb_probe points UPPER LOWER
 //       Prints shell assignments of the client-area points of the window's
-//       buttons, of every answer line of the variant's scheme, of one line
-//       that is not an answer line, and of the ten Moore state labels. The
+//       buttons, of every answer line of the variant's scheme (the upper
+//       fragment's, the lower fragment's, the end line, and all of them), of
+//       one line that is not an answer line, and of the ten Moore state
+//       labels; a line or label is "x:y:left:top:width:height", the point to
+//       click and the rectangle it covers. The
 //       points follow from the window's layout and from the program's own
 //       frames and catalogue. Runs on any platform (offscreen will do).
 //   xvfb_probe red X,Y,W,H ...
@@ -181,10 +184,15 @@ int Points(int upper, int lower)
     const QPoint upperOrigin = FrameOrigin(kUpperTop);
     const QPoint lowerOrigin = FrameOrigin(kLowerTop);
     const QPoint endOrigin = FrameOrigin(kEndTop);
-    std::string answers = FragmentTargets(upperFrame.get(), upperOrigin, upper, false, true);
-    answers += " " + FragmentTargets(lowerFrame.get(), lowerOrigin, lower, true, true);
-    answers += " " + Target(endOrigin, endFrame.get(), endFrame->PaintLink1);
-    Assign("ANSWERS", answers);
+    const std::string upperAnswers
+        = FragmentTargets(upperFrame.get(), upperOrigin, upper, false, true);
+    const std::string lowerAnswers
+        = FragmentTargets(lowerFrame.get(), lowerOrigin, lower, true, true);
+    const std::string endLine = Target(endOrigin, endFrame.get(), endFrame->PaintLink1);
+    Assign("UPPER_ANSWERS", upperAnswers);
+    Assign("LOWER_ANSWERS", lowerAnswers);
+    Assign("END_LINE", endLine);
+    Assign("ANSWERS", upperAnswers + " " + lowerAnswers + " " + endLine);
     Assign("WRONG", FragmentTargets(upperFrame.get(), upperOrigin, upper, false, false));
 
     // Label n stands at its table cell: 1..5 in the upper frame (columns
