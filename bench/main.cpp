@@ -84,7 +84,10 @@ QPoint PrepareClick(TForm1& form)
     TPaintLink* line = ClickLine();
     if (!line)
         return { -1, -1 };
-    const QPoint local = ExposedPoint(line);
+    // Where a student clicks: on the stroke, where the tick appears.
+    QPoint local = line->rect().center();
+    if (line->parentWidget()->childAt(line->mapToParent(local)) != line)
+        local = ExposedPoint(line);
     if (local.x() < 0)
         return { -1, -1 };
     const QPoint at = WindowPoint(form, line, local);

@@ -2,6 +2,8 @@
 // window's own small behaviours.
 #include "window/Unit1.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
