@@ -10,22 +10,12 @@ void TPaintLinkBase::setLinkKind(TLinkKind kind)
 
 void TPaintLinkBase::mousePressEvent(QMouseEvent* event)
 {
-    // Qt grabs the mouse for the pressed widget until the release.
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
-    event->accept();
+    m_click.press(event);
 }
 
 void TPaintLinkBase::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->accept();
-        return;
-    }
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    event->accept();
-    if (wasPressed && rect().contains(event->position().toPoint()))
+    if (m_click.release(event, rect()))
         Q_EMIT OnClick(this);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "controls/ClickOnRelease.h"
 #include "controls/PaintBlock.h"
 
 // The fourteen line shapes, stored in one byte.
@@ -43,5 +44,5 @@ protected:
 
 private:
     TLinkKind m_linkKind = TLinkKind::VertLine;
-    bool m_pressed = false;
+    ClickOnRelease m_click;
 };

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "controls/ClickOnRelease.h"
+
 class QWidget;
 
 // A Moore state label: "___" while covered, its state name in red while
@@ -33,7 +35,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    bool m_pressed = false;
+    ClickOnRelease m_click;
 };
 
 // Positions of the labels in their frames, by fragment digit (row) and
