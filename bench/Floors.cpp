@@ -157,7 +157,8 @@ SchemeDrawing SchemeDrawing::of(const QWidget* panel)
         if (frame->isHidden())
             continue;
         const QPoint at = frame->pos();
-        d.m_items.push_back({ Item::Fill, frame->geometry(), frame->palette().color(QPalette::Window) });
+        d.m_items.push_back(
+            { Item::Fill, frame->geometry(), frame->palette().color(QPalette::Window) });
         for (const auto* control : frame->findChildren<TPaintBlock*>(Qt::FindDirectChildrenOnly)) {
             if (control->isHidden())
                 continue;

@@ -1,15 +1,15 @@
 #include "bench/Harness.h"
 
 #include <QAbstractButton>
-#include <QRadioButton>
-#include <QToolButton>
 #include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
+#include <QRadioButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QWidget>
 #include <QtTest/QTest>
 
@@ -121,11 +121,19 @@ void CountMessages()
 
 int MessageCount() { return g_messages; }
 
-std::unique_ptr<TForm1> CreateForm()
+std::unique_ptr<TForm1> CreateForm() { return std::make_unique<TForm1>(); }
+
+FormFixture::FormFixture()
 {
-    auto form = std::make_unique<TForm1>();
-    Form1 = form.get();
-    return form;
+    ResetProgramState();
+    form = CreateForm();
+    painted = ShowAndWaitForFirstPaint(form.get());
+}
+
+FormFixture::~FormFixture()
+{
+    form.reset();
+    DrainEvents();
 }
 
 void ShowVariant(TForm1& form, int upper, int lower)

@@ -68,6 +68,16 @@ int MessageCount();
 // The main window as the program creates it.
 std::unique_ptr<TForm1> CreateForm();
 
+// A main window from the program's start state, shown and painted, for as
+// long as the fixture lives.
+class FormFixture {
+public:
+    FormFixture();
+    ~FormFixture();
+    std::unique_ptr<TForm1> form;
+    bool painted = false;
+};
+
 // Steps to the variant with the single-digit buttons and presses "Показать".
 void ShowVariant(TForm1& form, int upper, int lower);
 

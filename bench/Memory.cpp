@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -9,6 +10,8 @@
 #include <cstdio>
 
 #include "bench/Harness.h"
+#include "window/Fonts.h"
+#include "window/MessageBoxes.h"
 #include "window/Unit1.h"
 
 namespace {
@@ -33,8 +36,8 @@ long PeakResidentKiB()
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
         return -1;
-    static const QRegularExpression hwm(QStringLiteral("^VmHWM:\\s*(\\d+)\\s*kB"),
-        QRegularExpression::MultilineOption);
+    static const QRegularExpression hwm(
+        QStringLiteral("^VmHWM:\\s*(\\d+)\\s*kB"), QRegularExpression::MultilineOption);
     const QRegularExpressionMatch m = hwm.match(QString::fromLatin1(status.readAll()));
     return m.hasMatch() ? m.captured(1).toLong() : -1;
 }
@@ -73,8 +76,8 @@ MemoryScene SceneFromArguments(const QStringList& arguments)
             continue;
         const QStringList f = a.mid(kPanelFlag.size()).split(QLatin1Char(','));
         if (f.size() == 5)
-            scene.panels.push_back({ QRect(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt()),
-                QColor(f[4]) });
+            scene.panels.push_back(
+                { QRect(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt()), QColor(f[4]) });
     }
     return scene;
 }
@@ -108,8 +111,13 @@ int RunMemoryChild(const MemoryScene& scene)
         ShowVariant(*form, kBenchUpper, kBenchLower);
         DrainEvents();
         StartMarking(*form, true);
-    } else if (scene.what == QLatin1String("bare")) {
+    } else if (scene.what == QLatin1String("bare") || scene.what == QLatin1String("caption")) {
         bare = CreateBareWindow(scene.size, scene.panels);
+        if (scene.what == QLatin1String("caption")) {
+            auto* caption = new QLabel(kApplicationTitle, bare.get());
+            caption->setFont(DefaultWindowFont());
+            caption->move(scene.panels.empty() ? QPoint() : scene.panels.back().geometry.topLeft());
+        }
         if (!ShowAndWaitForFirstPaint(bare.get()))
             return 1;
     } else {

@@ -13,7 +13,9 @@
 
 // What a child process builds before it reads its peak.
 struct MemoryScene {
-    QString what; // "form": the window after "Go"; "bare": the bare window
+    // "form": the window after "Go"; "bare": the bare window; "caption":
+    // the bare window with one caption
+    QString what;
     QSize size; // of the bare window
     std::vector<PanelPlace> panels; // of the bare window
 };

@@ -30,6 +30,7 @@
 #include "bench/Harness.h"
 #include "bench/Memory.h"
 #include "bench/Ratios.h"
+#include "bench/RepaintCheck.h"
 #include "controls/PaintLink.h"
 #include "fragments/Catalogue.h"
 #include "window/Fonts.h"
@@ -53,26 +54,10 @@ struct Probe {
     QRect clickLineRect; // in the window's coordinates, scrolled into view
 };
 
-// The main window, shown and painted, for as long as a benchmark runs.
-class FormFixture {
-public:
-    FormFixture()
-    {
-        ResetProgramState();
-        form = CreateForm();
-        painted = ShowAndWaitForFirstPaint(form.get());
-    }
-    ~FormFixture()
-    {
-        form.reset();
-        Form1 = nullptr;
-        DrainEvents();
-    }
-    std::unique_ptr<TForm1> form;
-    bool painted = false;
-};
-
-TPaintLink* ClickLine() { return UpperFrames[kBenchUpper] ? UpperFrames[kBenchUpper]->Link(kClickLine) : nullptr; }
+TPaintLink* ClickLine()
+{
+    return UpperFrames[kBenchUpper] ? UpperFrames[kBenchUpper]->Link(kClickLine) : nullptr;
+}
 
 // Makes the window ready for the click figure and returns the point to
 // click, in the window's coordinates.
@@ -100,9 +85,12 @@ Probe TakeProbe()
     Probe p;
     {
         FormFixture f;
+        if (!f.painted)
+            return p;
         TForm1& form = *f.form;
         p.windowSize = form.size();
-        const TPanel* panels[] = { form.Panel1, form.Panel2, form.Panel3, form.Panel4, form.Panel5 };
+        const TPanel* panels[]
+            = { form.Panel1, form.Panel2, form.Panel3, form.Panel4, form.Panel5 };
         for (const TPanel* panel : panels) {
             if (panel == form.Panel2)
                 p.schemePanel = int(p.panels.size());
@@ -126,6 +114,15 @@ Probe TakeProbe()
 
 // --- startup
 
+// False, and the benchmark marked failed, when the fixture's window never
+// painted.
+bool Ready(benchmark::State& state, const FormFixture& fixture)
+{
+    if (!fixture.painted)
+        state.SkipWithError("the window was never painted");
+    return fixture.painted;
+}
+
 void StartupForm(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -136,7 +133,6 @@ void StartupForm(benchmark::State& state)
         const bool painted = ShowAndWaitForFirstPaint(form.get());
         state.PauseTiming();
         form.reset();
-        Form1 = nullptr;
         DrainEvents();
         state.ResumeTiming();
         if (!painted) {
@@ -167,6 +163,8 @@ void StartupFloor(benchmark::State& state, const Probe& probe)
 void AssemblyForm(benchmark::State& state)
 {
     FormFixture f;
+    if (!Ready(state, f))
+        return;
     ShowVariant(*f.form, kBenchUpper, kBenchLower);
     DrainEvents();
     for (auto _ : state) {
@@ -205,6 +203,8 @@ QImage SchemeImage(QSize size)
 void PaintForm(benchmark::State& state)
 {
     FormFixture f;
+    if (!Ready(state, f))
+        return;
     ShowVariant(*f.form, kBenchUpper, kBenchLower);
     DrainEvents();
     QImage image = SchemeImage(f.form->Panel2->size());
@@ -226,6 +226,8 @@ void PaintFloor(benchmark::State& state, const Probe& probe)
 void ClickForm(benchmark::State& state)
 {
     FormFixture f;
+    if (!Ready(state, f))
+        return;
     const QPoint at = PrepareClick(*f.form);
     if (at.x() < 0) {
         state.SkipWithError("the line to click is missing or covered");
@@ -242,6 +244,26 @@ void ClickForm(benchmark::State& state)
             break;
         }
     }
+}
+
+// Not a figure: the press and release alone, on a vertex, which repaints
+// nothing. It shows how much of a click is the toolkit's delivery of the
+// mouse events, which the click's floor does not contain.
+void ClickDelivery(benchmark::State& state)
+{
+    FormFixture f;
+    if (!Ready(state, f))
+        return;
+    PrepareClick(*f.form);
+    QWidget* vertex = UpperFrames[kBenchUpper]->findChild<QWidget*>(QStringLiteral("PaintRomb1"));
+    if (!vertex) {
+        state.SkipWithError("the vertex to click is missing");
+        return;
+    }
+    const QPoint at = WindowPoint(*f.form, vertex, vertex->rect().center());
+    DrainEvents();
+    for (auto _ : state)
+        ClickWindowAt(*f.form, at);
 }
 
 void ClickFloor(benchmark::State& state, const Probe& probe)
@@ -261,98 +283,6 @@ void ClickFloor(benchmark::State& state, const Probe& probe)
             break;
         }
     }
-}
-
-// --- the repaint check
-
-// The frames on display with their layouts.
-std::vector<std::pair<TFrame*, const FrameSpec*>> FramesOnDisplay()
-{
-    return { { StartFrame, &StartSpec() },
-        { UpperFrames[kBenchUpper], &FragmentSpec(kBenchUpper, false) },
-        { LowerFrames[kBenchLower], &FragmentSpec(kBenchLower, true) },
-        { EndFrame, &EndSpec() } };
-}
-
-// Clicks every clickable line of the scheme twice (tick, untick) and checks
-// that each click repaints the line and no control that lies outside the
-// line's visible rectangle. Returns the number of violations.
-int CheckClickRepaints()
-{
-    FormFixture f;
-    TForm1& form = *f.form;
-    ShowVariant(form, kBenchUpper, kBenchLower);
-    StartMarking(form, true);
-    DrainEvents();
-
-    PaintCounter counter;
-    std::vector<TPaintBlock*> controls;
-    for (const auto& [frame, spec] : FramesOnDisplay()) {
-        for (TPaintBlock* c : frame->findChildren<TPaintBlock*>(Qt::FindDirectChildrenOnly)) {
-            counter.watch(c);
-            controls.push_back(c);
-        }
-    }
-    const auto inPanel = [&](const QWidget* w) {
-        return QRect(w->mapTo(form.Panel2, QPoint(0, 0)), w->size());
-    };
-
-    int violations = 0;
-    int clicks = 0;
-    int mostRepainted = 0;
-    const auto fail = [&](const QString& what) {
-        ++violations;
-        std::printf("check click-repaint: %s\n", qPrintable(what));
-    };
-    for (const auto& [frame, spec] : FramesOnDisplay()) {
-        for (const ControlSpec& row : spec->controls) {
-            if (!row.isClickable())
-                continue;
-            TPaintLink* line = frame->Link(row.lineNumber());
-            const QString name = frame->objectName() + QLatin1Char('.') + QLatin1String(row.name);
-            const QPoint local = line ? ExposedPoint(line) : QPoint(-1, -1);
-            if (local.x() < 0) {
-                fail(name + QStringLiteral(" cannot be clicked anywhere"));
-                continue;
-            }
-            const QRect visible = inPanel(line) & inPanel(frame);
-            for (int round = 0; round < 2; ++round) {
-                const QPoint at = WindowPoint(form, line, local);
-                DrainEvents(); // repaints of the scrolling, if any
-                counter.reset();
-                const bool before = line->Check();
-                ClickWindowAt(form, at);
-                ++clicks;
-                const bool repainted = ProcessEventsUntil([&] { return counter.count(line) > 0; }, 2000);
-                DrainEvents();
-                if (!repainted || line->Check() == before) {
-                    fail(name + QStringLiteral(": the click did not toggle and repaint the line"));
-                    continue;
-                }
-                const bool timedLine = line == ClickLine() && round == 0;
-                QStringList repaintedNames;
-                int repaintedControls = 0;
-                for (TPaintBlock* c : controls) {
-                    if (counter.count(c) == 0)
-                        continue;
-                    ++repaintedControls;
-                    repaintedNames << c->objectName();
-                    if (!inPanel(c).intersects(visible))
-                        fail(name + QStringLiteral(": the click also repainted ")
-                            + c->parentWidget()->objectName() + QLatin1Char('.') + c->objectName()
-                            + QStringLiteral(", which does not overlap the line"));
-                }
-                mostRepainted = std::max(mostRepainted, repaintedControls);
-                if (timedLine)
-                    std::printf("check click-repaint: a click on %s (the click figure's line) "
-                                "repaints %s\n",
-                        qPrintable(name), qPrintable(repaintedNames.join(QLatin1String(", "))));
-            }
-        }
-    }
-    std::printf("check click-repaint: %d clicks, at most %d controls repainted by one, %s\n", clicks,
-        mostRepainted, violations ? "FAIL" : "PASS");
-    return violations;
 }
 
 // --- the run
@@ -420,16 +350,23 @@ int main(int argc, char** argv)
             kBenchUpper);
         return 1;
     }
-    std::printf("scene: variant %d%d, window %dx%d, %d widgets in the scheme, %d strokes, %d captions\n",
+    std::printf(
+        "scene: variant %d%d, window %dx%d, %d widgets in the scheme, %d strokes, %d captions\n",
         kBenchUpper, kBenchLower, probe.windowSize.width(), probe.windowSize.height(),
         probe.schemeTree.widgetCount(), probe.drawing.strokeCount(), probe.drawing.captionCount());
 
-    // Memory first, while this process is small and the machine quiet.
+    // Peak memory, each scene in fresh child processes.
     const int memoryRuns = smoke ? 1 : 3;
     const long formPeak = MedianPeak({ QStringLiteral("form"), {}, {} }, memoryRuns);
     const long barePeak
         = MedianPeak({ QStringLiteral("bare"), probe.windowSize, probe.panels }, memoryRuns);
-    std::printf("memory: peak %ld KiB after \"Go\", %ld KiB for the bare window\n", formPeak, barePeak);
+    // Not a figure: the bare window with one caption, which brings in the
+    // font machinery that the bare window never touches.
+    const long captionPeak
+        = MedianPeak({ QStringLiteral("caption"), probe.windowSize, probe.panels }, memoryRuns);
+    std::printf("memory: peak %ld KiB after \"Go\", %ld KiB for the bare window, %ld KiB for the "
+                "bare window with one caption\n",
+        formPeak, barePeak, captionPeak);
 
     const auto withProbe = [&](void (*fn)(benchmark::State&, const Probe&)) {
         return [fn, &probe](benchmark::State& state) { fn(state, probe); };
@@ -445,12 +382,14 @@ int main(int argc, char** argv)
     add("paint_floor", withProbe(PaintFloor));
     add("click_form", ClickForm);
     add("click_floor", withProbe(ClickFloor));
+    add("click_delivery", ClickDelivery);
 
     // Repetitions interleaved in random order, so that a drift of the
     // machine's speed hits a figure and its floor alike; the medians count.
     std::vector<std::string> options { arguments.first().toStdString(),
         smoke ? "--benchmark_repetitions=1" : "--benchmark_repetitions=9",
         smoke ? "--benchmark_min_time=0.01" : "--benchmark_min_time=0.2",
+        smoke ? "--benchmark_min_warmup_time=0" : "--benchmark_min_warmup_time=0.05",
         "--benchmark_enable_random_interleaving=true" };
     for (const QString& a : arguments)
         if (a.startsWith(QLatin1String("--benchmark_")))
@@ -465,7 +404,20 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const int violations = CheckClickRepaints();
+    // Every fragment class, upper and lower, in ten variants.
+    RepaintCheckResult check;
+    for (int d = 0; d < kFragmentCount; ++d) {
+        const int lower = (d + kBenchLower - kBenchUpper + kFragmentCount) % kFragmentCount;
+        const RepaintCheckResult r
+            = CheckClickRepaints(d, lower, d == kBenchUpper ? kClickLine : 0);
+        check.clicks += r.clicks;
+        check.mostRepainted = std::max(check.mostRepainted, r.mostRepainted);
+        check.violations += r.violations;
+    }
+    std::printf("check click-repaint: %d clicks in %d variants, at most %d controls repainted by "
+                "one, %s\n",
+        check.clicks, kFragmentCount, check.mostRepainted, check.violations ? "FAIL" : "PASS");
+    const int violations = check.violations;
     if (MessageCount() != 0)
         std::printf("error: the window showed %d message boxes\n", MessageCount());
 
@@ -479,7 +431,8 @@ int main(int argc, char** argv)
         { "assembly", timeRatio("assembly"), 1.5 },
         { "paint", timeRatio("paint"), 2.0 },
         { "click", timeRatio("click"), 1.5 },
-        { "memory", formPeak > 0 && barePeak > 0 ? double(formPeak) / double(barePeak) : -1.0, 1.10 },
+        { "memory", formPeak > 0 && barePeak > 0 ? double(formPeak) / double(barePeak) : -1.0,
+            1.10 },
     };
     int missed = 0;
     for (const Ratio& r : ratios)

@@ -3,10 +3,15 @@
 # scratch folder, then checks that both hold the program, the preview
 # pictures, the desktop entry (started in the pictures' folder), the icon and
 # the AppStream metadata, and that the package depends on Qt and the fonts.
+# Last, it starts the packaged program as its desktop entry does (in the Path
+# folder) in a private X server, where one is to be had, and looks for the
+# preview pictures on the screen.
 # Usage: check_package.sh BUILD_FOLDER APP_ID [CMAKE [CPACK]]
 set -eu
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+. "$source_dir/tests/xvfb/xsession.sh"
 
-build=$1
+build=$(cd "$1" && pwd)
 app_id=$2
 cmake=${3:-cmake}
 cpack=${4:-cpack}
@@ -17,7 +22,8 @@ if ! command -v dpkg-deb >/dev/null 2>&1; then
 fi
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT INT TERM
+trap 'xs_stop; rm -rf "$scratch"' EXIT
+trap 'exit 1' INT TERM
 
 failures=0
 fail() {
@@ -127,6 +133,37 @@ for package in $wanted; do
     *) fail "the package does not depend on $package" ;;
     esac
 done
+
+echo "== the packaged program, started as the desktop entry starts it"
+probe="$build/tests/xvfb/xvfb_probe"
+desktop="$scratch/root/usr/share/applications/$app_id.desktop"
+if [ ! -x "$probe" ]; then
+    echo "note: $probe is not built; the packaged program is not started"
+elif ! xs_start 1280x1024; then
+    echo "note: no X server here ($XS_ERROR); the packaged program is not started"
+    xs_stop
+else
+    eval "$(QT_QPA_PLATFORM=offscreen "$probe" points 0 0)"
+    if gsa_start "$scratch/root$(desktop_key "$desktop" Exec)" \
+        "$scratch/root$(desktop_key "$desktop" Path)"; then
+        sleep 1
+        # An unreadable picture would show an error box beside the window.
+        windows=$(xdotool search --all --onlyvisible --pid "$GSA_PID" 2>/dev/null | wc -l)
+        [ "$windows" -eq 1 ] || fail "the packaged program shows $windows windows, not 1"
+        [ "${GSA_WIDTH}x$GSA_HEIGHT" = 1280x1024 ] \
+            || fail "the packaged program's window is ${GSA_WIDTH}x$GSA_HEIGHT, not the screen"
+        rects=$(for t in "$UPPER_PREVIEW" "$LOWER_PREVIEW"; do
+            echo "$t" | awk -F: -v ox="$GSA_X" -v oy="$GSA_Y" '{ print $3 + ox "," $4 + oy "," $5 "," $6 }'
+        done)
+        # shellcheck disable=SC2086
+        for count in $(QT_QPA_PLATFORM=xcb "$probe" dark $rects); do
+            [ "$count" -gt 200 ] || fail "a preview shows no drawing ($count dark pixels)"
+        done
+    else
+        fail "the packaged program did not show its window"
+    fi
+    xs_stop
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"

@@ -17,6 +17,9 @@ xvfb
 xdotool
 xauth
 libbenchmark-dev
+dpkg-dev
+desktop-file-utils
+appstream
 "
 
 missing=""

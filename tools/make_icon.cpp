@@ -92,7 +92,8 @@ int main(int argc, char** argv)
     const QString name = QString::fromLocal8Bit(argv[2]);
     for (int size : kSizes) {
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
-        const QString file = out.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        const QString file
+            = out.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
         if (!out.mkpath(folder) || !Icon(size).save(file, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;

@@ -14,8 +14,7 @@ QString PreviewPath(int digit)
     return QStringLiteral(GSA_PREVIEW_DIR "/trigger%1.bmp").arg(digit);
 }
 
-template <typename T>
-T Field(const QByteArray& bytes, int offset)
+template <typename T> T Field(const QByteArray& bytes, int offset)
 {
     return qFromLittleEndian<T>(bytes.constData() + offset);
 }

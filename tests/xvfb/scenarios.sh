@@ -48,8 +48,9 @@ red_counts() {
     for t in "$@"; do
         rects="$rects $(target_rect "$t")"
     done
+    # A failed grab prints a word that no count comparison accepts.
     # shellcheck disable=SC2086
-    QT_QPA_PLATFORM=xcb "$PROBE" red $rects 2>/dev/null
+    QT_QPA_PLATFORM=xcb "$PROBE" red $rects 2>/dev/null || echo "no-grab"
 }
 
 # open_variant UPPER LOWER AUTOMATON: starts the program, steps to the
@@ -81,15 +82,18 @@ expect_box() {
     fi
 }
 
-# all_positive COUNTS...: every count is above zero.
+# all_positive COUNTS... / all_zero COUNTS...: there are counts, and every
+# one is above zero / is zero.
 all_positive() {
+    [ "$#" -gt 0 ] || return 1
     for c in "$@"; do
-        [ "$c" -gt 0 ] || return 1
+        [ "$c" -gt 0 ] 2>/dev/null || return 1
     done
 }
 all_zero() {
+    [ "$#" -gt 0 ] || return 1
     for c in "$@"; do
-        [ "$c" -eq 0 ] || return 1
+        [ "$c" -eq 0 ] 2>/dev/null || return 1
     done
 }
 
@@ -147,11 +151,11 @@ mealy_wrong_line() {
     if open_variant "$1" "$2" MEALY; then
         # shellcheck disable=SC2086
         click_targets $ANSWERS $WRONG
-        [ "$(red_counts "$WRONG")" -gt 0 ] || fail "the wrong line shows no cross"
+        all_positive $(red_counts "$WRONG") || fail "the wrong line shows no cross"
         click $CHECK
         if expect_box Error; then
             click_targets "$WRONG"
-            [ "$(red_counts "$WRONG")" -eq 0 ] || fail "the unticked line still shows its cross"
+            all_zero $(red_counts "$WRONG") || fail "the unticked line still shows its cross"
             click $CHECK
             expect_box Information && leave Escape
         fi

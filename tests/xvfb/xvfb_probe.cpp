@@ -10,10 +10,10 @@
 //       click and the rectangle it covers. The
 //       points follow from the window's layout and from the program's own
 //       frames and catalogue. Runs on any platform (offscreen will do).
-//   xvfb_probe red X,Y,W,H ...
+//   xvfb_probe red|dark X,Y,W,H ...
 //       Grabs the screen once and prints, for each rectangle (screen
-//       pixels), how many of its pixels are red: the colour of a tick and of
-//       an uncovered label.
+//       pixels), how many of its pixels are red (the colour of a tick and of
+//       an uncovered label) or dark (the strokes of a drawing).
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -44,16 +44,10 @@ constexpr QPoint kPanel3(352, 40);
 constexpr QPoint kPanel5(352, 184);
 constexpr QPoint kPanel5AfterGo(352, 88);
 
-QPoint Centre(QPoint panel, QRect control)
-{
-    return panel + control.center();
-}
+QPoint Centre(QPoint panel, QRect control) { return panel + control.center(); }
 
 // The top-left corner of a frame of the scheme, in client coordinates.
-QPoint FrameOrigin(int innerTop)
-{
-    return kPanel2 + QPoint(kBevel, kBevel + innerTop);
-}
+QPoint FrameOrigin(int innerTop) { return kPanel2 + QPoint(kBevel, kBevel + innerTop); }
 
 // A point of the line's own strokes that no later control of its frame
 // covers, as near the middle of the strokes as possible; failing that, any
@@ -173,13 +167,9 @@ int Points(int upper, int lower)
     Assign("GO", Centre(kPanel5, QRect(185, 44, 72, 22))); // SpeedButton8
     Assign("CHECK", Centre(kPanel5AfterGo, QRect(184, 80, 73, 25))); // SpeedButton9
     Assign("EXIT", Centre(kPanel5AfterGo, QRect(296, 40, 121, 33))); // BitBtn1
-    // The white inside of the scheme panel.
-    Assign("SCHEME", QStringLiteral("%1:%2:%3:%4")
-                         .arg(kPanel2.x() + kBevel)
-                         .arg(kPanel2.y() + kBevel)
-                         .arg(329)
-                         .arg(565)
-                         .toStdString());
+    // The upper and lower previews, Image4 and Image5.
+    Assign("UPPER_PREVIEW", "344:320:344:320:230:250");
+    Assign("LOWER_PREVIEW", "584:320:584:320:230:250");
 
     const QPoint upperOrigin = FrameOrigin(kUpperTop);
     const QPoint lowerOrigin = FrameOrigin(kLowerTop);
@@ -223,12 +213,11 @@ int Points(int upper, int lower)
     return 0;
 }
 
-bool IsRed(QRgb c)
-{
-    return qRed(c) >= 200 && qGreen(c) <= 80 && qBlue(c) <= 80;
-}
+bool IsRed(QRgb c) { return qRed(c) >= 200 && qGreen(c) <= 80 && qBlue(c) <= 80; }
 
-int Red(int count, char** rects)
+bool IsDark(QRgb c) { return qGray(c) < 100; }
+
+int CountPixels(bool (*matches)(QRgb), int count, char** rects)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) {
@@ -242,13 +231,14 @@ int Red(int count, char** rects)
             std::fprintf(stderr, "bad rectangle %s\n", rects[i]);
             return 2;
         }
-        const QRect r = QRect(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt())
-                            .intersected(shot.rect());
-        int red = 0;
+        const QRect r
+            = QRect(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt())
+                  .intersected(shot.rect());
+        int found = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                red += IsRed(shot.pixel(x, y));
-        std::printf("%s%d", i ? " " : "", red);
+                found += matches(shot.pixel(x, y));
+        std::printf("%s%d", i ? " " : "", found);
     }
     std::printf("\n");
     return 0;
@@ -264,7 +254,9 @@ int main(int argc, char** argv)
     if (command == "points" && argc == 4)
         return Points(std::atoi(argv[2]), std::atoi(argv[3]));
     if (command == "red" && argc > 2)
-        return Red(argc - 2, argv + 2);
-    std::fprintf(stderr, "usage: xvfb_probe points UPPER LOWER | red X,Y,W,H ...\n");
+        return CountPixels(IsRed, argc - 2, argv + 2);
+    if (command == "dark" && argc > 2)
+        return CountPixels(IsDark, argc - 2, argv + 2);
+    std::fprintf(stderr, "usage: xvfb_probe points UPPER LOWER | red|dark X,Y,W,H ...\n");
     return 2;
 }

@@ -1,0 +1,107 @@
+#include "bench/RepaintCheck.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "bench/Harness.h"
+#include "controls/PaintLink.h"
+#include "fragments/Catalogue.h"
+#include "window/FrameRegistry.h"
+#include "window/Panel.h"
+#include "window/Unit1.h"
+
+namespace {
+
+// The frames on display with their layouts.
+std::vector<std::pair<TFrame*, const FrameSpec*>> FramesOnDisplay(int upper, int lower)
+{
+    return { { StartFrame, &StartSpec() }, { UpperFrames[upper], &FragmentSpec(upper, false) },
+        { LowerFrames[lower], &FragmentSpec(lower, true) }, { EndFrame, &EndSpec() } };
+}
+
+} // namespace
+
+RepaintCheckResult CheckClickRepaints(int upper, int lower, int describeUpperLine)
+{
+    RepaintCheckResult result;
+    const auto fail = [&](const QString& what) {
+        ++result.violations;
+        std::printf("check click-repaint: variant %d%d: %s\n", upper, lower, qPrintable(what));
+    };
+
+    FormFixture f;
+    if (!f.painted) {
+        fail(QStringLiteral("the window was never painted"));
+        return result;
+    }
+    TForm1& form = *f.form;
+    ShowVariant(form, upper, lower);
+    StartMarking(form, true);
+    DrainEvents();
+
+    const auto frames = FramesOnDisplay(upper, lower);
+    PaintCounter counter;
+    std::vector<TPaintBlock*> controls;
+    for (const auto& [frame, spec] : frames) {
+        if (!frame) {
+            fail(QStringLiteral("a frame of the scheme is missing"));
+            return result;
+        }
+        for (TPaintBlock* c : frame->findChildren<TPaintBlock*>(Qt::FindDirectChildrenOnly)) {
+            counter.watch(c);
+            controls.push_back(c);
+        }
+    }
+    const auto inPanel
+        = [&](const QWidget* w) { return QRect(w->mapTo(form.Panel2, QPoint(0, 0)), w->size()); };
+
+    for (const auto& [frame, spec] : frames) {
+        for (const ControlSpec& row : spec->controls) {
+            if (!row.isClickable())
+                continue;
+            TPaintLink* line = frame->Link(row.lineNumber());
+            const QString name = frame->objectName() + QLatin1Char('.') + QLatin1String(row.name);
+            const QPoint local = line ? ExposedPoint(line) : QPoint(-1, -1);
+            if (local.x() < 0) {
+                fail(name + QStringLiteral(" cannot be clicked anywhere"));
+                continue;
+            }
+            const QRect visible = inPanel(line) & inPanel(frame);
+            const bool describe
+                = frame == UpperFrames[upper] && row.lineNumber() == describeUpperLine;
+            for (int round = 0; round < 2; ++round) {
+                const QPoint at = WindowPoint(form, line, local);
+                DrainEvents(); // the repaints of the scrolling, if any
+                counter.reset();
+                const bool before = line->Check();
+                ClickWindowAt(form, at);
+                ++result.clicks;
+                const bool repainted
+                    = ProcessEventsUntil([&] { return counter.count(line) > 0; }, 2000);
+                DrainEvents();
+                if (!repainted || line->Check() == before) {
+                    fail(name + QStringLiteral(": the click did not toggle and repaint the line"));
+                    continue;
+                }
+                QStringList repaintedNames;
+                for (TPaintBlock* c : controls) {
+                    if (counter.count(c) == 0)
+                        continue;
+                    repaintedNames << c->objectName();
+                    if (!inPanel(c).intersects(visible))
+                        fail(name + QStringLiteral(": the click also repainted ")
+                            + c->parentWidget()->objectName() + QLatin1Char('.') + c->objectName()
+                            + QStringLiteral(", which does not overlap the line"));
+                }
+                result.mostRepainted = std::max(result.mostRepainted, int(repaintedNames.size()));
+                if (describe && round == 0)
+                    std::printf("check click-repaint: a click on %s repaints %s\n",
+                        qPrintable(name), qPrintable(repaintedNames.join(QLatin1String(", "))));
+            }
+        }
+    }
+    return result;
+}
