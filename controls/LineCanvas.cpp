@@ -28,7 +28,13 @@ void LineCanvas::lineTo(int x, int y)
     const int dx = to.x() - m_pos.x();
     const int dy = to.y() - m_pos.y();
     const int steps = std::max(std::abs(dx), std::abs(dy));
-    if (steps > 0) {
+    if (steps > 0 && (dx == 0 || dy == 0)) {
+        // A straight run: one rectangle from A up to, not including, B.
+        const QPoint last = to - QPoint((dx > 0) - (dx < 0), (dy > 0) - (dy < 0));
+        const QRect run(QPoint(std::min(m_pos.x(), last.x()), std::min(m_pos.y(), last.y())),
+            QPoint(std::max(m_pos.x(), last.x()), std::max(m_pos.y(), last.y())));
+        m_painter.fillRect(run, m_painter.pen().color());
+    } else if (steps > 0) {
         QPolygon pixels(steps);
         const bool xMajor = std::abs(dx) >= std::abs(dy);
         for (int i = 0; i < steps; ++i) {

@@ -15,7 +15,9 @@ TPaintBlock::TPaintBlock(QWidget* owner)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     resize(75, 25);
     // Controls are visible from creation, also when added to a shown parent.
-    if (owner)
+    // On a hidden parent it shows with the parent; an explicit show there
+    // only polishes it early.
+    if (owner && owner->isVisible())
         setVisible(true);
 }
 
@@ -45,13 +47,16 @@ void TPaintBlock::setOwnFont(const QFont& f)
     update();
 }
 
-QColor TPaintBlock::FontColor() const { return palette().color(QPalette::WindowText); }
+QColor TPaintBlock::FontColor() const
+{
+    return m_fontColor.isValid() ? m_fontColor : palette().color(QPalette::WindowText);
+}
 
 void TPaintBlock::setFontColor(const QColor& color)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, color);
-    setPalette(pal);
+    // A member, not the palette: a palette of its own costs a resolve and a
+    // change event per control at every assembly.
+    m_fontColor = color;
     update();
 }
 

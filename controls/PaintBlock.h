@@ -64,5 +64,6 @@ private:
     QString m_caption;
     QColor m_color;
     QColor m_borderColor;
+    QColor m_fontColor; // invalid until set: the parent's text colour
     int m_tag = 0;
 };

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
+
 #include "controls/Colors.h"
 #include "controls/LineCanvas.h"
 
@@ -90,7 +93,14 @@ void drawShapeStrokes(LineCanvas& pen, TLinkKind kind, int w, int h)
     }
 }
 
-void drawTickMark(LineCanvas& pen, TLinkKind kind, int w, int h)
+// The tick mark: two single strokes on the middle of the line.
+struct TickStroke {
+    QPoint from;
+    QPoint to;
+};
+using TickMark = std::array<TickStroke, 2>;
+
+TickMark tickMark(TLinkKind kind, int w, int h)
 {
     const int cx = w / 2;
     const int cy = h / 2;
@@ -102,30 +112,44 @@ void drawTickMark(LineCanvas& pen, TLinkKind kind, int w, int h)
     case TLinkKind::RightArr:
     case TLinkKind::TopArr:
     case TLinkKind::DownArr:
-        drawStrokes(pen,
-            { { P(cx + 5, cy - 5), P(cx - 5, cy + 5) }, { P(cx - 5, cy - 5), P(cx + 5, cy + 5) } });
         break;
     case TLinkKind::LeftBottomArr:
     case TLinkKind::LeftTopArr:
-        drawStrokes(
-            pen, { { P(w - 10, cy - 5), P(w, cy + 5) }, { P(w - 10, cy + 5), P(w, cy - 5) } });
-        break;
+        return { { { P(w - 10, cy - 5), P(w, cy + 5) }, { P(w - 10, cy + 5), P(w, cy - 5) } } };
     case TLinkKind::RightBottomArr:
     case TLinkKind::RightTopArr:
-        drawStrokes(pen, { { P(0, cy - 5), P(10, cy + 5) }, { P(10, cy - 5), P(0, cy + 5) } });
-        break;
+        return { { { P(0, cy - 5), P(10, cy + 5) }, { P(10, cy - 5), P(0, cy + 5) } } };
     case TLinkKind::BottomRightArr:
     case TLinkKind::BottomLeftArr:
-        drawStrokes(pen, { { P(cx - 5, 0), P(cx + 5, 10) }, { P(cx + 5, 0), P(cx - 5, 10) } });
-        break;
+        return { { { P(cx - 5, 0), P(cx + 5, 10) }, { P(cx + 5, 0), P(cx - 5, 10) } } };
     case TLinkKind::TopRightArr:
-        drawStrokes(pen, { { P(cx - 5, h - 10), P(cx + 5, h) }, { P(cx + 5, h - 10), P(cx, h) } });
-        break;
+        return { { { P(cx - 5, h - 10), P(cx + 5, h) }, { P(cx + 5, h - 10), P(cx, h) } } };
     case TLinkKind::TopLeftArr:
-        drawStrokes(
-            pen, { { P(cx - 5, h - 9), P(cx + 5, h - 1) }, { P(cx + 5, h - 9), P(cx, h - 1) } });
-        break;
+        return { { { P(cx - 5, h - 9), P(cx + 5, h - 1) }, { P(cx + 5, h - 9), P(cx, h - 1) } } };
     }
+    return { { { P(cx + 5, cy - 5), P(cx - 5, cy + 5) }, { P(cx - 5, cy - 5), P(cx + 5, cy + 5) } } };
+}
+
+void drawTickMark(LineCanvas& pen, TLinkKind kind, int w, int h)
+{
+    for (const TickStroke& stroke : tickMark(kind, w, h)) {
+        pen.moveTo(stroke.from.x(), stroke.from.y());
+        pen.lineTo(stroke.to.x(), stroke.to.y());
+    }
+}
+
+// Every pixel a write of Check can change.
+QRect tickBox(TLinkKind kind, int w, int h)
+{
+    QRect box;
+    for (const TickStroke& stroke : tickMark(kind, w, h)) {
+        const QPoint topLeft(std::min(stroke.from.x(), stroke.to.x()),
+            std::min(stroke.from.y(), stroke.to.y()));
+        const QPoint bottomRight(std::max(stroke.from.x(), stroke.to.x()),
+            std::max(stroke.from.y(), stroke.to.y()));
+        box |= QRect(topLeft, bottomRight);
+    }
+    return box;
 }
 
 }
@@ -140,7 +164,9 @@ void TPaintLink::setCheck(bool value)
     m_check = value;
     if (MooreMode)
         m_check = false;
-    update();
+    // Only the tick mark can change: the controls that overlap the rest of
+    // the line, and their captions, need not repaint.
+    update(tickBox(LinkKind(), width(), height()));
 }
 
 void TPaintLink::DrawShape(QPainter& canvas)

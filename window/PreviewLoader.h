@@ -3,11 +3,23 @@
 #include <QImage>
 #include <QString>
 
+// The largest preview picture, in decoded bytes (four per pixel, the most a
+// bitmap decodes to): a few times a screen, far above the 230 x 250 design
+// pictures, and small enough that a bad header cannot make the program
+// allocate what it does not need.
+inline constexpr int kMaxPreviewMegabytes = 32;
+inline constexpr qint64 kMaxPreviewPixels = qint64(kMaxPreviewMegabytes) * 1024 * 1024 / 4;
+
 // Loads the bitmap file fileName (relative names are taken from the current
 // working directory). On success returns the picture; on failure returns a
 // null image and, when errorMessage is given, a message naming the file.
-// Only regular files are opened, so a folder, a named pipe or a device of
-// that name fails at once instead of blocking.
+//
+// What is decoded is exactly what was checked: the file is opened without
+// blocking and must then be a regular file (a folder, a named pipe or a
+// device of that name fails at once instead of hanging), it is read whole
+// into memory, and its header must describe an uncompressed bitmap of at
+// most kMaxPreviewPixels whose pixel data the file holds in full. Only then
+// is it decoded, under an allocation limit of kMaxPreviewMegabytes.
 QImage LoadPreview(const QString& fileName, QString* errorMessage = nullptr);
 
 // The file name of the preview picture of digit text: "trigger" + digit + ".bmp".
