@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QImage>
 #include <QList>
+#include <QScrollArea>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -144,6 +146,23 @@ struct WindowFixture {
         return QTest::qWaitForWindowExposed(form.get());
     }
 };
+
+// Clicks (or double-clicks) the point local of target as a student would:
+// scrolls it into view, then sends the click to the window at window
+// coordinates, so that the toolkit's hit test decides who gets it. Waits a
+// moment afterwards so that two clicks never make a double-click.
+inline void ClickThroughWindow(TForm1* form, QWidget* target, QPoint local,
+    Qt::MouseButton button = Qt::LeftButton, bool doubleClick = false)
+{
+    const QPoint inClient = target->mapTo(form->Client, local);
+    form->ScrollBox->ensureVisible(inClient.x(), inClient.y(), 10, 10);
+    const QPoint inWindow = target->mapTo(form, local);
+    if (doubleClick)
+        QTest::mouseDClick(form->windowHandle(), button, {}, inWindow);
+    else
+        QTest::mouseClick(form->windowHandle(), button, {}, inWindow);
+    QTest::qWait(1);
+}
 
 // Renders a widget at device pixel ratio 1.
 inline QImage Render(QWidget* widget)

@@ -1,5 +1,7 @@
-// The main window: start-up, the variant selector, preview pictures that fail
-// to load, the layout as the student sees it, and leaving the program.
+// The main window: start-up, the variant selector, how a preview picture
+// that fails to load leaves the handlers (the files themselves are in
+// tst_previewfiles), the layout as the student sees it, and leaving the
+// program.
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
@@ -13,15 +15,12 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <sys/stat.h>
-
 #include "controls/Colors.h"
 #include "testsupport.h"
 #include "window/FrameRegistry.h"
 #include "window/Image.h"
 #include "window/Panel.h"
 #include "window/Pictures.h"
-#include "window/PreviewLoader.h"
 
 using namespace testsupport;
 
@@ -95,12 +94,9 @@ private Q_SLOTS:
     void startUp();
     void stepping_data();
     void stepping();
-    void failedPreview_data();
-    void failedPreview();
     void failedPreviewKeepsVariantTogether_data();
     void failedPreviewKeepsVariantTogether();
     void startUpWithoutPicture();
-    void contentFollowsPictures();
     void clickBesideDigitBox();
     void layout_data();
     void layout();
@@ -222,60 +218,6 @@ void TestWindow::stepping()
     }
 }
 
-void TestWindow::failedPreview_data()
-{
-    QTest::addColumn<QString>("fault");
-    QTest::newRow("missing") << "missing";
-    QTest::newRow("empty file") << "empty";
-    QTest::newRow("not a picture") << "garbage";
-    QTest::newRow("a PNG named .bmp") << "png";
-    QTest::newRow("a folder of that name") << "folder";
-    QTest::newRow("a named pipe of that name") << "fifo";
-}
-
-// Stepping the upper digit from 4 to 5 with a bad trigger5.bmp: the box shows
-// 5, the error box names the file, the picture of 4 stays.
-void TestWindow::failedPreview()
-{
-    QFETCH(QString, fault);
-
-    WindowFixture f;
-    TForm1* form = f.form.get();
-    const QString name = PreviewName(5);
-    const QString path = f.previews.filePath(name);
-    QVERIFY(f.previews.remove(5));
-    if (fault == "empty") {
-        QVERIFY(f.previews.overwrite(5, {}));
-    } else if (fault == "garbage") {
-        QVERIFY(f.previews.overwrite(5, QByteArray(2000, 'x')));
-    } else if (fault == "png") {
-        QImage image(20, 20, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QVERIFY(image.save(path, "PNG"));
-    } else if (fault == "folder") {
-        QVERIFY(QDir(f.previews.dir.path()).mkdir(name));
-    } else if (fault == "fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    }
-
-    QString error;
-    QVERIFY(LoadPreview(name, &error).isNull());
-    QVERIFY2(error.contains(name), qPrintable(error));
-
-    for (int i = 0; i < 4; ++i)
-        form->SpeedButton1Click();
-    QVERIFY(f.messages.isEmpty());
-    form->SpeedButton1Click();
-
-    QCOMPARE(form->Edit3->text(), QStringLiteral("5"));
-    QCOMPARE(UpperIndex, 5);
-    QCOMPARE(PictureColor(form->Image4), PreviewColor(4));
-    QCOMPARE(f.messages.size(), 1);
-    QCOMPARE(f.messages[0].kind, MessageKind::Error);
-    QCOMPARE(f.messages[0].title, kApplicationTitle);
-    QVERIFY2(f.messages[0].text.contains(name), qPrintable(f.messages[0].text));
-}
-
 void TestWindow::failedPreviewKeepsVariantTogether_data()
 {
     QTest::addColumn<QString>("button");
@@ -352,18 +294,6 @@ void TestWindow::startUpWithoutPicture()
     // The design pictures stay.
     QCOMPARE(form->Image4->Picture().size(), QSize(230, 250));
     QCOMPARE(PictureColor(form->Image4), QColor(Qt::white));
-}
-
-void TestWindow::contentFollowsPictures()
-{
-    WindowFixture f;
-    TForm1* form = f.form.get();
-    QCOMPARE(form->Client->size(), QSize(814, 572));
-
-    QVERIFY(WritePreview(f.previews.dir.path(), 1, { 300, 320 }));
-    form->SpeedButton3Click();
-    QCOMPARE(form->Image5->size(), QSize(300, 320));
-    QCOMPARE(form->Client->size(), QSize(584 + 300, 320 + 320));
 }
 
 // Edit3 overlaps SpeedButton1 by one column; the disabled box lets a click

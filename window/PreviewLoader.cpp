@@ -1,10 +1,32 @@
 #include "window/PreviewLoader.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
+#include <QtEndian>
 
 namespace {
+
+// A whole bitmap file may hold a little more than its pixels: headers,
+// palette, colour masks.
+constexpr qint64 kMaxPreviewFileBytes = qint64(kMaxPreviewMegabytes) * 1024 * 1024 + 64 * 1024;
+
+constexpr qint64 kFileHeaderSize = 14;
+constexpr quint32 kCoreHeaderSize = 12; // the oldest header: 16-bit sizes
+constexpr quint32 kInfoHeaderSize = 40;
+constexpr quint32 kCompressionNone = 0; // BI_RGB
+constexpr quint32 kCompressionBitfields = 3; // BI_BITFIELDS
 
 QImage Fail(QString* errorMessage, const QString& fileName, const QString& reason)
 {
@@ -12,6 +34,187 @@ QImage Fail(QString* errorMessage, const QString& fileName, const QString& reaso
         *errorMessage = QStringLiteral("Cannot load the picture \"%1\": %2.").arg(fileName, reason);
     return {};
 }
+
+QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Why a file that could not be opened could not be.
+QString OpenFailure(const QByteArray& path, int error)
+{
+    if (error == ENOENT) {
+        struct stat link;
+        if (::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode))
+            return QStringLiteral("it is a link to a missing file");
+        return QStringLiteral("the file does not exist");
+    }
+    return SystemError(error);
+}
+
+QString TypeFailure(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder, not a file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("it is a named pipe, not a file");
+    return QStringLiteral("it is not a regular file");
+}
+
+// Reads the whole file, at most limit bytes; nullopt (and errno) on a read
+// error, limit + 1 bytes when the file is longer.
+std::optional<QByteArray> ReadAll(int fd, qint64 limit)
+{
+    QByteArray data;
+    char chunk[64 * 1024];
+    while (data.size() <= limit) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        data.append(chunk, n);
+    }
+    return data;
+}
+
+// The fields of the file header and the bitmap header that are read, as
+// far as the file holds them; the rest reads as zero.
+class HeaderBytes {
+public:
+    explicit HeaderBytes(const QByteArray& data)
+    {
+        std::memcpy(
+            m_bytes.data(), data.constData(), std::min<size_t>(data.size(), m_bytes.size()));
+    }
+    template <typename T> T Read(size_t offset) const
+    {
+        return qFromLittleEndian<T>(m_bytes.data() + offset);
+    }
+
+private:
+    std::array<uchar, 34> m_bytes {};
+};
+
+// Checks that the bytes hold an uncompressed bitmap that a preview may show
+// and that every row of its pixels is there. Qt's reader takes a truncated
+// bitmap as a success and hands out the missing rows uninitialised, and it
+// allocates the picture by what the header claims before reading a pixel;
+// so the header is checked against the file first. Returns why not, or an
+// empty string.
+QString CheckBitmapHeader(const QByteArray& data)
+{
+    const qint64 size = data.size();
+    if (size == 0)
+        return QStringLiteral("the file is empty");
+    if (size < 2 || data[0] != 'B' || data[1] != 'M')
+        return QStringLiteral("the file is not a bitmap (it does not begin with \"BM\")");
+    if (size < kFileHeaderSize + 4)
+        return QStringLiteral("the bitmap is truncated inside its header");
+
+    const HeaderBytes header(data);
+    const qint64 pixelOffset = header.Read<quint32>(10);
+    const quint32 headerSize = header.Read<quint32>(kFileHeaderSize);
+    if (headerSize != kCoreHeaderSize && headerSize < kInfoHeaderSize)
+        return QStringLiteral("the bitmap header is damaged (header size %1)").arg(headerSize);
+    if (size < kFileHeaderSize + headerSize)
+        return QStringLiteral("the bitmap is truncated inside its header");
+
+    qint64 width = 0;
+    qint64 height = 0;
+    int planes = 0;
+    int bitsPerPixel = 0;
+    quint32 compression = kCompressionNone;
+    if (headerSize == kCoreHeaderSize) {
+        width = header.Read<quint16>(18);
+        height = header.Read<quint16>(20);
+        planes = header.Read<quint16>(22);
+        bitsPerPixel = header.Read<quint16>(24);
+    } else {
+        width = header.Read<qint32>(18);
+        height = std::abs(qint64(header.Read<qint32>(22))); // negative: top-down rows
+        planes = header.Read<quint16>(26);
+        bitsPerPixel = header.Read<quint16>(28);
+        compression = header.Read<quint32>(30);
+    }
+
+    if (width <= 0 || height <= 0)
+        return QStringLiteral("the bitmap header is damaged (%1 × %2 pixels)")
+            .arg(width)
+            .arg(height);
+    // 5000 x 5000 would already be a hundred megabytes; refused before
+    // anything of that size is allocated.
+    if (width * height > kMaxPreviewPixels)
+        return QStringLiteral("the bitmap claims %1 × %2 pixels, more than a preview may have")
+            .arg(width)
+            .arg(height);
+    if (planes != 1)
+        return QStringLiteral("the bitmap header is damaged (%1 planes)").arg(planes);
+    switch (bitsPerPixel) {
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+        break;
+    default:
+        return QStringLiteral("the bitmap header is damaged (%1 bits per pixel)").arg(bitsPerPixel);
+    }
+    // Run-length encoded bitmaps are refused: what they leave out, or lose
+    // to truncation, Qt's reader leaves uninitialised, and nothing in the
+    // header tells how long the data should be.
+    if (compression != kCompressionNone
+        && !(compression == kCompressionBitfields && (bitsPerPixel == 16 || bitsPerPixel == 32)))
+        return QStringLiteral("compressed bitmaps are not supported (compression %1)")
+            .arg(compression);
+
+    if (pixelOffset < kFileHeaderSize + headerSize)
+        return QStringLiteral("the bitmap header is damaged (pixel data at %1)").arg(pixelOffset);
+    const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    const qint64 required = pixelOffset + rowBytes * height;
+    if (size < required)
+        return QStringLiteral(
+            "the bitmap is truncated: its header requires %1 bytes, the file has %2")
+            .arg(required)
+            .arg(size);
+    return {};
+}
+
+// Sets the process-wide allocation limit of Qt's image readers for one read.
+class AllocationLimit {
+public:
+    explicit AllocationLimit(int megabytes)
+        : m_previous(QImageReader::allocationLimit())
+    {
+        QImageReader::setAllocationLimit(megabytes);
+    }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(m_previous); }
+    AllocationLimit(const AllocationLimit&) = delete;
+    AllocationLimit& operator=(const AllocationLimit&) = delete;
+
+private:
+    int m_previous;
+};
 
 } // namespace
 
@@ -22,18 +225,38 @@ QString PreviewFileName(const QString& digit)
 
 QImage LoadPreview(const QString& fileName, QString* errorMessage)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        return Fail(errorMessage, fileName, QStringLiteral("the file does not exist"));
-    if (!info.isFile())
-        return Fail(errorMessage, fileName, QStringLiteral("it is not a regular file"));
+    // Opened without blocking, then looked at: a named pipe opens at once
+    // without a writer, and what is checked is the file that was opened,
+    // not one that was in its place a moment before.
+    const QByteArray path = QFile::encodeName(fileName);
+    const FileDescriptor file(
+        ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0)
+        return Fail(errorMessage, fileName, OpenFailure(path, errno));
 
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return Fail(errorMessage, fileName, file.errorString());
+    struct stat status;
+    if (::fstat(file.get(), &status) != 0)
+        return Fail(errorMessage, fileName, SystemError(errno));
+    if (!S_ISREG(status.st_mode))
+        return Fail(errorMessage, fileName, TypeFailure(status.st_mode));
+    if (status.st_size > kMaxPreviewFileBytes)
+        return Fail(errorMessage, fileName, QStringLiteral("the file is too large for a preview"));
+
+    std::optional<QByteArray> data = ReadAll(file.get(), kMaxPreviewFileBytes);
+    if (!data)
+        return Fail(errorMessage, fileName, SystemError(errno));
+    if (data->size() > kMaxPreviewFileBytes)
+        return Fail(errorMessage, fileName, QStringLiteral("the file is too large for a preview"));
+
+    const QString headerFault = CheckBitmapHeader(*data);
+    if (!headerFault.isEmpty())
+        return Fail(errorMessage, fileName, headerFault);
 
     // A bitmap and nothing else, whatever the content would allow.
-    QImageReader reader(&file, "bmp");
+    QBuffer buffer(&*data);
+    buffer.open(QIODevice::ReadOnly);
+    const AllocationLimit limit(kMaxPreviewMegabytes);
+    QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull())
