@@ -141,7 +141,9 @@ std::string FragmentTargets(QWidget* frame, QPoint origin, int digit, bool lower
             std::fprintf(stderr, "no %s\n", row.name);
             std::exit(1);
         }
-        out += (out.empty() ? "" : " ") + Target(origin, frame, line);
+        if (!out.empty())
+            out += ' ';
+        out += Target(origin, frame, line);
         if (!answers)
             break; // one is enough
     }
