@@ -1,15 +1,36 @@
 #include "controls/PaintBlock.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPalette>
 
 #include "controls/Colors.h"
+
+namespace {
+
+#if QT_CONFIG(accessibility)
+// To assistive technology a control is a plain widget: what Qt finds for it
+// by trying each class of its chain against its own tables up to QWidget.
+// Answering for the controls directly spares that search at the first show
+// of every control, which each assembly of the scheme creates anew.
+QAccessibleInterface* AccessibleControl(const QString&, QObject* object)
+{
+    auto* control = qobject_cast<TPaintBlock*>(object);
+    return control ? new QAccessibleWidget(control) : nullptr;
+}
+#endif
+
+} // namespace
 
 TPaintBlock::TPaintBlock(QWidget* owner)
     : QWidget(owner)
     , m_color(Colors::clBtnFace)
     , m_borderColor(Colors::clBlack)
 {
+#if QT_CONFIG(accessibility)
+    static const bool factoryInstalled = (QAccessible::installFactory(AccessibleControl), true);
+    Q_UNUSED(factoryInstalled)
+#endif
     // A graphic control: no background of its own, the parent shows through.
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent, false);

@@ -31,9 +31,20 @@ TPaintBlock* CreateControl(ControlKind kind, QWidget* owner)
     return nullptr;
 }
 
+QFont ControlFont(int pixelSize)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
 void ApplyFont(TPaintBlock* control, FontRole role)
 {
-    int pixelSize = 11;
+    // Built once and shared by every control that uses them.
+    static const QFont font11 = ControlFont(11);
+    static const QFont font13 = ControlFont(13);
+    const QFont* font = &font11;
     QColor color = Colors::clWindowText;
     switch (role) {
     case FontRole::None:
@@ -41,16 +52,13 @@ void ApplyFont(TPaintBlock* control, FontRole role)
     case FontRole::Vertex:
         break;
     case FontRole::Terminal:
-        pixelSize = 13;
+        font = &font13;
         break;
     case FontRole::Caption:
         color = Colors::clBlue;
         break;
     }
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    control->setOwnFont(font);
+    control->setOwnFont(*font);
     control->setFontColor(color);
 }
 

@@ -31,6 +31,16 @@ void StackFrames(TPanel* panel, std::initializer_list<QWidget*> frames)
     }
 }
 
+// Hidden before it is deleted: its area is then invalidated once, by the
+// hide, and not once more for each of its controls as they go.
+void DestroyFrame(QWidget* frame)
+{
+    if (!frame)
+        return;
+    frame->hide();
+    delete frame;
+}
+
 } // namespace
 
 void TForm1::AssembleScheme()
@@ -46,10 +56,10 @@ void TForm1::ReleaseScheme()
     // Destroyed at once, not later, so that the panel holds only the new
     // scheme when this handler returns. No frame can be the sender of the
     // event that got here: the buttons that assemble live on Panel3.
-    delete EndFrame.data();
-    delete LowerFrames[ShownLower].data();
-    delete UpperFrames[ShownUpper].data();
-    delete StartFrame.data();
+    DestroyFrame(EndFrame);
+    DestroyFrame(LowerFrames[ShownLower]);
+    DestroyFrame(UpperFrames[ShownUpper]);
+    DestroyFrame(StartFrame);
 }
 
 void TForm1::BuildScheme()

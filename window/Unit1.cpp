@@ -437,6 +437,11 @@ bool TForm1::LoadPicture(TImage* image, const QString& fileName)
 {
     QString error;
     const QImage picture = LoadPreview(fileName, &error);
+    return ShowPicture(image, picture, error);
+}
+
+bool TForm1::ShowPicture(TImage* image, const QImage& picture, const QString& error)
+{
     if (picture.isNull()) {
         ShowMessage(MessageKind::Error, kApplicationTitle, error);
         return false;
@@ -449,9 +454,13 @@ bool TForm1::LoadPicture(TImage* image, const QString& fileName)
 void TForm1::FormCreate()
 {
     // A picture that fails to load is reported and start-up goes on, so the
-    // exercise always starts in its proper state.
-    LoadPicture(Image4, QStringLiteral("trigger0.bmp"));
-    LoadPicture(Image5, QStringLiteral("trigger0.bmp"));
+    // exercise always starts in its proper state. Both previews start with
+    // the same picture: it is decoded once, and a failure is still reported
+    // for each box.
+    QString error;
+    const QImage firstPreview = LoadPreview(QStringLiteral("trigger0.bmp"), &error);
+    ShowPicture(Image4, firstPreview, error);
+    ShowPicture(Image5, firstPreview, error);
     SpeedButton9->hide();
     AttemptsLeft = 3;
     Label11->hide();

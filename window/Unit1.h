@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QImage;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -130,6 +131,9 @@ private:
     // Loads a preview picture into an image box. On failure reports the error
     // box naming the file, keeps the old picture and returns false.
     bool LoadPicture(TImage* image, const QString& fileName);
+    // Puts a loaded picture into an image box, or, when it is null, reports
+    // error as LoadPicture does and returns false.
+    bool ShowPicture(TImage* image, const QImage& picture, const QString& error);
     void FillWorkArea();
 
     int m_mouseMoveFlag = 0;
