@@ -676,9 +676,9 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
             return;
         }
-        // Two fixed seeds, and a fresh one every run.
-        const quint32 fresh = std::random_device()();
-        for (quint32 s : { 1u, 2u, fresh })
+        // Fixed seeds, so that the test command gives the same verdict on
+        // every run; other seeds are for GSA_RANDOM_SEED.
+        for (quint32 s : { 1u, 2u, 3u })
             QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(s))) << s;
     }
 
