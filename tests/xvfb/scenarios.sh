@@ -97,6 +97,21 @@ all_zero() {
     done
 }
 
+# settles CHECK TARGET...: CHECK (all_positive or all_zero) holds for the
+# red counts of the targets within a few seconds. The program repaints
+# after it has taken the clicks, and a loaded machine may take a while.
+settles() {
+    check=$1
+    shift
+    tries=0
+    # shellcheck disable=SC2046
+    until "$check" $(red_counts "$@"); do
+        [ "$tries" -lt 50 ] || return 1
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+}
+
 # leave HOW: ends the program by EXIT or Escape and checks that it exits.
 leave() {
     if [ "$1" = Escape ]; then
@@ -132,11 +147,11 @@ mealy_right() {
     scenario "Mealy $1$2: the answer lines ticked, OK: Information"
     if open_variant "$1" "$2" MEALY; then
         # shellcheck disable=SC2086
-        all_zero $(red_counts $ANSWERS) || fail "red on the lines before any tick"
+        settles all_zero $ANSWERS || fail "red on the lines before any tick"
         # shellcheck disable=SC2086
         click_targets $ANSWERS
         # shellcheck disable=SC2086
-        all_positive $(red_counts $ANSWERS) \
+        settles all_positive $ANSWERS \
             || fail "not every ticked line shows its cross: $(red_counts $ANSWERS)"
         click $CHECK
         expect_box Information && leave EXIT
@@ -151,11 +166,11 @@ mealy_wrong_line() {
     if open_variant "$1" "$2" MEALY; then
         # shellcheck disable=SC2086
         click_targets $ANSWERS $WRONG
-        all_positive $(red_counts "$WRONG") || fail "the wrong line shows no cross"
+        settles all_positive "$WRONG" || fail "the wrong line shows no cross"
         click $CHECK
         if expect_box Error; then
             click_targets "$WRONG"
-            all_zero $(red_counts "$WRONG") || fail "the unticked line still shows its cross"
+            settles all_zero "$WRONG" || fail "the unticked line still shows its cross"
             click $CHECK
             expect_box Information && leave Escape
         fi
@@ -171,13 +186,13 @@ moore_labels() {
         # shellcheck disable=SC2086
         set -- $LABELS
         # shellcheck disable=SC2086
-        all_zero $(red_counts "$@") || fail "red labels before any was uncovered"
+        settles all_zero "$@" || fail "red labels before any was uncovered"
         tenth=${10}
         click_targets "$1" "$2" "$3" "$4" "$5" "$6" "$7" "$8" "$9"
         click $CHECK
         if expect_box Error; then
             click_targets "$tenth"
-            all_positive $(red_counts "$@") \
+            settles all_positive "$@" \
                 || fail "not every uncovered label shows in red: $(red_counts "$@")"
             click $CHECK
             expect_box Information && leave EXIT
