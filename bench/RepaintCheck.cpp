@@ -16,10 +16,10 @@
 namespace {
 
 // The frames on display with their layouts.
-std::vector<std::pair<TFrame*, const FrameSpec*>> FramesOnDisplay(int upper, int lower)
+std::vector<std::pair<TFrame*, const FrameLayout*>> FramesOnDisplay(int upper, int lower)
 {
-    return { { StartFrame, &StartSpec() }, { UpperFrames[upper], &FragmentSpec(upper, false) },
-        { LowerFrames[lower], &FragmentSpec(lower, true) }, { EndFrame, &EndSpec() } };
+    return { { StartFrame, &StartLayout() }, { UpperFrames[upper], &FragmentLayout(upper, false) },
+        { LowerFrames[lower], &FragmentLayout(lower, true) }, { EndFrame, &EndLayout() } };
 }
 
 } // namespace
@@ -45,7 +45,7 @@ RepaintCheckResult CheckClickRepaints(int upper, int lower, int describeUpperLin
     const auto frames = FramesOnDisplay(upper, lower);
     PaintCounter counter;
     std::vector<TPaintBlock*> controls;
-    for (const auto& [frame, spec] : frames) {
+    for (const auto& [frame, frameLayout] : frames) {
         if (!frame) {
             fail(QStringLiteral("a frame of the scheme is missing"));
             return result;
@@ -58,8 +58,8 @@ RepaintCheckResult CheckClickRepaints(int upper, int lower, int describeUpperLin
     const auto inPanel
         = [&](const QWidget* w) { return QRect(w->mapTo(form.Panel2, QPoint(0, 0)), w->size()); };
 
-    for (const auto& [frame, spec] : frames) {
-        for (const ControlSpec& row : spec->controls) {
+    for (const auto& [frame, frameLayout] : frames) {
+        for (const ControlLayout& row : frameLayout->controls) {
             if (!row.isClickable())
                 continue;
             TPaintLink* line = frame->Link(row.lineNumber());

@@ -35,16 +35,16 @@ constexpr auto Wnd = ColorRole::Window;
 
 // clang-format off
 
-constexpr ControlSpec kStart[] = {
+constexpr ControlLayout kStart[] = {
     { O, "PaintOval1",    112,   0,  75,  25, "Y0", Fig,  Off, Trm, Wnd },
 };
 
-constexpr ControlSpec kEnd[] = {
+constexpr ControlLayout kEnd[] = {
     { O, "PaintOval1",    111,  15,  75,  25, "Yk", Fig,  Off, Trm, Wnd },
     { L, "PaintLink1",    112,  -1,  75,  18, "",   Vert, Clk, Own, Dflt },
 };
 
-constexpr ControlSpec kFragment0[] = {
+constexpr ControlLayout kFragment0[] = {
     { K, "PaintKvadrat1", 112,  18,  75,  25, "Y1",  Fig,  Off, Vtx, Wnd },
     { R, "PaintRomb1",    112,  72,  75,  25, "X1",  Fig,  Off, Vtx, Wnd },
     { K, "PaintKvadrat2",  37, 167,  75,  25, "Y2",  Fig,  Off, Vtx, Wnd },
@@ -73,7 +73,7 @@ constexpr TwinChange kLower0[] = {
     { "PaintKvadrat4", "Y8" }, { "PaintRomb1", "X3" }, { "PaintRomb2", "X4" },
 };
 
-constexpr ControlSpec kFragment1[] = {
+constexpr ControlLayout kFragment1[] = {
     { K, "PaintKvadrat1", 112,  24,  75,  25, "Y1",     Fig,  Off, Vtx, Wnd },
     { R, "PaintRomb1",    112,  72,  75,  25, "X1",     Fig,  Off, Vtx, Wnd },
     { K, "PaintKvadrat2",  32, 112,  75,  25, "Y2",     Fig,  Off, Vtx, Wnd },
@@ -102,7 +102,7 @@ constexpr TwinChange kLower1[] = {
     { "PaintKvadrat4", "Y8" }, { "PaintRomb1", "X3" }, { "PaintRomb2", "X4" },
 };
 
-constexpr ControlSpec kFragment2[] = {
+constexpr ControlLayout kFragment2[] = {
     { K, "PaintKvadrat1", 112,  18,  75,  25, "Y1",     Fig,  Off, Vtx, Wnd },
     { R, "PaintRomb1",    112,  65,  75,  25, "X1",     Fig,  Off, Vtx, Wnd },
     { K, "PaintKvadrat2",  32, 106,  75,  25, "Y2",     Fig,  Off, Vtx, Wnd },
@@ -134,7 +134,7 @@ constexpr TwinChange kLower2[] = {
     { "PaintKvadrat4", "Y8" }, { "PaintRomb1", "X3" }, { "PaintRomb2", "X4" },
 };
 
-constexpr ControlSpec kFragment3[] = {
+constexpr ControlLayout kFragment3[] = {
     { K, "PaintKvadrat1", 112,  45,  75,  25, "Y1",       Fig,  Off, Vtx, Wnd },
     { R, "PaintRomb1",    112,  93,  75,  25, "X1",       Fig,  Off, Vtx, Wnd },
     { L, "PaintLink1",    112,  25,  75,  22, "",         Vert, Clk, Own, Dflt },
@@ -164,7 +164,7 @@ constexpr TwinChange kLower3[] = {
     { "PaintKvadrat4", "Y8" }, { "PaintRomb1", "X3" }, { "PaintRomb2", "X4" },
 };
 
-constexpr ControlSpec kFragment4[] = {
+constexpr ControlLayout kFragment4[] = {
     { K, "PaintKvadrat1", 112,  24,  75,  25, "Y2",  Fig,  Off, Vtx, Wnd },
     { R, "PaintRomb1",    112,  72,  75,  25, "X1",  Fig,  Off, Vtx, Wnd },
     { K, "PaintKvadrat2",  46, 121,  75,  25, "Y1",  Fig,  Off, Vtx, Wnd },
@@ -193,7 +193,7 @@ constexpr TwinChange kLower4[] = {
     { "PaintKvadrat5", "Y8" }, { "PaintRomb1", "X3" }, { "PaintRomb2", "X4" },
 };
 
-constexpr ControlSpec kFragment5[] = {
+constexpr ControlLayout kFragment5[] = {
     { K, "PaintKvadrat1", 112,  45,  75,  25, "Y1",       Fig,  Off, Vtx, Wnd },
     { R, "PaintRomb1",    112,  93,  75,  25, "X1",       Fig,  Off, Vtx, Wnd },
     { L, "PaintLink1",    112,  25,  75,  22, "",         Vert, Clk, Own, Dflt },
@@ -223,7 +223,7 @@ constexpr TwinChange kLower5[] = {
 // Line 3 (Y3 into X2) is an answer line, like line 3 of fragment 1.
 // The upper PaintKvadrat4 has no font of its own; its lower twin gets the
 // vertex font.
-constexpr ControlSpec kFragment6[] = {
+constexpr ControlLayout kFragment6[] = {
     { K, "PaintKvadrat1", 112,  24,  75,  25, "Y1",       Fig,  Off, Vtx, Wnd },
     { R, "PaintRomb1",    112,  72,  75,  25, "X1",       Fig,  Off, Vtx, Wnd },
     { K, "PaintKvadrat2",  32, 112,  75,  25, "Y2",       Fig,  Off, Vtx, Wnd },
@@ -252,7 +252,7 @@ constexpr TwinChange kLower6[] = {
     { "PaintKvadrat4", "Y6", FontRole::Vertex }, { "PaintRomb1", "X3" }, { "PaintRomb2", "X4" },
 };
 
-constexpr ControlSpec kFragment7[] = {
+constexpr ControlLayout kFragment7[] = {
     { K, "PaintKvadrat1", 112,  45,  75,  25, "Y3",     Fig,  Off, Vtx, Wnd },
     { R, "PaintRomb1",    112,  84,  75,  25, "X2",     Fig,  Off, Vtx, Wnd },
     { L, "PaintLink1",    112,  24,  75,  23, "",       Vert, Clk, Own, Dflt },
@@ -281,7 +281,7 @@ constexpr TwinChange kLower7[] = {
 };
 
 // Line 21 (Y2 into X2) is an answer line.
-constexpr ControlSpec kFragment8[] = {
+constexpr ControlLayout kFragment8[] = {
     { R, "PaintRomb1",    112,  58,  75,  25, "X1",      Fig,  Off, Vtx, Wnd },
     { L, "PaintLink1",    112,  15,  75,  45, "",        Vert, Clk, Own, Dflt },
     { L, "PaintLink4",     32,  45,  75,  27, "",        Top,  Off, Own, Dflt },
@@ -310,7 +310,7 @@ constexpr TwinChange kLower8[] = {
 };
 
 // Line 2 (Y3 into X2) is an answer line.
-constexpr ControlSpec kFragment9[] = {
+constexpr ControlLayout kFragment9[] = {
     { K, "PaintKvadrat1", 113,  45,  75,  25, "Y3",  Fig,  Off, Vtx, Wnd },
     { R, "PaintRomb1",    113,  93,  75,  25, "X2",  Fig,  Off, Vtx, Wnd },
     { L, "PaintLink1",    112,  25,  75,  22, "",    Vert, Clk, Own, Dflt },
@@ -355,15 +355,15 @@ const FragmentData kFragments[kFragmentCount] = {
     { kFragment9, kLower9, kLinkCapacity[9] },
 };
 
-FrameSpec MakeFragmentSpec(int digit, bool lower)
+FrameLayout MakeFragmentLayout(int digit, bool lower)
 {
     const FragmentData& data = kFragments[digit];
-    FrameSpec spec { "GSA__" + std::to_string(digit) + (lower ? "L" : ""), kFrameWidth,
+    FrameLayout frameLayout { "GSA__" + std::to_string(digit) + (lower ? "L" : ""), kFrameWidth,
         kFragmentHeight, { data.controls.begin(), data.controls.end() } };
     if (!lower)
-        return spec;
+        return frameLayout;
     for (const TwinChange& change : data.lowerChanges) {
-        for (ControlSpec& control : spec.controls) {
+        for (ControlLayout& control : frameLayout.controls) {
             if (std::strcmp(control.name, change.name) != 0)
                 continue;
             control.caption = change.caption;
@@ -371,12 +371,12 @@ FrameSpec MakeFragmentSpec(int digit, bool lower)
                 control.font = *change.font;
         }
     }
-    return spec;
+    return frameLayout;
 }
 
 } // namespace
 
-int ControlSpec::lineNumber() const
+int ControlLayout::lineNumber() const
 {
     static constexpr char prefix[] = "PaintLink";
     if (kind != ControlKind::Link || std::strncmp(name, prefix, sizeof prefix - 1) != 0)
@@ -386,29 +386,29 @@ int ControlSpec::lineNumber() const
 
 const FragmentData& FragmentCatalogue(int digit) { return kFragments[digit]; }
 
-const FrameSpec& FragmentSpec(int digit, bool lower)
+const FrameLayout& FragmentLayout(int digit, bool lower)
 {
-    static const std::array<FrameSpec, 2 * kFragmentCount> specs = [] {
-        std::array<FrameSpec, 2 * kFragmentCount> all;
+    static const std::array<FrameLayout, 2 * kFragmentCount> layouts = [] {
+        std::array<FrameLayout, 2 * kFragmentCount> all;
         for (int d = 0; d < kFragmentCount; ++d) {
-            all[d] = MakeFragmentSpec(d, false);
-            all[kFragmentCount + d] = MakeFragmentSpec(d, true);
+            all[d] = MakeFragmentLayout(d, false);
+            all[kFragmentCount + d] = MakeFragmentLayout(d, true);
         }
         return all;
     }();
-    return specs[(lower ? kFragmentCount : 0) + digit];
+    return layouts[(lower ? kFragmentCount : 0) + digit];
 }
 
-const FrameSpec& StartSpec()
+const FrameLayout& StartLayout()
 {
-    static const FrameSpec spec { "S__", kFrameWidth, kStartHeight,
+    static const FrameLayout frameLayout { "S__", kFrameWidth, kStartHeight,
         { std::begin(kStart), std::end(kStart) } };
-    return spec;
+    return frameLayout;
 }
 
-const FrameSpec& EndSpec()
+const FrameLayout& EndLayout()
 {
-    static const FrameSpec spec { "E", kFrameWidth, kEndHeight,
+    static const FrameLayout frameLayout { "E", kFrameWidth, kEndHeight,
         { std::begin(kEnd), std::end(kEnd) } };
-    return spec;
+    return frameLayout;
 }

@@ -9,7 +9,7 @@
 #include "controls/PaintLinkBase.h"
 
 // The fixed drawings of the frames, as data. One builder (TFrame) makes any
-// frame from its FrameSpec; nothing else about a drawing lives in code.
+// frame from its FrameLayout; nothing else about a drawing lives in code.
 
 enum class ControlKind : std::uint8_t { Oval, Kvadrat, Romb, Link };
 
@@ -30,7 +30,7 @@ enum class ColorRole : std::uint8_t {
 inline constexpr int kNotClickable = -1;
 
 // One row of a layout table, in creation (and stacking) order.
-struct ControlSpec {
+struct ControlLayout {
     ControlKind kind;
     const char* name; // objectName: "PaintLink14"
     int left;
@@ -59,17 +59,17 @@ struct TwinChange {
 // The upper fragment of a digit, its lower twin's changes and the capacity of
 // its class's link table.
 struct FragmentData {
-    std::span<const ControlSpec> controls;
+    std::span<const ControlLayout> controls;
     std::span<const TwinChange> lowerChanges;
     int linkCapacity;
 };
 
 // A frame's complete layout.
-struct FrameSpec {
+struct FrameLayout {
     std::string componentName; // "GSA__3L", "S__", "E"
     int width;
     int height;
-    std::vector<ControlSpec> controls;
+    std::vector<ControlLayout> controls;
 };
 
 inline constexpr int kFragmentCount = 10;
@@ -83,6 +83,6 @@ inline constexpr int kMaxLineNumber = 21;
 inline constexpr int kLinkCapacity[kFragmentCount] = { 14, 14, 17, 21, 17, 21, 14, 21, 21, 21 };
 
 const FragmentData& FragmentCatalogue(int digit);
-const FrameSpec& FragmentSpec(int digit, bool lower);
-const FrameSpec& StartSpec();
-const FrameSpec& EndSpec();
+const FrameLayout& FragmentLayout(int digit, bool lower);
+const FrameLayout& StartLayout();
+const FrameLayout& EndLayout();

@@ -7,7 +7,7 @@
 int EndLinkMarks = 0;
 
 TE::TE(QWidget* owner)
-    : TFrame(owner, EndSpec())
+    : TFrame(owner, EndLayout())
     , PaintLink1(Link(1))
 {
 }

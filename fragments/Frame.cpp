@@ -92,19 +92,19 @@ const FragmentClassOps& Ops(int digit, bool lower)
 
 } // namespace
 
-TFrame::TFrame(QWidget* owner, const FrameSpec& spec)
+TFrame::TFrame(QWidget* owner, const FrameLayout& frameLayout)
     : QWidget(owner)
 {
     m_clickFlags.fill(kNotClickable);
-    setObjectName(QString::fromStdString(spec.componentName));
-    resize(spec.width, spec.height);
+    setObjectName(QString::fromStdString(frameLayout.componentName));
+    resize(frameLayout.width, frameLayout.height);
     // Its own background, not the parent's.
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Colors::clWindow);
     setPalette(pal);
 
-    for (const ControlSpec& row : spec.controls) {
+    for (const ControlLayout& row : frameLayout.controls) {
         TPaintBlock* control = CreateControl(row.kind, this);
         control->setObjectName(QString::fromLatin1(row.name));
         control->setBounds(row.left, row.top, row.width, row.height);
@@ -154,8 +154,9 @@ int TFrame::ToggleTick(TPaintLink* line)
     return 0;
 }
 
-TFragmentFrame::TFragmentFrame(QWidget* owner, const FrameSpec& spec, int digit, bool lower)
-    : TFrame(owner, spec)
+TFragmentFrame::TFragmentFrame(
+    QWidget* owner, const FrameLayout& frameLayout, int digit, bool lower)
+    : TFrame(owner, frameLayout)
     , m_digit(digit)
     , m_lower(lower)
 {
@@ -177,7 +178,7 @@ int& WrongMarksOf(int digit, bool lower) { return *Ops(digit, lower).wrongMarks;
 int AnswerLineCount(int digit)
 {
     int count = 0;
-    for (const ControlSpec& row : FragmentCatalogue(digit).controls)
+    for (const ControlLayout& row : FragmentCatalogue(digit).controls)
         count += row.isClickable() && row.click == 1;
     return count;
 }

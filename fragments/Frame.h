@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class TPaintLink;
-struct FrameSpec;
+struct FrameLayout;
 
 // A child frame of the scheme: a borderless container with its own
 // background (clWindow) holding the flowchart controls of its layout data,
@@ -15,7 +15,7 @@ class TFrame : public QWidget {
 
 public:
     // Builds every control of the layout data in creation order.
-    TFrame(QWidget* owner, const FrameSpec& spec);
+    TFrame(QWidget* owner, const FrameLayout& frameLayout);
 
     // The line PaintLink<n> of this frame, or nullptr when it has none.
     TPaintLink* Link(int n) const;
@@ -48,7 +48,7 @@ class TFragmentFrame : public TFrame {
     Q_OBJECT
 
 public:
-    TFragmentFrame(QWidget* owner, const FrameSpec& spec, int digit, bool lower);
+    TFragmentFrame(QWidget* owner, const FrameLayout& frameLayout, int digit, bool lower);
 
     int Digit() const { return m_digit; }
     bool IsLower() const { return m_lower; }

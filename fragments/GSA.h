@@ -18,7 +18,7 @@ public:
     static constexpr int N = kLinkCapacity[D];
 
     explicit TGSA(QWidget* owner)
-        : TFragmentFrame(owner, FragmentSpec(D, Lower), D, Lower)
+        : TFragmentFrame(owner, FragmentLayout(D, Lower), D, Lower)
     {
     }
 

@@ -3,6 +3,6 @@
 #include "fragments/Catalogue.h"
 
 TS__::TS__(QWidget* owner)
-    : TFrame(owner, StartSpec())
+    : TFrame(owner, StartLayout())
 {
 }

@@ -384,8 +384,8 @@ private:
         note(QStringLiteral("mark the answer"));
         QList<QWidget*> toClick;
         if (m_form->MealyMode == 1) {
-            const auto collect = [&toClick](TFrame* frame, const FrameSpec& spec, bool end) {
-                for (const ControlSpec& row : spec.controls) {
+            const auto collect = [&toClick](TFrame* frame, const FrameLayout& layout, bool end) {
+                for (const ControlLayout& row : layout.controls) {
                     if (!row.isLink())
                         continue;
                     TPaintLink* line = frame->Link(row.lineNumber());
@@ -394,9 +394,9 @@ private:
                         toClick << line;
                 }
             };
-            collect(UpperFrames[ShownUpper], FragmentSpec(ShownUpper, false), false);
-            collect(LowerFrames[ShownLower], FragmentSpec(ShownLower, true), false);
-            collect(EndFrame, EndSpec(), true);
+            collect(UpperFrames[ShownUpper], FragmentLayout(ShownUpper, false), false);
+            collect(LowerFrames[ShownLower], FragmentLayout(ShownLower, true), false);
+            collect(EndFrame, EndLayout(), true);
         } else {
             for (int n = 1; n <= 10; ++n)
                 if (!StateLabels[n]->IsUncovered())
@@ -422,7 +422,7 @@ private:
             return true;
         }
         const auto fragmentRight = [](TFrame* frame, int digit, bool lower) {
-            for (const ControlSpec& row : FragmentSpec(digit, lower).controls) {
+            for (const ControlLayout& row : FragmentLayout(digit, lower).controls) {
                 if (!row.isLink())
                     continue;
                 const bool ticked = frame->Link(row.lineNumber())->Tag() == 1;
@@ -512,7 +512,7 @@ private:
                 int right = 0;
                 int wrong = 0;
                 if (frame) {
-                    for (const ControlSpec& row : FragmentSpec(digit, lower).controls) {
+                    for (const ControlLayout& row : FragmentLayout(digit, lower).controls) {
                         if (!row.isLink())
                             continue;
                         TPaintLink* line = frame->Link(row.lineNumber());

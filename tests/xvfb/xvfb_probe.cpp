@@ -133,7 +133,7 @@ void Assign(const char* name, QPoint p)
 std::string FragmentTargets(QWidget* frame, QPoint origin, int digit, bool lower, bool answers)
 {
     std::string out;
-    for (const ControlSpec& row : FragmentSpec(digit, lower).controls) {
+    for (const ControlLayout& row : FragmentLayout(digit, lower).controls) {
         if (!row.isClickable() || (row.click == 1) != answers)
             continue;
         auto* line = frame->findChild<TPaintLink*>(QString::fromLatin1(row.name));
