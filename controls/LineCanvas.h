@@ -8,8 +8,8 @@ class QPainter;
 
 // Move-to / line-to on a QPainter with the classic canvas rule: a stroke from
 // A to B paints A and not B, and the next line-to starts where the last one
-// ended. Polygons follow the same rule. QPainter::drawLine paints both end points, so the pixels
-// are rasterised here and drawn as points with the painter's current pen.
+// ended. Polygons follow the same rule. QPainter::drawLine paints both end
+// points, so the pixels are rasterised here in the painter's pen colour.
 class LineCanvas {
 public:
     explicit LineCanvas(QPainter& painter)

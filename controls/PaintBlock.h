@@ -31,8 +31,8 @@ public:
     QFont Font() const { return font(); }
     void setOwnFont(const QFont& f); // always invalidates
 
-    // The font colour. Kept in the palette's WindowText role so that, like the
-    // font, it follows the parent until it is set.
+    // The font colour. Until it is set the control follows its parent's text
+    // colour, as it follows the parent's font.
     QColor FontColor() const;
     void setFontColor(const QColor& color); // always invalidates
 

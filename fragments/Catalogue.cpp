@@ -343,16 +343,16 @@ constexpr TwinChange kLower9[] = {
 // clang-format on
 
 const FragmentData kFragments[kFragmentCount] = {
-    { kFragment0, kLower0, kLinkCapacity[0] },
-    { kFragment1, kLower1, kLinkCapacity[1] },
-    { kFragment2, kLower2, kLinkCapacity[2] },
-    { kFragment3, kLower3, kLinkCapacity[3] },
-    { kFragment4, kLower4, kLinkCapacity[4] },
-    { kFragment5, kLower5, kLinkCapacity[5] },
-    { kFragment6, kLower6, kLinkCapacity[6] },
-    { kFragment7, kLower7, kLinkCapacity[7] },
-    { kFragment8, kLower8, kLinkCapacity[8] },
-    { kFragment9, kLower9, kLinkCapacity[9] },
+    { kFragment0, kLower0 },
+    { kFragment1, kLower1 },
+    { kFragment2, kLower2 },
+    { kFragment3, kLower3 },
+    { kFragment4, kLower4 },
+    { kFragment5, kLower5 },
+    { kFragment6, kLower6 },
+    { kFragment7, kLower7 },
+    { kFragment8, kLower8 },
+    { kFragment9, kLower9 },
 };
 
 FrameLayout MakeFragmentLayout(int digit, bool lower)

@@ -56,12 +56,10 @@ struct TwinChange {
     std::optional<FontRole> font = std::nullopt;
 };
 
-// The upper fragment of a digit, its lower twin's changes and the capacity of
-// its class's link table.
+// The upper fragment of a digit and its lower twin's changes.
 struct FragmentData {
     std::span<const ControlLayout> controls;
     std::span<const TwinChange> lowerChanges;
-    int linkCapacity;
 };
 
 // A frame's complete layout.
@@ -77,7 +75,6 @@ inline constexpr int kFrameWidth = 302;
 inline constexpr int kFragmentHeight = 250;
 inline constexpr int kStartHeight = 25;
 inline constexpr int kEndHeight = 40;
-inline constexpr int kMaxLineNumber = 21;
 
 // The capacity N of the link table of fragment class d (upper and lower).
 inline constexpr int kLinkCapacity[kFragmentCount] = { 14, 14, 17, 21, 17, 21, 14, 21, 21, 21 };

@@ -1,7 +1,5 @@
 // The scheme on display: four frames stacked in the scheme panel, replaced as
 // a whole on every assembly.
-#include <QRadioButton>
-
 #include "window/ExerciseState.h"
 #include "window/FrameRegistry.h"
 #include "window/Panel.h"
@@ -67,16 +65,8 @@ void TForm1::BuildScheme()
     // The frames belong to the window through the scheme panel, their parent.
     StartFrame = new TS__(Panel2);
     EndFrame = new TE(Panel2);
-    TFragmentFrame* upper = nullptr;
-    for (int n = 0; n < 10; ++n) {
-        if (UpperIndex == n)
-            UpperFrames[n] = upper = CreateFragment(n, false, Panel2);
-    }
-    TFragmentFrame* lower = nullptr;
-    for (int n = 0; n < 10; ++n) {
-        if (LowerIndex == n)
-            LowerFrames[n] = lower = CreateFragment(n, true, Panel2);
-    }
+    TFragmentFrame* upper = UpperFrames[UpperIndex] = CreateFragment(UpperIndex, false, Panel2);
+    TFragmentFrame* lower = LowerFrames[LowerIndex] = CreateFragment(LowerIndex, true, Panel2);
     SchemeShown = 1;
     StackFrames(Panel2, { StartFrame.data(), upper, lower, EndFrame.data() });
     ShownUpper = UpperIndex;
@@ -85,12 +75,7 @@ void TForm1::BuildScheme()
 
 void TForm1::SpeedButton5Click()
 {
-    if (SchemeShown == 0) {
-        if (RadioButton1)
-            RadioButton1->setEnabled(true);
-        if (RadioButton2)
-            RadioButton2->setEnabled(true);
-    }
+    EnableChoiceBeforeFirstScheme();
     ReleaseScheme();
     WriteVariantCaption();
     BuildScheme();

@@ -11,6 +11,7 @@
 #include "fragments/Frame.h"
 #include "window/ExerciseState.h"
 #include "window/FrameRegistry.h"
+#include "window/LabelText.h"
 #include "window/MessageBoxes.h"
 #include "window/MyLabel.h"
 #include "window/Panel.h"
@@ -28,31 +29,10 @@ namespace {
 const QString kRight = QStringLiteral("Разметка ГСА произведена верно");
 const QString kWrong = QStringLiteral("Разметка ГСА произведена неверно");
 
-// Fragments whose key has three answer lines; every other has two.
-int ExpectedMarks(int digit)
-{
-    return (digit == 1 || digit == 6) ? 3 : 2;
-}
-
-template <typename T>
-void Destroy(QPointer<T>& control)
+template <typename T> void Destroy(QPointer<T>& control)
 {
     delete control.data();
     control = nullptr;
-}
-
-void SetShadowCaption(QLabel* coloured, QLabel* white, const QString& text)
-{
-    coloured->setText(text);
-    coloured->adjustSize();
-    white->setText(text);
-    white->adjustSize();
-}
-
-void SetAutoSizedText(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->adjustSize();
 }
 
 bool MooreMarkingRight()
@@ -76,27 +56,21 @@ bool MealyMarkingRight()
     for (int d = 0; d < 10; ++d)
         LowerWrongMarks[d] = WrongMarksOf(d, true);
 
-    ExpectedUpperMarks = ExpectedMarks(UpperIndex);
-    ExpectedLowerMarks = ExpectedMarks(LowerIndex);
+    // Three for fragments 1 and 6, two for every other: as many as the key
+    // has answer lines.
+    ExpectedUpperMarks = AnswerLineCount(UpperIndex);
+    ExpectedLowerMarks = AnswerLineCount(LowerIndex);
 
-    return UpperRightMarks[UpperIndex] == ExpectedUpperMarks
-        && UpperWrongMarks[UpperIndex] == 0
-        && EndLinkMarks == 1
-        && LowerRightMarks[LowerIndex] == ExpectedLowerMarks
+    return UpperRightMarks[UpperIndex] == ExpectedUpperMarks && UpperWrongMarks[UpperIndex] == 0
+        && EndLinkMarks == 1 && LowerRightMarks[LowerIndex] == ExpectedLowerMarks
         && LowerWrongMarks[LowerIndex] == 0;
 }
 
 } // namespace
 
-void TForm1::RadioButton1Click()
-{
-    SpeedButton8->setEnabled(true);
-}
+void TForm1::RadioButton1Click() { SpeedButton8->setEnabled(true); }
 
-void TForm1::RadioButton2Click()
-{
-    SpeedButton8->setEnabled(true);
-}
+void TForm1::RadioButton2Click() { SpeedButton8->setEnabled(true); }
 
 void TForm1::SpeedButton8Click()
 {
@@ -135,8 +109,8 @@ void TForm1::SpeedButton8Click()
 
     MarkingLocked = 0;
 
-    SetShadowCaption(Label1, Label2,
-        mealy ? QStringLiteral("Автомат Мили") : QStringLiteral("Автомат Мура"));
+    SetShadowCaption(
+        Label1, Label2, mealy ? QStringLiteral("Автомат Мили") : QStringLiteral("Автомат Мура"));
 
     Panel3->resize(Panel3->width(), 33);
 
@@ -154,8 +128,8 @@ void TForm1::SpeedButton8Click()
 
     Label11->show();
     Label12->show();
-    SetAutoSizedText(Label11, QStringLiteral("Количество попыток: ") + QString::number(3));
-    SetAutoSizedText(Label12, QStringLiteral("Осталось: ") + QString::number(3));
+    SetCaption(Label11, QStringLiteral("Количество попыток: ") + QString::number(3));
+    SetCaption(Label12, QStringLiteral("Осталось: ") + QString::number(3));
 
     SpeedButton9->show();
 
@@ -181,10 +155,7 @@ void TForm1::SpeedButton9Click()
     --AttemptsLeft;
     if (AttemptsLeft == 0)
         close();
-    SetAutoSizedText(Label12, QStringLiteral("Осталось: ") + QString::number(AttemptsLeft));
+    SetCaption(Label12, QStringLiteral("Осталось: ") + QString::number(AttemptsLeft));
 }
 
-void TForm1::labxClick(TMyLabel* sender)
-{
-    sender->Toggle();
-}
+void TForm1::labxClick(TMyLabel* sender) { sender->Toggle(); }

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "controls/Colors.h"
+#include "window/LabelText.h"
 #include "window/Unit1.h"
 
 const int StateLabelTop[10][7] = {
@@ -47,11 +48,7 @@ TMyLabel::TMyLabel(QWidget* owner)
     setIndent(0);
 }
 
-void TMyLabel::SetCaption(const QString& text)
-{
-    setText(text);
-    adjustSize(); // the position, hence the left edge, stays
-}
+void TMyLabel::SetCaption(const QString& text) { ::SetCaption(this, text); }
 
 void TMyLabel::SetFontColor(const QColor& color)
 {
@@ -72,10 +69,7 @@ void TMyLabel::Toggle()
     }
 }
 
-void TMyLabel::mousePressEvent(QMouseEvent* event)
-{
-    m_click.press(event);
-}
+void TMyLabel::mousePressEvent(QMouseEvent* event) { m_click.press(event); }
 
 void TMyLabel::mouseReleaseEvent(QMouseEvent* event)
 {

@@ -21,6 +21,7 @@
 #include "window/ExerciseState.h"
 #include "window/Fonts.h"
 #include "window/Image.h"
+#include "window/LabelText.h"
 #include "window/MessageBoxes.h"
 #include "window/Panel.h"
 #include "window/Pictures.h"
@@ -69,8 +70,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& t
     label->setPalette(pal);
     label->setAutoFillBackground(background.isValid());
     label->move(at);
-    label->setText(text);
-    label->adjustSize();
+    SetCaption(label, text);
     return label;
 }
 
@@ -154,12 +154,6 @@ TPanel* MakePanel(QWidget* parent, const char* name, const QRect& bounds, const 
     panel->setObjectName(QLatin1String(name));
     panel->setGeometry(bounds);
     return panel;
-}
-
-void SetCaption(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->adjustSize();
 }
 
 int Wrapped(int digit)
@@ -476,8 +470,8 @@ void TForm1::FormCreate()
 
 void TForm1::WriteVariantCaption()
 {
-    SetCaption(Label7, kVariantCaption + QString::number(UpperIndex) + QString::number(LowerIndex));
-    SetCaption(Label8, kVariantCaption + QString::number(UpperIndex) + QString::number(LowerIndex));
+    SetShadowCaption(Label7, Label8,
+        kVariantCaption + QString::number(UpperIndex) + QString::number(LowerIndex));
 }
 
 void TForm1::EnableChoiceBeforeFirstScheme()
