@@ -3,8 +3,8 @@
 #include <exception>
 #include <memory>
 
-#include "window/Fonts.h"
-#include "window/MessageBoxes.h"
+#include "widgets/Fonts.h"
+#include "widgets/MessageBoxes.h"
 #include "window/Unit1.h"
 
 namespace {

@@ -14,8 +14,9 @@
 #include <QtTest/QTest>
 
 #include "fragments/Frame.h"
+#include "fragments/GSA.h"
+#include "widgets/MessageBoxes.h"
 #include "window/ExerciseState.h"
-#include "window/MessageBoxes.h"
 #include "window/MyLabel.h"
 #include "window/Unit1.h"
 

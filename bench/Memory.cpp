@@ -10,8 +10,8 @@
 #include <cstdio>
 
 #include "bench/Harness.h"
-#include "window/Fonts.h"
-#include "window/MessageBoxes.h"
+#include "widgets/Fonts.h"
+#include "widgets/MessageBoxes.h"
 #include "window/Unit1.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "bench/Harness.h"
 #include "controls/PaintLink.h"
 #include "fragments/Catalogue.h"
+#include "widgets/Panel.h"
 #include "window/FrameRegistry.h"
-#include "window/Panel.h"
 #include "window/Unit1.h"
 
 namespace {

@@ -33,9 +33,9 @@
 #include "bench/RepaintCheck.h"
 #include "controls/PaintLink.h"
 #include "fragments/Catalogue.h"
-#include "window/Fonts.h"
+#include "widgets/Fonts.h"
+#include "widgets/Panel.h"
 #include "window/FrameRegistry.h"
-#include "window/Panel.h"
 #include "window/Unit1.h"
 
 namespace {

@@ -1,27 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "controls/ClickOnRelease.h"
+#include "controls/LinkKind.h"
 #include "controls/PaintBlock.h"
-
-// The fourteen line shapes, stored in one byte.
-enum class TLinkKind : std::uint8_t {
-    VertLine = 0,
-    HorizLine,
-    LeftArr,
-    RightArr,
-    TopArr,
-    DownArr,
-    LeftBottomArr,
-    RightBottomArr,
-    BottomRightArr,
-    BottomLeftArr,
-    LeftTopArr,
-    RightTopArr,
-    TopRightArr,
-    TopLeftArr,
-};
 
 // A connection line: a shape and a click event raised on release inside the
 // control after a press inside it.

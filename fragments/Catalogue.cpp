@@ -412,3 +412,11 @@ const FrameLayout& EndLayout()
         { std::begin(kEnd), std::end(kEnd) } };
     return frameLayout;
 }
+
+int AnswerLineCount(int digit)
+{
+    int count = 0;
+    for (const ControlLayout& row : FragmentCatalogue(digit).controls)
+        count += row.isClickable() && row.click == 1;
+    return count;
+}

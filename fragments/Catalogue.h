@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/PaintLinkBase.h"
+#include "controls/LinkKind.h"
 
 // The fixed drawings of the frames, as data. One builder (TFrame) makes any
 // frame from its FrameLayout; nothing else about a drawing lives in code.
@@ -83,3 +83,7 @@ const FragmentData& FragmentCatalogue(int digit);
 const FrameLayout& FragmentLayout(int digit, bool lower);
 const FrameLayout& StartLayout();
 const FrameLayout& EndLayout();
+
+// The number of answer lines (flag 1) of fragment <digit>, the same for the
+// upper fragment and its lower twin: what the check expects in RightMarks.
+int AnswerLineCount(int digit);

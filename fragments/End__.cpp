@@ -2,7 +2,7 @@
 
 #include "controls/PaintLink.h"
 #include "fragments/Catalogue.h"
-#include "window/ExerciseState.h"
+#include "fragments/Frame.h"
 
 int EndLinkMarks = 0;
 

@@ -1,7 +1,5 @@
 #include "fragments/Frame.h"
 
-#include <utility>
-
 #include <QFont>
 #include <QPalette>
 
@@ -11,8 +9,6 @@
 #include "controls/PaintOval.h"
 #include "controls/PaintRomb.h"
 #include "fragments/Catalogue.h"
-#include "fragments/End__.h"
-#include "fragments/GSA.h"
 
 namespace {
 
@@ -62,35 +58,9 @@ void ApplyFont(TPaintBlock* control, FontRole role)
     control->setFontColor(color);
 }
 
-// Operations on the class-level state of each of the twenty fragment
-// classes, indexed by lower * 10 + digit.
-struct FragmentClassOps {
-    TFragmentFrame* (*create)(QWidget* owner);
-    int* rightMarks;
-    int* wrongMarks;
-    void (*reset)();
-};
-
-template <int D, bool Lower> FragmentClassOps OpsOf()
-{
-    using Class = TGSA<D, Lower>;
-    return { [](QWidget* owner) -> TFragmentFrame* { return new Class(owner); }, &Class::RightMarks,
-        &Class::WrongMarks, &Class::ResetClassState };
-}
-
-template <std::size_t... I>
-std::array<FragmentClassOps, sizeof...(I)> MakeOps(std::index_sequence<I...>)
-{
-    return { OpsOf<I % kFragmentCount, (I >= kFragmentCount)>()... };
-}
-
-const FragmentClassOps& Ops(int digit, bool lower)
-{
-    static const auto ops = MakeOps(std::make_index_sequence<2 * kFragmentCount>());
-    return ops[(lower ? kFragmentCount : 0) + digit];
-}
-
 } // namespace
+
+int MarkingLocked = 0;
 
 TFrame::TFrame(QWidget* owner, const FrameLayout& frameLayout)
     : QWidget(owner)
@@ -163,31 +133,3 @@ TFragmentFrame::TFragmentFrame(
 }
 
 void TFragmentFrame::LinkClicked(int lineNo, int answer) { Clesked(lineNo, answer); }
-
-TFragmentFrame* CreateFragment(int digit, bool lower, QWidget* owner)
-{
-    if (digit < 0 || digit >= kFragmentCount)
-        return nullptr;
-    return Ops(digit, lower).create(owner);
-}
-
-int& RightMarksOf(int digit, bool lower) { return *Ops(digit, lower).rightMarks; }
-
-int& WrongMarksOf(int digit, bool lower) { return *Ops(digit, lower).wrongMarks; }
-
-int AnswerLineCount(int digit)
-{
-    int count = 0;
-    for (const ControlLayout& row : FragmentCatalogue(digit).controls)
-        count += row.isClickable() && row.click == 1;
-    return count;
-}
-
-void ResetFragmentState()
-{
-    for (int digit = 0; digit < kFragmentCount; ++digit) {
-        Ops(digit, false).reset();
-        Ops(digit, true).reset();
-    }
-    EndLinkMarks = 0;
-}

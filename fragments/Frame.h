@@ -7,6 +7,10 @@
 class TPaintLink;
 struct FrameLayout;
 
+// Non-zero while clicks on connection lines are ignored: the window sets it
+// when a check ends the marking and resets it for a new exercise.
+extern int MarkingLocked;
+
 // A child frame of the scheme: a borderless container with its own
 // background (clWindow) holding the flowchart controls of its layout data,
 // each named as in the layout ("PaintLink14").
@@ -63,18 +67,3 @@ private:
     int m_digit;
     bool m_lower;
 };
-
-// Creates an instance of TGSA__<digit> (or TGSA__<digit>L when lower).
-TFragmentFrame* CreateFragment(int digit, bool lower, QWidget* owner);
-
-// The class-level counters of fragment class TGSA__<digit>[L].
-int& RightMarksOf(int digit, bool lower);
-int& WrongMarksOf(int digit, bool lower);
-
-// The number of answer lines (flag 1) of fragment <digit>, the same for the
-// upper fragment and its lower twin: what the check expects in RightMarks.
-int AnswerLineCount(int digit);
-
-// Puts every class-level state of the library (counters, link tables,
-// EndLinkMarks) back to its program-start value. For tests.
-void ResetFragmentState();

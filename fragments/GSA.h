@@ -7,7 +7,6 @@
 #include "controls/PaintLink.h"
 #include "fragments/Catalogue.h"
 #include "fragments/Frame.h"
-#include "window/ExerciseState.h"
 
 // The twenty fragment classes: one class per (digit, upper/lower), each with
 // its own class-level marking state. The drawing comes from the catalogue.
@@ -87,3 +86,16 @@ using TGSA__6L = TGSA<6, true>;
 using TGSA__7L = TGSA<7, true>;
 using TGSA__8L = TGSA<8, true>;
 using TGSA__9L = TGSA<9, true>;
+
+// The class registry: the twenty classes above by (digit, upper/lower).
+
+// Creates an instance of TGSA__<digit> (or TGSA__<digit>L when lower).
+TFragmentFrame* CreateFragment(int digit, bool lower, QWidget* owner);
+
+// The class-level counters of fragment class TGSA__<digit>[L].
+int& RightMarksOf(int digit, bool lower);
+int& WrongMarksOf(int digit, bool lower);
+
+// Puts every class-level state of the library (counters, link tables,
+// EndLinkMarks) back to its program-start value. For tests.
+void ResetFragmentState();

@@ -18,9 +18,10 @@
 
 #include "controls/PaintLink.h"
 #include "fragments/Frame.h"
+#include "fragments/GSA.h"
+#include "widgets/Fonts.h"
+#include "widgets/MessageBoxes.h"
 #include "window/ExerciseState.h"
-#include "window/Fonts.h"
-#include "window/MessageBoxes.h"
 #include "window/Unit1.h"
 
 namespace testsupport {

@@ -17,9 +17,9 @@
 #include "fragments/GSA.h"
 #include "fragments/Start.h"
 #include "testsupport.h"
+#include "widgets/Panel.h"
 #include "window/ExerciseState.h"
 #include "window/FrameRegistry.h"
-#include "window/Panel.h"
 #include "window/Unit1.h"
 
 using testsupport::Render;

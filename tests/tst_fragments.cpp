@@ -14,6 +14,7 @@
 
 #include "controls/Colors.h"
 #include "controls/PaintLink.h"
+#include "fragments/Catalogue.h"
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"

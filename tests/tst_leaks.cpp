@@ -17,9 +17,9 @@
 
 #include "controls/PaintLink.h"
 #include "testsupport.h"
+#include "widgets/Panel.h"
 #include "window/FrameRegistry.h"
 #include "window/MyLabel.h"
-#include "window/Panel.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>

@@ -16,11 +16,12 @@
 #include "controls/PaintLink.h"
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
+#include "fragments/GSA.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/Panel.h"
 #include "window/ExerciseState.h"
 #include "window/FrameRegistry.h"
-#include "window/MessageBoxes.h"
 #include "window/MyLabel.h"
-#include "window/Panel.h"
 #include "window/Unit1.h"
 
 namespace {
@@ -28,8 +29,16 @@ namespace {
 // The answer key as the course states it, and one clickable line per
 // fragment that is not an answer line.
 const std::vector<int> kAnswerLines[10] = {
-    { 1, 2 }, { 1, 2, 3 }, { 1, 2 }, { 20, 2 }, { 1, 2 },
-    { 20, 2 }, { 1, 2, 3 }, { 20, 2 }, { 20, 21 }, { 20, 2 },
+    { 1, 2 },
+    { 1, 2, 3 },
+    { 1, 2 },
+    { 20, 2 },
+    { 1, 2 },
+    { 20, 2 },
+    { 1, 2, 3 },
+    { 20, 2 },
+    { 20, 21 },
+    { 20, 2 },
 };
 const int kWrongLine[10] = { 3, 4, 3, 1, 3, 1, 4, 1, 1, 1 };
 
@@ -156,7 +165,8 @@ private Q_SLOTS:
         for (int d = 0; d < 10; ++d) {
             QImage picture(230, 250, QImage::Format_RGB888);
             picture.fill(QColor::fromHsv(d * 36, 200, 200));
-            QVERIFY(picture.save(m_previews.filePath(QStringLiteral("trigger%1.bmp").arg(d)), "BMP"));
+            QVERIFY(
+                picture.save(m_previews.filePath(QStringLiteral("trigger%1.bmp").arg(d)), "BMP"));
         }
         m_oldCwd = QDir::currentPath();
         QDir::setCurrent(m_previews.path());
@@ -179,7 +189,8 @@ private Q_SLOTS:
         ex.go(mealy);
         TForm1& f = *ex.form;
 
-        QCOMPARE(f.Label1->text(), mealy ? QStringLiteral("Автомат Мили") : QStringLiteral("Автомат Мура"));
+        QCOMPARE(f.Label1->text(),
+            mealy ? QStringLiteral("Автомат Мили") : QStringLiteral("Автомат Мура"));
         QCOMPARE(f.Label2->text(), f.Label1->text());
         QCOMPARE(f.Label9->text(), QStringLiteral("Проверка разметки"));
         QCOMPARE(f.Label10->text(), QStringLiteral("Проверка разметки"));
@@ -211,8 +222,8 @@ private Q_SLOTS:
             QCOMPARE(StateLabels[n]->text(), QStringLiteral("___"));
             QVERIFY(!StateLabels[n]->IsUncovered());
             QWidget* expected = n <= 5 ? static_cast<QWidget*>(UpperFrames[0].data())
-                : n <= 9                ? static_cast<QWidget*>(LowerFrames[4].data())
-                                        : static_cast<QWidget*>(EndFrame.data());
+                : n <= 9               ? static_cast<QWidget*>(LowerFrames[4].data())
+                                       : static_cast<QWidget*>(EndFrame.data());
             QCOMPARE(StateLabels[n]->parentWidget(), expected);
         }
         QCOMPARE(StateLabels[5]->pos(), QPoint(302, 178));

@@ -23,9 +23,9 @@
 #include <unistd.h>
 
 #include "testsupport.h"
+#include "widgets/Image.h"
+#include "widgets/PreviewLoader.h"
 #include "window/FrameRegistry.h"
-#include "window/Image.h"
-#include "window/PreviewLoader.h"
 
 using namespace testsupport;
 

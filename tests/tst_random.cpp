@@ -28,10 +28,11 @@
 #include "fragments/Catalogue.h"
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
+#include "fragments/GSA.h"
 #include "testsupport.h"
+#include "widgets/Panel.h"
 #include "window/FrameRegistry.h"
 #include "window/MyLabel.h"
-#include "window/Panel.h"
 
 using namespace testsupport;
 

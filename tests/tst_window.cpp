@@ -17,10 +17,10 @@
 
 #include "controls/Colors.h"
 #include "testsupport.h"
+#include "widgets/Image.h"
+#include "widgets/Panel.h"
+#include "widgets/Pictures.h"
 #include "window/FrameRegistry.h"
-#include "window/Image.h"
-#include "window/Panel.h"
-#include "window/Pictures.h"
 
 using namespace testsupport;
 

@@ -11,7 +11,8 @@
 
 #include "controls/Colors.h"
 #include "fragments/Frame.h"
-#include "window/Fonts.h"
+#include "fragments/GSA.h"
+#include "widgets/Fonts.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // The scheme on display: four frames stacked in the scheme panel, replaced as
 // a whole on every assembly.
+#include "fragments/GSA.h"
+#include "widgets/Panel.h"
 #include "window/ExerciseState.h"
 #include "window/FrameRegistry.h"
-#include "window/Panel.h"
 #include "window/Unit1.h"
 
 QPointer<TS__> StartFrame;

@@ -7,7 +7,6 @@ int LowerIndex = 0;
 int SchemeShown = 0;
 int ShownUpper = 0;
 int ShownLower = 0;
-int MarkingLocked = 0;
 int AttemptsLeft = 0;
 
 void ResetExerciseState()

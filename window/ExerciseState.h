@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fragments/Frame.h" // MarkingLocked, which the window sets and resets
+
 // The state of one exercise. All of it is zero when the program starts;
 // FormCreate gives it its start-up values.
 extern int UpperIndex; // selected upper digit, 0..9
@@ -7,7 +9,6 @@ extern int LowerIndex; // selected lower digit, 0..9
 extern int SchemeShown; // 1 once a scheme has been assembled
 extern int ShownUpper; // digits of the scheme on display
 extern int ShownLower;
-extern int MarkingLocked; // non-zero: clicks on connection lines are ignored
 extern int AttemptsLeft; // checks the student may still fail
 
 // Puts the state (and MooreMode) back to its program-start values. For tests,

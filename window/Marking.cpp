@@ -7,14 +7,16 @@
 #include <QToolButton>
 
 #include "controls/PaintLink.h"
+#include "fragments/Catalogue.h"
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
+#include "fragments/GSA.h"
+#include "widgets/LabelText.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/Panel.h"
 #include "window/ExerciseState.h"
 #include "window/FrameRegistry.h"
-#include "window/LabelText.h"
-#include "window/MessageBoxes.h"
 #include "window/MyLabel.h"
-#include "window/Panel.h"
 #include "window/Unit1.h"
 
 int UpperRightMarks[10];

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 
 #include "controls/Colors.h"
-#include "window/LabelText.h"
+#include "widgets/LabelText.h"
 #include "window/Unit1.h"
 
 const int StateLabelTop[10][7] = {

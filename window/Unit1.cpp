@@ -18,15 +18,15 @@
 #include <QWindowStateChangeEvent>
 
 #include "controls/Colors.h"
+#include "widgets/Fonts.h"
+#include "widgets/Image.h"
+#include "widgets/LabelText.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/Panel.h"
+#include "widgets/Pictures.h"
+#include "widgets/PreviewLoader.h"
+#include "widgets/SpeedButton.h"
 #include "window/ExerciseState.h"
-#include "window/Fonts.h"
-#include "window/Image.h"
-#include "window/LabelText.h"
-#include "window/MessageBoxes.h"
-#include "window/Panel.h"
-#include "window/Pictures.h"
-#include "window/PreviewLoader.h"
-#include "window/SpeedButton.h"
 
 TForm1* Form1 = nullptr;
 
@@ -35,126 +35,6 @@ namespace {
 // Where the view starts when the window first lays out, reduced to the
 // scroll range.
 constexpr QPoint kFirstViewOffset { 35, 12 };
-
-const QString kVariantCaption = QStringLiteral("Вариант №");
-
-QFont PromtImperial(int pixels)
-{
-    return LayoutFont(QStringLiteral("PromtImperial"), pixels, true);
-}
-QFont ArialBold(int pixels) { return LayoutFont(QStringLiteral("Arial"), pixels, true); }
-
-// The colour of a control's text in its enabled states; a disabled control
-// keeps the style's greyed text.
-void SetEnabledTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Active, role, color);
-    pal.setColor(QPalette::Inactive, role, color);
-    widget->setPalette(pal);
-}
-
-// A label sized to its text. Without a background colour it is transparent
-// and draws only its text.
-QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& text,
-    const QFont& font, const QColor& color, const QColor& background = QColor())
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    if (background.isValid())
-        pal.setColor(QPalette::Window, background);
-    label->setPalette(pal);
-    label->setAutoFillBackground(background.isValid());
-    label->move(at);
-    SetCaption(label, text);
-    return label;
-}
-
-TSpeedButton* MakeSpeedButton(QWidget* parent, const char* name, const QRect& bounds, bool opaque)
-{
-    auto* button = new TSpeedButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(bounds);
-    button->setOpaque(opaque);
-    return button;
-}
-
-TSpeedButton* MakePictureButton(
-    QWidget* parent, const char* name, const QRect& bounds, ArrowPicture picture)
-{
-    TSpeedButton* button = MakeSpeedButton(parent, name, bounds, true);
-    button->setPicture(TransparentPixmap(DrawArrowPicture(picture)));
-    return button;
-}
-
-TSpeedButton* MakeTextButton(QWidget* parent, const char* name, const QRect& bounds,
-    const QString& caption, const QFont& font, const QColor& color, bool opaque)
-{
-    TSpeedButton* button = MakeSpeedButton(parent, name, bounds, opaque);
-    button->setText(caption);
-    button->setFont(font);
-    SetEnabledTextColor(button, QPalette::ButtonText, color);
-    return button;
-}
-
-// A digit box: disabled, read-only and borderless, its red text readable
-// although disabled.
-QLineEdit* MakeDigitBox(QWidget* parent, const char* name, QPoint at)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setGeometry(QRect(at, QSize(17, 24)));
-    edit->setFrame(false);
-    edit->setReadOnly(true);
-    edit->setEnabled(false);
-    edit->setFocusPolicy(Qt::NoFocus);
-    // A disabled box passes clicks on to what lies beneath it (Edit3 overlaps
-    // SpeedButton1 by one column).
-    edit->setAttribute(Qt::WA_TransparentForMouseEvents);
-    edit->setFont(ArialBold(19));
-    QPalette pal = edit->palette();
-    for (QPalette::ColorGroup group :
-        { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
-        pal.setColor(group, QPalette::Base, Colors::clBtnFace);
-        pal.setColor(group, QPalette::Window, Colors::clBtnFace);
-        pal.setColor(group, QPalette::Text, Colors::clRed);
-    }
-    edit->setPalette(pal);
-    return edit;
-}
-
-QRadioButton* MakeRadioButton(QWidget* parent, const char* name, QPoint at, const QString& caption)
-{
-    auto* radio = new QRadioButton(caption, parent);
-    radio->setObjectName(QLatin1String(name));
-    radio->setGeometry(QRect(at, QSize(113, 17)));
-    radio->setFont(ArialBold(13));
-    SetEnabledTextColor(radio, QPalette::WindowText, Colors::clRed);
-    radio->setEnabled(false);
-    return radio;
-}
-
-TImage* MakeImage(QWidget* parent, const char* name, const QRect& bounds, const QImage& picture)
-{
-    auto* image = new TImage(parent);
-    image->setObjectName(QLatin1String(name));
-    image->setGeometry(bounds);
-    image->setPicture(picture);
-    return image;
-}
-
-TPanel* MakePanel(QWidget* parent, const char* name, const QRect& bounds, const QColor& color,
-    bool singleBorder = false)
-{
-    auto* panel = new TPanel(parent, color, singleBorder);
-    panel->setObjectName(QLatin1String(name));
-    panel->setGeometry(bounds);
-    return panel;
-}
 
 int Wrapped(int digit)
 {
@@ -190,146 +70,6 @@ TForm1::~TForm1()
         Client->removeEventFilter(this);
     if (Form1 == this)
         Form1 = nullptr;
-}
-
-void TForm1::CreateLayout()
-{
-    // The scrolling client area: scroll bars only when the content does not
-    // fit. The scroll bars keep the style's own arrow size and colours.
-    ScrollBox = new QScrollArea(this);
-    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
-    ScrollBox->setFrameShape(QFrame::NoFrame);
-    ScrollBox->setFocusPolicy(Qt::NoFocus);
-    ScrollBox->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
-    ScrollBox->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
-    ScrollBox->setWidgetResizable(false);
-    ScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ScrollBox->viewport()->setBackgroundRole(QPalette::Window);
-    ScrollBox->viewport()->setAutoFillBackground(true);
-    ScrollBox->setGeometry(rect());
-
-    Client = new QWidget;
-    Client->setObjectName(QStringLiteral("Client"));
-    Client->setMouseTracking(true);
-
-    // Direct children, in creation order: later siblings lie above earlier
-    // ones, so the labels and images lie beneath the panels.
-    Image5 = MakeImage(Client, "Image5", { 584, 320, 230, 250 }, DesignPreviewPicture());
-    Label13 = MakeLabel(Client, "Label13", { 424, 304 }, QStringLiteral("Верхнее ГСА"),
-        LayoutFont(QStringLiteral("MS Sans Serif"), 11, true), Colors::clWindowText,
-        Colors::clSilver);
-    Label14 = MakeLabel(Client, "Label14", { 656, 304 }, QStringLiteral("Нижнее ГСА"),
-        LayoutFont(QStringLiteral("MS Sans Serif"), 11, true), Colors::clBlack, Colors::clSilver);
-    Image4 = MakeImage(Client, "Image4", { 344, 320, 230, 250 }, DesignPreviewPicture());
-    Image3 = MakeImage(Client, "Image3", { 832, 344, 57, 57 }, QImage());
-    Image3->hide();
-    Image2 = MakeImage(Client, "Image2", { 816, 440, 57, 57 }, DrawExitPicture(Colors::clBlue));
-    Image2->hide();
-    Image1 = MakeImage(Client, "Image1", { 832, 503, 57, 57 }, DrawExitPicture(Colors::clWhite));
-    Image1->hide();
-    connect(Image3, &TImage::mousePressed, this, &TForm1::Image3MouseDown);
-    connect(Image3, &TImage::mouseReleased, this, &TForm1::Image3MouseUp);
-
-    // The automaton choice, later the check.
-    Panel5 = MakePanel(Client, "Panel5", { 352, 184, 441, 121 }, Colors::clBtnFace);
-    SpeedButton8 = MakeTextButton(Panel5, "SpeedButton8", { 185, 44, 72, 22 }, QStringLiteral("Go"),
-        LayoutFont(QStringLiteral("Comic Sans MS"), 13, true), Colors::clRed, true);
-    SpeedButton8->setEnabled(false);
-    Label9 = MakeLabel(Panel5, "Label9", { 17, 8 }, QStringLiteral("Выбор автомата"), ArialBold(19),
-        Colors::clBlue);
-    Label10 = MakeLabel(Panel5, "Label10", { 16, 6 }, QStringLiteral("Выбор автомата"),
-        ArialBold(19), Colors::clWhite);
-    Label11 = MakeLabel(Panel5, "Label11", { 16, 40 }, QStringLiteral("Количество попыток:"),
-        ArialBold(13), Colors::clRed, Colors::clBtnFace);
-    Label12 = MakeLabel(Panel5, "Label12", { 16, 72 }, QStringLiteral("Осталось"), ArialBold(13),
-        Colors::clRed, Colors::clBtnFace);
-    SpeedButton9 = MakeTextButton(Panel5, "SpeedButton9", { 184, 80, 73, 25 }, QStringLiteral("OK"),
-        LayoutFont(QStringLiteral("Comic Sans MS"), 13, true), Colors::clRed, false);
-    RadioButton1
-        = MakeRadioButton(Panel5, "RadioButton1", { 16, 40 }, QStringLiteral("Автомат Мили"));
-    RadioButton2
-        = MakeRadioButton(Panel5, "RadioButton2", { 16, 72 }, QStringLiteral("Автомат Мура"));
-    BitBtn1 = new QPushButton(QStringLiteral("EXIT"), Panel5);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(296, 40, 121, 33);
-    const QImage no = DrawNoPicture();
-    BitBtn1->setIcon(QIcon(QPixmap::fromImage(no)));
-    BitBtn1->setIconSize(no.size());
-    BitBtn1->setAutoDefault(true);
-    BitBtn1->setFocusPolicy(Qt::StrongFocus);
-    connect(SpeedButton8, &QToolButton::clicked, this, &TForm1::SpeedButton8Click);
-    connect(SpeedButton9, &QToolButton::clicked, this, &TForm1::SpeedButton9Click);
-    connect(RadioButton1, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
-    connect(RadioButton2, &QRadioButton::clicked, this, &TForm1::RadioButton2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-
-    // Panel2 lies above Panel1, which shows only as a thin edge right of it
-    // and below it.
-    Panel1 = MakePanel(Client, "Panel1", { 10, 5, 327, 567 }, Colors::clGray, true);
-    Panel2 = MakePanel(Client, "Panel2", { 2, 4, 331, 567 }, Colors::clWhite);
-
-    // The variant selector.
-    Panel3 = MakePanel(Client, "Panel3", { 352, 40, 441, 141 }, Colors::clSilver);
-    SpeedButton1
-        = MakePictureButton(Panel3, "SpeedButton1", { 191, 45, 23, 22 }, ArrowPicture::Right);
-    SpeedButton2
-        = MakePictureButton(Panel3, "SpeedButton2", { 148, 44, 23, 22 }, ArrowPicture::Left);
-    SpeedButton3
-        = MakePictureButton(Panel3, "SpeedButton3", { 190, 75, 23, 22 }, ArrowPicture::Right);
-    SpeedButton4
-        = MakePictureButton(Panel3, "SpeedButton4", { 148, 75, 23, 22 }, ArrowPicture::Left);
-    Label1 = MakeLabel(Panel3, "Label1", { 17, 8 }, QStringLiteral("Выбор номера варианта"),
-        PromtImperial(19), Colors::clBlue);
-    Label2 = MakeLabel(Panel3, "Label2", { 16, 6 }, QStringLiteral("Выбор номера варианта"),
-        PromtImperial(19), Colors::clWhite);
-    Label3 = MakeLabel(Panel3, "Label3", { 32, 46 }, QStringLiteral("Верхнее ГСА"),
-        PromtImperial(16), Colors::clRed);
-    Label4 = MakeLabel(Panel3, "Label4", { 32, 44 }, QStringLiteral("Верхнее ГСА"),
-        PromtImperial(16), Colors::clWhite);
-    Label5 = MakeLabel(Panel3, "Label5", { 34, 78 }, QStringLiteral("Нижнее  ГСА"),
-        PromtImperial(16), Colors::clRed, Colors::clSilver);
-    Label6 = MakeLabel(Panel3, "Label6", { 33, 76 }, QStringLiteral("Нижнее  ГСА"),
-        PromtImperial(16), Colors::clWhite);
-    SpeedButton5
-        = MakeTextButton(Panel3, "SpeedButton5", { 229, 62, 94, 22 }, QStringLiteral("Показать"),
-            LayoutFont(QStringLiteral("MS Serif"), 13, true), Colors::clGreen, false);
-    SpeedButton6
-        = MakePictureButton(Panel3, "SpeedButton6", { 140, 107, 35, 22 }, ArrowPicture::DoubleLeft);
-    SpeedButton7 = MakePictureButton(
-        Panel3, "SpeedButton7", { 189, 107, 35, 22 }, ArrowPicture::DoubleRight);
-    Edit3 = MakeDigitBox(Panel3, "Edit3", { 175, 45 });
-    Edit4 = MakeDigitBox(Panel3, "Edit4", { 176, 74 });
-    Edit4->setMaxLength(1);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
-    connect(SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
-    connect(SpeedButton7, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
-
-    // The variant caption.
-    Panel4 = MakePanel(Client, "Panel4", { 352, 0, 441, 33 }, Colors::clBtnFace);
-    Label7 = MakeLabel(Panel4, "Label7", { 16, 8 }, kVariantCaption, ArialBold(21), Colors::clBlue);
-    Label8
-        = MakeLabel(Panel4, "Label8", { 15, 6 }, kVariantCaption, ArialBold(21), Colors::clWhite);
-
-    // Only the radio buttons (once enabled) and EXIT take the focus.
-    setTabOrder(RadioButton1, RadioButton2);
-    setTabOrder(RadioButton2, BitBtn1);
-    BitBtn1->setFocus();
-
-    // EXIT is the cancel button: a bare Escape presses it.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, BitBtn1, &QPushButton::click);
-
-    UpdateContentSize();
-    ScrollBox->setWidget(Client);
-    // Keep the content's size following its children from now on.
-    Client->installEventFilter(this);
-    for (QObject* child : Client->children())
-        child->installEventFilter(this);
 }
 
 void TForm1::UpdateContentSize()

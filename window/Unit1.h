@@ -14,8 +14,16 @@ class TImage;
 class TMyLabel;
 class TPanel;
 
+// The variant caption's text before the two digits.
+inline const QString kVariantCaption = QStringLiteral("Вариант №");
+
 // The main window: the scheme panel on the left, the variant selector, the
 // automaton choice (later the check) and the previews on the right.
+//
+// Where each group lives: the layout in Layout.cpp; creation, the selector
+// and the window's own behaviours in Unit1.cpp; the scheme assembly in
+// Assembly.cpp; the automaton choice, the marking stage and the check in
+// Marking.cpp; the Moore state labels in MyLabel.cpp.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -75,10 +83,10 @@ public:
 
     unsigned char MealyMode = 0; // 1 once "Go" started the Mealy exercise
 
-    // Creation.
+    // Creation (Unit1.cpp).
     void FormCreate();
 
-    // Variant selector.
+    // Variant selector (Unit1.cpp).
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
@@ -86,20 +94,20 @@ public:
     void SpeedButton6Click();
     void SpeedButton7Click();
 
-    // Scheme assembly.
+    // Scheme assembly (Assembly.cpp).
     void AssembleScheme();
     void ReleaseScheme(); // the release phase
     void BuildScheme(); // the build phase
     void SpeedButton5Click();
 
-    // Automaton choice, marking stage and check.
+    // Automaton choice, marking stage and check (Marking.cpp).
     void RadioButton1Click();
     void RadioButton2Click();
     void SpeedButton8Click();
     void SpeedButton9Click();
     void labxClick(TMyLabel* sender);
 
-    // The window's own small behaviours.
+    // The window's own small behaviours (Unit1.cpp).
     void BitBtn1Click();
     void Image3MouseDown();
     void Image3MouseUp();
@@ -119,7 +127,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateLayout();
+    void CreateLayout(); // Layout.cpp
     // Enables both radio buttons while no scheme has been assembled yet.
     void EnableChoiceBeforeFirstScheme();
     void StepUpperDigit(int delta);

@@ -29,7 +29,8 @@
 #include "fragments/Catalogue.h"
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
-#include "window/Fonts.h"
+#include "fragments/GSA.h"
+#include "widgets/Fonts.h"
 #include "window/MyLabel.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "window/Panel.h"
+#include "widgets/Panel.h"
 
 #include <QPainter>
 

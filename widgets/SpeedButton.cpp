@@ -1,4 +1,4 @@
-#include "window/SpeedButton.h"
+#include "widgets/SpeedButton.h"
 
 #include <QStyleOptionToolButton>
 #include <QStylePainter>

@@ -1,4 +1,4 @@
-#include "window/Fonts.h"
+#include "widgets/Fonts.h"
 
 #include <QStringList>
 

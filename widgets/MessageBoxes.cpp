@@ -1,4 +1,4 @@
-#include "window/MessageBoxes.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "window/PreviewLoader.h"
+#include "widgets/PreviewLoader.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "window/Image.h"
+#include "widgets/Image.h"
 
 #include <QMouseEvent>
 #include <QPainter>

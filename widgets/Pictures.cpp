@@ -1,11 +1,11 @@
-#include "window/Pictures.h"
+#include "widgets/Pictures.h"
 
 #include <QBitmap>
 #include <QPainter>
 #include <QPolygon>
 
 #include "controls/Colors.h"
-#include "window/Fonts.h"
+#include "widgets/Fonts.h"
 
 namespace {
 

@@ -15,6 +15,7 @@ enum class MessageKind { Information, Error };
 // returns when it is closed. Tests install a hook that answers instead.
 void ShowMessage(MessageKind kind, const QString& title, const QString& text);
 
-using MessageHook = std::function<void(MessageKind kind, const QString& title, const QString& text)>;
+using MessageHook
+    = std::function<void(MessageKind kind, const QString& title, const QString& text)>;
 // An empty hook restores the real boxes.
 void SetMessageHook(MessageHook hook);
