@@ -22,5 +22,9 @@ inline constexpr qint64 kMaxPreviewPixels = qint64(kMaxPreviewMegabytes) * 1024 
 // is it decoded, under an allocation limit of kMaxPreviewMegabytes.
 QImage LoadPreview(const QString& fileName, QString* errorMessage = nullptr);
 
+// Decodes the bytes of a bitmap file under the same checks; on failure
+// returns a null image and, when reason is given, why.
+QImage DecodePreview(const QByteArray& bytes, QString* reason = nullptr);
+
 // The file name of the preview picture of digit text: "trigger" + digit + ".bmp".
 QString PreviewFileName(const QString& digit);
