@@ -48,8 +48,8 @@ QImage Refuse(QString* reason, const QString& why)
 
 QString OutsideTable(int x, int y, int value, int colors)
 {
-    return QStringLiteral("the bitmap is damaged: its pixel (%1, %2) has the colour number %3, "
-                          "and its colour table has only %4 colours")
+    return QStringLiteral("the bitmap is damaged: its pixel (%1, %2) has colour number %3, but "
+                          "its colour table holds only %4")
         .arg(x)
         .arg(y)
         .arg(value)
