@@ -176,7 +176,7 @@ QList<Crafted> CraftedFiles()
         QString());
 
     // The pixel-data offset against what the reader reads before it.
-    const QString inside = QStringLiteral("inside the header and colour table");
+    const QString inside = QStringLiteral("inside the header, masks and colour table");
     Bitmap intoTable = Indexed(kInfoHeader, 8, false);
     intoTable.pixelOffset = 14 + 40 + 16 * 4;
     add(QStringLiteral("offset inside the colour table"), Bytes(intoTable), inside);

@@ -149,8 +149,9 @@ void tst_PreviewFiles::badPreview_data()
                                                << "100000 × 100000";
     QTest::newRow("run-length encoded") << "rle"
                                         << "save the picture as an uncompressed BMP";
-    QTest::newRow("pixel offset inside the colour table") << "offset in table"
-                                                          << "inside the header and colour table";
+    QTest::newRow("pixel offset inside the colour table")
+        << "offset in table"
+        << "inside the header, masks and colour table";
     QTest::newRow("pixel values past the colour table") << "past table"
                                                         << "its colour table holds only 1";
     QTest::newRow("nonsense depth") << "depth"

@@ -56,7 +56,7 @@ int StepsFromEnvironment()
 // Qt Test ends a test function that runs longer than QTEST_FUNCTION_TIMEOUT
 // milliseconds (five minutes unless set), all its data rows together, and
 // reads the variable when the test starts. A long run sets it from its
-// steps: a generous 20 ms for each action of each seed, ten times what one
+// steps: a generous 20 ms for each action of each seed, five times what one
 // takes in the sanitizer build, and never less than Qt's own five minutes.
 // A limit given in the environment is kept.
 constexpr qint64 kMillisecondsPerStep = 20;

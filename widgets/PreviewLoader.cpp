@@ -246,7 +246,7 @@ QString CheckBitmapHeader(const QByteArray& data)
     }
     if (pixelOffset < tablesEnd)
         return QStringLiteral("the bitmap header is damaged: its pixel data begins at byte %1, "
-                              "inside the header and colour table, which end at byte %2")
+                              "inside the header, masks and colour table, which end at byte %2")
             .arg(pixelOffset)
             .arg(tablesEnd);
     const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
