@@ -14,8 +14,8 @@ using namespace bitmapbytes;
 namespace {
 
 // The test picture, 6 x 4: the top row green, below it red on the left
-// half and blue on the right. Pure colours, which 5-bit and 6-bit fields
-// hold exactly; the top row tells a flipped picture.
+// half and blue on the right. Pure colours, which every depth holds; the
+// top row tells a flipped picture.
 constexpr int kWidth = 6;
 constexpr int kHeight = 4;
 const QRgb kRed = qRgb(255, 0, 0);
@@ -150,14 +150,11 @@ QList<Crafted> CraftedFiles()
         const char* way = topDown ? "top-down" : "bottom-up";
         for (const quint32 header :
             { kCoreHeader, kInfoHeader, kOs2Header, kV4Header, kV5Header }) {
-            for (const quint16 bits : { 1, 4, 8 }) {
-                // A 1-bit picture has two colours: red and blue; the
-                // top row is drawn in red then.
-                if (bits == 1)
-                    continue;
+            // Three colours need two bits at least; one-bit pictures are
+            // shown in the preview tests.
+            for (const quint16 bits : { 4, 8 })
                 add(QString::asprintf("%u-byte header, %d bits, %s", header, bits, way),
                     Bytes(Indexed(header, bits, topDown)), QString());
-            }
             for (const quint16 bits : { 16, 24, 32 })
                 add(QString::asprintf("%u-byte header, %d bits, %s", header, bits, way),
                     Bytes(Direct(header, bits, topDown)), QString());
