@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "bench/Harness.h"
+#include "support/MessageRecorder.h"
 #include "widgets/Fonts.h"
 #include "widgets/MessageBoxes.h"
 #include "window/Unit1.h"
@@ -101,7 +102,7 @@ long PeakOfChild(const MemoryScene& scene)
 
 int RunMemoryChild(const MemoryScene& scene)
 {
-    CountMessages();
+    const testsupport::MessageRecorder messages;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<QWidget> bare;
     if (scene.what == QLatin1String("form")) {
@@ -124,7 +125,7 @@ int RunMemoryChild(const MemoryScene& scene)
         return 2;
     }
     DrainEvents();
-    if (MessageCount() != 0)
+    if (!messages.isEmpty())
         return 3;
     std::printf("%s%ld\n", qPrintable(kPeakTag), PeakResidentKiB());
     std::fflush(stdout);

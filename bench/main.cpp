@@ -33,10 +33,17 @@
 #include "bench/RepaintCheck.h"
 #include "controls/PaintLink.h"
 #include "fragments/Catalogue.h"
+#include "support/MessageRecorder.h"
+#include "support/Previews.h"
+#include "support/Uncovered.h"
+#include "support/WindowClick.h"
+#include "support/WindowFixture.h"
 #include "widgets/Fonts.h"
 #include "widgets/Panel.h"
 #include "window/FrameRegistry.h"
 #include "window/Unit1.h"
+
+using namespace testsupport;
 
 namespace {
 
@@ -70,12 +77,10 @@ QPoint PrepareClick(TForm1& form)
     if (!line)
         return { -1, -1 };
     // Where a student clicks: on the stroke, where the tick appears.
-    QPoint local = line->rect().center();
-    if (line->parentWidget()->childAt(line->mapToParent(local)) != line)
-        local = ExposedPoint(line);
-    if (local.x() < 0)
+    const std::optional<QPoint> local = UncoveredPoint(line);
+    if (!local)
         return { -1, -1 };
-    const QPoint at = WindowPoint(form, line, local);
+    const QPoint at = WindowPoint(&form, line, *local);
     DrainEvents();
     return at;
 }
@@ -238,7 +243,7 @@ void ClickForm(benchmark::State& state)
     counter.watch(line);
     for (auto _ : state) {
         const int before = counter.count(line);
-        ClickWindowAt(*f.form, at);
+        ClickWindowAt(f.form.get(), at);
         if (!ProcessEventsUntil([&] { return counter.count(line) > before; })) {
             state.SkipWithError("a click on the line did not repaint it");
             break;
@@ -260,10 +265,10 @@ void ClickDelivery(benchmark::State& state)
         state.SkipWithError("the vertex to click is missing");
         return;
     }
-    const QPoint at = WindowPoint(*f.form, vertex, vertex->rect().center());
+    const QPoint at = WindowPoint(f.form.get(), vertex, vertex->rect().center());
     DrainEvents();
     for (auto _ : state)
-        ClickWindowAt(*f.form, at);
+        ClickWindowAt(f.form.get(), at);
 }
 
 void ClickFloor(benchmark::State& state, const Probe& probe)
@@ -339,7 +344,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write the preview pictures\n");
         return 1;
     }
-    CountMessages();
+    // A benchmark that meets a message box has gone wrong.
+    const MessageRecorder messages;
 
     std::printf("machine: nproc %d, %s, Qt %s, platform %s\n", Nproc(), qPrintable(CpuModel()),
         qVersion(), qPrintable(QGuiApplication::platformName()));
@@ -418,8 +424,8 @@ int main(int argc, char** argv)
                 "one, %s\n",
         check.clicks, kFragmentCount, check.mostRepainted, check.violations ? "FAIL" : "PASS");
     const int violations = check.violations;
-    if (MessageCount() != 0)
-        std::printf("error: the window showed %d message boxes\n", MessageCount());
+    if (int(messages.size()) != 0)
+        std::printf("error: the window showed %d message boxes\n", int(messages.size()));
 
     const auto timeRatio = [&](const std::string& figure) {
         const double ours = reporter.medianMicroseconds(figure + "_form");
@@ -441,5 +447,5 @@ int main(int argc, char** argv)
     for (const Ratio& r : ratios)
         PrintRatio(r);
     std::fflush(stdout);
-    return violations != 0 || reporter.failed() || MessageCount() != 0 ? 1 : 0;
+    return violations != 0 || reporter.failed() || int(messages.size()) != 0 ? 1 : 0;
 }
