@@ -21,7 +21,9 @@ bool IsUncovered(const QWidget* control, QPoint local)
 
 std::optional<QPoint> UncoveredPoint(const QWidget* control)
 {
-    return UncoveredPoint(control, QRectF(control->rect()).center(), {});
+    // The middle of the pixel grid: the middle pixel, or the four nearest
+    // the middle, of which the topmost left one wins.
+    return UncoveredPoint(control, QPointF(control->width() - 1, control->height() - 1) / 2, {});
 }
 
 std::optional<QPoint> UncoveredPoint(
