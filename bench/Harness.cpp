@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QRadioButton>
-#include <QToolButton>
 #include <QWidget>
 
 #include "support/WindowFixture.h"
@@ -88,19 +86,4 @@ FormFixture::~FormFixture()
 {
     form.reset();
     DrainEvents();
-}
-
-void ShowVariant(TForm1& form, int upper, int lower)
-{
-    for (int i = 0; i < upper; ++i)
-        form.SpeedButton1->click();
-    for (int i = 0; i < lower; ++i)
-        form.SpeedButton3->click();
-    form.SpeedButton5->click();
-}
-
-void StartMarking(TForm1& form, bool mealy)
-{
-    (mealy ? form.RadioButton1 : form.RadioButton2)->click();
-    form.SpeedButton8->click();
 }

@@ -52,9 +52,3 @@ public:
     std::unique_ptr<TForm1> form;
     bool painted = false;
 };
-
-// Steps to the variant with the single-digit buttons and presses "Показать".
-void ShowVariant(TForm1& form, int upper, int lower);
-
-// Chooses the automaton and presses "Go".
-void StartMarking(TForm1& form, bool mealy);

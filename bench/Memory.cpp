@@ -11,6 +11,7 @@
 
 #include "bench/Harness.h"
 #include "support/MessageRecorder.h"
+#include "support/Selector.h"
 #include "widgets/Fonts.h"
 #include "widgets/MessageBoxes.h"
 #include "window/Unit1.h"
@@ -109,9 +110,9 @@ int RunMemoryChild(const MemoryScene& scene)
         form = CreateForm();
         if (!ShowAndWaitForFirstPaint(form.get()))
             return 1;
-        ShowVariant(*form, kBenchUpper, kBenchLower);
+        testsupport::ShowVariant(form.get(), kBenchUpper, kBenchLower);
         DrainEvents();
-        StartMarking(*form, true);
+        testsupport::StartMarking(form.get(), true);
     } else if (scene.what == QLatin1String("bare") || scene.what == QLatin1String("caption")) {
         bare = CreateBareWindow(scene.size, scene.panels);
         if (scene.what == QLatin1String("caption")) {

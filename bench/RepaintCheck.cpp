@@ -9,6 +9,7 @@
 #include "bench/Harness.h"
 #include "controls/PaintLink.h"
 #include "fragments/Catalogue.h"
+#include "support/Selector.h"
 #include "support/Uncovered.h"
 #include "support/WindowClick.h"
 #include "widgets/Panel.h"
@@ -42,8 +43,8 @@ RepaintCheckResult CheckClickRepaints(int upper, int lower, int describeUpperLin
         return result;
     }
     TForm1& form = *f.form;
-    ShowVariant(form, upper, lower);
-    StartMarking(form, true);
+    ShowVariant(&form, upper, lower);
+    StartMarking(&form, true);
     DrainEvents();
 
     const auto frames = FramesOnDisplay(upper, lower);

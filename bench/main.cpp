@@ -35,6 +35,7 @@
 #include "fragments/Catalogue.h"
 #include "support/MessageRecorder.h"
 #include "support/Previews.h"
+#include "support/Selector.h"
 #include "support/Uncovered.h"
 #include "support/WindowClick.h"
 #include "support/WindowFixture.h"
@@ -70,8 +71,8 @@ TPaintLink* ClickLine()
 // click, in the window's coordinates.
 QPoint PrepareClick(TForm1& form)
 {
-    ShowVariant(form, kBenchUpper, kBenchLower);
-    StartMarking(form, true);
+    ShowVariant(&form, kBenchUpper, kBenchLower);
+    StartMarking(&form, true);
     DrainEvents();
     TPaintLink* line = ClickLine();
     if (!line)
@@ -102,7 +103,7 @@ Probe TakeProbe()
             p.panels.push_back(
                 { QRect(panel->mapTo(&form, QPoint(0, 0)), panel->size()), panel->Color() });
         }
-        ShowVariant(form, kBenchUpper, kBenchLower);
+        ShowVariant(&form, kBenchUpper, kBenchLower);
         DrainEvents();
         p.schemeTree = WidgetTreeShape::of(form.Panel2);
         p.schemeSize = form.Panel2->size();
@@ -170,7 +171,7 @@ void AssemblyForm(benchmark::State& state)
     FormFixture f;
     if (!Ready(state, f))
         return;
-    ShowVariant(*f.form, kBenchUpper, kBenchLower);
+    ShowVariant(f.form.get(), kBenchUpper, kBenchLower);
     DrainEvents();
     for (auto _ : state) {
         f.form->AssembleScheme();
@@ -210,7 +211,7 @@ void PaintForm(benchmark::State& state)
     FormFixture f;
     if (!Ready(state, f))
         return;
-    ShowVariant(*f.form, kBenchUpper, kBenchLower);
+    ShowVariant(f.form.get(), kBenchUpper, kBenchLower);
     DrainEvents();
     QImage image = SchemeImage(f.form->Panel2->size());
     for (auto _ : state)

@@ -16,6 +16,7 @@
 #include "fragments/GSA.h"
 #include "support/AnswerKey.h"
 #include "support/Pixels.h"
+#include "support/Selector.h"
 #include "support/Uncovered.h"
 #include "support/WindowClick.h"
 #include "support/WindowFixture.h"
@@ -37,23 +38,10 @@ class Exercise : public WindowFixture {
 public:
     Exercise() { QVERIFY(show()); }
 
-    // Steps the digits with the single-digit buttons and shows the scheme.
-    void show(int upper, int lower)
-    {
-        for (int i = 0; i < upper; ++i)
-            QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
-        for (int i = 0; i < lower; ++i)
-            QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
-        QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
-    }
+    void show(int upper, int lower) { ShowVariant(form.get(), upper, lower); }
     using WindowFixture::show;
 
-    void go(bool mealy)
-    {
-        QTest::mouseClick(mealy ? form->RadioButton1 : form->RadioButton2, Qt::LeftButton);
-        QVERIFY(form->SpeedButton8->isEnabled());
-        QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
-    }
+    void go(bool mealy) { QVERIFY(StartMarking(form.get(), mealy)); }
 
     void clickLine(TFrame* frame, int n)
     {
