@@ -52,7 +52,7 @@ public:
         ClickThroughWindow(form.get(), line, *p);
     }
 
-    void clickLines(TFrame* frame, int digit)
+    void clickAnswerLines(TFrame* frame, int digit)
     {
         for (int n : AnswerKey(digit).answers)
             clickLine(frame, n);
@@ -175,8 +175,8 @@ private Q_SLOTS:
                 TFrame* low = LowerFrames[lower];
                 QVERIFY2(up && low && EndFrame, variant);
 
-                ex.clickLines(up, upper);
-                ex.clickLines(low, lower);
+                ex.clickAnswerLines(up, upper);
+                ex.clickAnswerLines(low, lower);
                 ex.clickLine(EndFrame, kEndAnswerLine);
                 QVERIFY2(isRight(ex.check()), variant);
 
@@ -208,7 +208,7 @@ private Q_SLOTS:
         // Two of the three answer lines of fragment 1 are too few.
         ex.clickLine(UpperFrames[1], 1);
         ex.clickLine(UpperFrames[1], 2);
-        ex.clickLines(LowerFrames[1], 1);
+        ex.clickAnswerLines(LowerFrames[1], 1);
         ex.clickLine(EndFrame, kEndAnswerLine);
         QVERIFY(isWrong(ex.check()));
         ex.clickLine(UpperFrames[1], 3);
@@ -287,8 +287,8 @@ private Q_SLOTS:
         ex.go(true);
         QVERIFY(isWrong(ex.check()));
         QCOMPARE(ex.form->Label12->text(), QStringLiteral("Осталось: 2"));
-        ex.clickLines(UpperFrames[0], 0);
-        ex.clickLines(LowerFrames[0], 0);
+        ex.clickAnswerLines(UpperFrames[0], 0);
+        ex.clickAnswerLines(LowerFrames[0], 0);
         ex.clickLine(EndFrame, kEndAnswerLine);
         QVERIFY(isRight(ex.check()));
         QCOMPARE(ex.form->Label12->text(), QStringLiteral("Осталось: 2"));
@@ -331,8 +331,8 @@ private Q_SLOTS:
             QCOMPARE(StateLabels[10]->pos(), QPoint(StateLabelLeft[5][6], StateLabelTop[5][6]));
             return;
         }
-        ex.clickLines(UpperFrames[2], 2);
-        ex.clickLines(LowerFrames[5], 5);
+        ex.clickAnswerLines(UpperFrames[2], 2);
+        ex.clickAnswerLines(LowerFrames[5], 5);
         ex.clickLine(EndFrame, kEndAnswerLine);
         QVERIFY(isRight(ex.check()));
     }
