@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "BitmapBytes.h"
+#include "support/BitmapBytes.h"
 #include "widgets/PreviewLoader.h"
 
 using namespace bitmapbytes;

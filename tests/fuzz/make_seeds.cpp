@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "BitmapBytes.h"
+#include "support/BitmapBytes.h"
 
 using namespace bitmapbytes;
 
