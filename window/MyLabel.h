@@ -50,5 +50,11 @@ extern QPointer<TMyLabel> StateLabels[11];
 // to the main window's labxClick.
 void CreateStateLabel(QWidget* frame, int n, int digit, int column);
 
+// The ten labels of the Moore exercise: 1 ... 5 on the upper fragment, 6 ... 9
+// on the lower one, 10 on the end frame (placed by the lower digit's row),
+// which reveals "a1".
+void CreateStateLabels(
+    QWidget* upper, QWidget* lower, QWidget* end, int upperDigit, int lowerDigit);
+
 // Forgets the labels. For tests.
 void ResetStateLabels();
