@@ -45,6 +45,12 @@ void PaintFrame(QPainter& painter, QWidget* frame)
 
 } // namespace
 
+QFont ResolvedFont(QFont font)
+{
+    font.setFamily(QFontInfo(font).family());
+    return font;
+}
+
 SchemeView::SchemeView(const VariantSolution& solution, Automaton automaton)
     : m_host(std::make_unique<QWidget>())
 {
@@ -76,7 +82,7 @@ SchemeView::SchemeView(const VariantSolution& solution, Automaton automaton)
             const QSize textSize(metrics.horizontalAdvance(mark.state), metrics.height());
             m_texts.push_back({ mark.state,
                 QRect(QPoint(centre.x() + kNameGap, centre.y() - textSize.height() / 2), textSize),
-                labelFont });
+                labelFont, false });
         }
         return;
     }
@@ -92,7 +98,7 @@ SchemeView::SchemeView(const VariantSolution& solution, Automaton automaton)
             continue;
         label->Toggle();
         const QRect box(label->parentWidget()->pos() + label->pos(), label->size());
-        m_texts.push_back({ label->text(), box, label->font() });
+        m_texts.push_back({ label->text(), box, label->font(), true });
         label->hide(); // drawn as text, not as part of the picture
     }
 }
@@ -127,8 +133,9 @@ void DrawScheme(QPainter& painter, const SchemeView& view, QPoint topLeft)
             ? image
             : image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     for (const SchemeView::StateText& name : view.stateTexts()) {
-        painter.fillRect(name.box, Colors::clWindow);
-        painter.setFont(name.font);
+        if (name.opaque)
+            painter.fillRect(name.box, Colors::clWindow);
+        painter.setFont(ResolvedFont(name.font));
         painter.setPen(Colors::clRed);
         painter.drawText(
             name.box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name.text);

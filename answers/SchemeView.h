@@ -27,6 +27,7 @@ public:
         QString text;
         QRect box;
         QFont font;
+        bool opaque; // a Moore label covers what lies below it
     };
 
     SchemeView(const VariantSolution& solution, Automaton automaton);
@@ -45,6 +46,9 @@ private:
     QWidget* m_frames[4] {};
     std::vector<StateText> m_texts;
 };
+
+// The font with the family it resolves to on this machine.
+QFont ResolvedFont(QFont font);
 
 // Draws the scheme with its state names into target (in the painter's
 // units, one unit per scheme pixel) at its top-left corner.

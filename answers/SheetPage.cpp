@@ -18,9 +18,10 @@ constexpr int kTablesTop = 672;
 constexpr int kFootnoteTop = 1000;
 constexpr int kRowHeight = 15;
 
+// The sheet's face, named as installed so that an SVG viewer finds it too.
 QFont SheetFont(int pixels, bool bold = false)
 {
-    return LayoutFont(QStringLiteral("Arial"), pixels, bold);
+    return ResolvedFont(LayoutFont(QStringLiteral("Arial"), pixels, bold));
 }
 
 void DrawCentred(QPainter& painter, const QRect& box, const QString& text, const QFont& font)
