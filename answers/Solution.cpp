@@ -137,6 +137,18 @@ int VertexBesideCell(const SchemeGraph& graph, SchemePart part, int top, int lef
     return best;
 }
 
+QString ConditionText(
+    const Condition& condition, const QString& conjunction, const QString& negation)
+{
+    if (condition.empty())
+        return QStringLiteral("1");
+    QStringList literals;
+    for (const Literal& literal : condition)
+        literals << (literal.yes ? QString() : negation)
+                + QStringLiteral("X%1").arg(literal.variable);
+    return literals.join(conjunction);
+}
+
 } // namespace
 
 QString PartName(SchemePart part)
@@ -152,18 +164,6 @@ QString PartName(SchemePart part)
         return QStringLiteral("end");
     }
     return {};
-}
-
-static QString ConditionText(
-    const Condition& condition, const QString& conjunction, const QString& negation)
-{
-    if (condition.empty())
-        return QStringLiteral("1");
-    QStringList literals;
-    for (const Literal& literal : condition)
-        literals << (literal.yes ? QString() : negation)
-                + QStringLiteral("X%1").arg(literal.variable);
-    return literals.join(conjunction);
 }
 
 QString SheetText(const Condition& condition)
