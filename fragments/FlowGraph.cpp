@@ -326,7 +326,7 @@ std::vector<int> FlowGraph::successors(int node) const
     return result;
 }
 
-bool FlowGraph::reaches(int from, int to) const
+bool FlowGraph::reaches(int from, int to, int avoiding) const
 {
     std::vector<bool> seen(nodes.size(), false);
     std::vector<int> pending { from };
@@ -336,7 +336,7 @@ bool FlowGraph::reaches(int from, int to) const
         for (const FlowLine* l : linesFrom(node)) {
             if (l->to == to)
                 return true;
-            if (!seen[l->to]) {
+            if (l->to != avoiding && !seen[l->to]) {
                 seen[l->to] = true;
                 pending.push_back(l->to);
             }

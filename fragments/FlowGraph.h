@@ -86,8 +86,10 @@ struct FlowGraph {
     // The vertices and exits arcs(node) reaches, in the order of the arcs.
     std::vector<int> successors(int node) const;
     // True when a walk along the lines leads from node `from` to node `to`
-    // (not counting the empty walk).
-    bool reaches(int from, int to) const;
+    // (not counting the empty walk) without passing node `avoiding`. A line
+    // from P into the input of V loops back when every walk from the entry
+    // to P passes V: !reaches(entry, P, V).
+    bool reaches(int from, int to, int avoiding = -1) const;
 };
 
 const FlowGraph& FragmentFlow(int digit, bool lower);

@@ -32,7 +32,7 @@ struct Key {
 const Key kKey[10] = {
     { { 1, 2 }, { 3, 4, 5, 8, 11, 12, 14 } },
     { { 1, 2, 3 }, { 4, 5, 9, 11, 12, 14 } },
-    { { 1, 2 }, { 3, 4, 5, 9, 11, 12, 14, 17 } },
+    { { 1, 2, 3 }, { 4, 5, 9, 11, 12, 14, 17 } },
     { { 20, 2 }, { 1, 3, 4, 9, 12, 17, 18, 21 } },
     { { 1, 2 }, { 3, 4, 9, 11, 12, 16, 17 } },
     { { 20, 2 }, { 1, 3, 4, 14, 16, 18, 21 } },
@@ -555,7 +555,7 @@ void tst_Fragments::answerKey()
 
 void tst_Fragments::answerLineCount()
 {
-    const int expected[10] = { 2, 3, 2, 2, 2, 2, 3, 2, 2, 2 };
+    const int expected[10] = { 2, 3, 3, 2, 2, 2, 3, 2, 2, 2 };
     for (int d = 0; d < 10; ++d)
         QCOMPARE(AnswerLineCount(d), expected[d]);
 }

@@ -31,7 +31,7 @@ namespace {
 const std::vector<int> kAnswerLines[10] = {
     { 1, 2 },
     { 1, 2, 3 },
-    { 1, 2 },
+    { 1, 2, 3 },
     { 20, 2 },
     { 1, 2 },
     { 20, 2 },
@@ -40,7 +40,7 @@ const std::vector<int> kAnswerLines[10] = {
     { 20, 21 },
     { 20, 2 },
 };
-const int kWrongLine[10] = { 3, 4, 3, 1, 3, 1, 4, 1, 1, 1 };
+const int kWrongLine[10] = { 3, 4, 4, 1, 3, 1, 4, 1, 1, 1 };
 
 struct Message {
     MessageKind kind;

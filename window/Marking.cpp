@@ -58,7 +58,7 @@ bool MealyMarkingRight()
     for (int d = 0; d < 10; ++d)
         LowerWrongMarks[d] = WrongMarksOf(d, true);
 
-    // Three for fragments 1 and 6, two for every other: as many as the key
+    // Three for fragments 1, 2 and 6, two for every other: as many as the key
     // has answer lines.
     ExpectedUpperMarks = AnswerLineCount(UpperIndex);
     ExpectedLowerMarks = AnswerLineCount(LowerIndex);
