@@ -43,6 +43,17 @@ void PaintFrame(QPainter& painter, QWidget* frame)
     painter.restore();
 }
 
+// The pixels of box that are not the ground, outside the picture counted too.
+int InkIn(const QImage& picture, const QRect& box)
+{
+    int ink = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x)
+            ink += !picture.valid(x, y) || picture.pixel(x, y) != Colors::clWindow.rgb();
+    }
+    return ink;
+}
+
 } // namespace
 
 QFont ResolvedFont(QFont font)
@@ -70,19 +81,28 @@ SchemeView::SchemeView(const VariantSolution& solution, Automaton automaton)
     // The names in the font of the program's state labels, in red.
     const QFont labelFont = m_host->font();
     if (automaton == Automaton::Mealy) {
+        std::vector<std::pair<QPoint, QString>> ticks; // a line's centre, its state
         for (const MealyMark& mark : solution.marks) {
             auto* frame = static_cast<TFrame*>(this->frame(mark.part));
             TPaintLink* line = frame->Link(mark.line);
             if (!line)
                 continue;
             line->setCheck(true);
-            const QFontMetrics metrics(labelFont);
-            const QPoint centre
-                = frame->pos() + line->pos() + QPoint(line->width() / 2, line->height() / 2);
-            const QSize textSize(metrics.horizontalAdvance(mark.state), metrics.height());
-            m_texts.push_back({ mark.state,
-                QRect(QPoint(centre.x() + kNameGap, centre.y() - textSize.height() / 2), textSize),
-                labelFont, false });
+            ticks.push_back(
+                { frame->pos() + line->pos() + QPoint(line->width() / 2, line->height() / 2),
+                    mark.state });
+        }
+        // Each name right of its tick, or left of it where the drawing leaves
+        // more room there (a loop-back arrow often ends right of the tick).
+        const QImage picture = drawing();
+        const QFontMetrics metrics(labelFont);
+        for (const auto& [centre, state] : ticks) {
+            const QSize textSize(metrics.horizontalAdvance(state), metrics.height());
+            const int top = centre.y() - textSize.height() / 2;
+            const QRect right(QPoint(centre.x() + kNameGap, top), textSize);
+            const QRect left(QPoint(centre.x() - kNameGap - textSize.width(), top), textSize);
+            const QRect box = InkIn(picture, left) < InkIn(picture, right) ? left : right;
+            m_texts.push_back({ state, box, labelFont, false });
         }
         return;
     }

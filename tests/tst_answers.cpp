@@ -118,13 +118,14 @@ std::vector<QStringList> TableRows(const std::vector<Word>& words, const QRectF&
     return result;
 }
 
-// The word that starts near a point given in sheet units, or "".
-QString WordAt(const std::vector<Word>& words, QPointF point)
+// The word that starts (or, with fromRight, ends) near a point given in
+// sheet units, or "".
+QString WordAt(const std::vector<Word>& words, QPointF point, bool fromRight = false)
 {
     point *= kPointsPerUnit;
     for (const Word& word : words) {
-        if (std::abs(word.box.left() - point.x()) < 3
-            && std::abs(word.box.center().y() - point.y()) < 4)
+        const double x = fromRight ? word.box.right() : word.box.left();
+        if (std::abs(x - point.x()) < 3 && std::abs(word.box.center().y() - point.y()) < 4)
             return word.text;
     }
     return {};
@@ -365,7 +366,10 @@ private Q_SLOTS:
             const QStringList parts = mark.split(QLatin1Char(':'));
             const QPoint centre
                 = LineCentre(parts[0], parts[1].toInt(), variant / 10, variant % 10);
-            QCOMPARE(WordAt(page, SheetPage::kMealyScheme + centre + QPoint(7, 0)), parts[2]);
+            // Right of the tick, or left of it where the drawing has more room.
+            const QPoint tick = SheetPage::kMealyScheme + centre;
+            const QString right = WordAt(page, tick + QPoint(7, 0));
+            QCOMPARE(right.isEmpty() ? WordAt(page, tick - QPoint(7, 0), true) : right, parts[2]);
         }
         for (int n = 1; n <= 10; ++n) {
             const int digit = n <= 5 ? variant / 10 : variant % 10;
@@ -431,9 +435,6 @@ private Q_SLOTS:
             check(solution[QLatin1String("mealy")][QLatin1String("transitions")].toArray(), names);
             check(solution[QLatin1String("moore")][QLatin1String("transitions")].toArray(),
                 stateNames);
-            if (Row(FragmentLayout(2, false), 3)->click != 1 && (upper == 2 || lower == 2))
-                QEXPECT_FAIL("", "fragment 2's key lacks line 3 (Y3 into X2) until its mend lands",
-                    Continue);
             QVERIFY2(unknown.isEmpty(),
                 qPrintable(
                     QStringLiteral("variant %1: %2").arg(v).arg(unknown.join(QLatin1Char(' ')))));
