@@ -443,11 +443,19 @@ private Q_SLOTS:
         }
     }
 
+    // The tables, and the footnotes the JSON's notes hold, are the sheet's.
     void everyPdfTableMatchesTheJson()
     {
         for (int v = 0; v < 100; ++v) {
             QCOMPARE(TableRows(m_pages[v], kMealyTable), MealyRowsOf(Variant(v)));
             QCOMPARE(TableRows(m_pages[v], kMooreTable), MooreRowsOf(Variant(v)));
+            QStringList words;
+            for (const Word& word : m_pages[v])
+                words << word.text;
+            const QString text = words.join(QLatin1Char(' '));
+            for (const QJsonValue& note : Variant(v)[QLatin1String("notes")].toArray())
+                QVERIFY2(
+                    text.contains(note.toString().simplified()), qPrintable(QString::number(v)));
         }
     }
 
