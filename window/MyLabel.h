@@ -50,5 +50,10 @@ extern QPointer<TMyLabel> StateLabels[11];
 // to the main window's labxClick.
 void CreateStateLabel(QWidget* frame, int n, int digit, int column);
 
+// Moves a label by the fewest pixels that keep it, covered and uncovered,
+// off every stroke of the flowchart controls of its frame: it is opaque and
+// would hide them. A label that covers no stroke stays where it is.
+void KeepClearOfStrokes(TMyLabel* label);
+
 // Forgets the labels. For tests.
 void ResetStateLabels();
