@@ -117,7 +117,10 @@ TPaintLink* TFrame::ClickableLineNear(QPoint p) const
     TPaintLink* nearest = nullptr;
     int nearestDistance = 0;
     for (TPaintLink* line : m_clickableLines) {
-        if (line->isHidden() || !line->isEnabled())
+        if (line->isHidden() || !line->isEnabled()
+            || !line->geometry()
+                    .adjusted(-kStrokeReach, -kStrokeReach, kStrokeReach, kStrokeReach)
+                    .contains(p))
             continue;
         const int d = line->StrokeDistanceSquared(line->mapFromParent(p), kStrokeReach);
         if (d >= 0 && (!nearest || d <= nearestDistance)) {
