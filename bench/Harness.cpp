@@ -162,6 +162,32 @@ QPoint ExposedPoint(QWidget* widget)
     return { -1, -1 };
 }
 
+QPoint ClickablePoint(TPaintLink* line)
+{
+    auto* frame = qobject_cast<TFrame*>(line->parentWidget());
+    if (!frame)
+        return ExposedPoint(line);
+    // On the stroke first, where the tick appears.
+    const QImage& stroke = line->StrokeMask();
+    for (int y = 0; y < stroke.height(); ++y) {
+        for (int x = 0; x < stroke.width(); ++x) {
+            const QPoint p = line->mapToParent(QPoint(x, y));
+            if (stroke.constScanLine(y)[x] && frame->rect().contains(p)
+                && frame->ClickableLineNear(p) == line)
+                return { x, y };
+        }
+    }
+    for (int y = 0; y < line->height(); ++y) {
+        for (int x = 0; x < line->width(); ++x) {
+            const QPoint p = line->mapToParent(QPoint(x, y));
+            if (frame->rect().contains(p) && frame->childAt(p) == line
+                && !frame->ClickableLineNear(p))
+                return { x, y };
+        }
+    }
+    return { -1, -1 };
+}
+
 QPoint WindowPoint(TForm1& form, QWidget* widget, QPoint local)
 {
     const QPoint inClient = widget->mapTo(form.Client, local);

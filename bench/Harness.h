@@ -11,6 +11,7 @@
 
 class QWidget;
 class TForm1;
+class TPaintLink;
 
 // The variant every figure uses: the example of the course, both fragments
 // with 21 lines.
@@ -87,6 +88,11 @@ void StartMarking(TForm1& form, bool mealy);
 // A point of the widget, in its own coordinates, where no later sibling
 // lies in front of it; (-1, -1) when it is covered everywhere.
 QPoint ExposedPoint(QWidget* widget);
+
+// A point of a clickable line, in its own coordinates, that a click reaches:
+// near its stroke where the frame hands the press to it, else an exposed
+// point where no stroke draws the press elsewhere; (-1, -1) when none.
+QPoint ClickablePoint(TPaintLink* line);
 
 // Scrolls the window so that the point is in view and returns it in the
 // window's coordinates.

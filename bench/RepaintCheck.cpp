@@ -64,7 +64,7 @@ RepaintCheckResult CheckClickRepaints(int upper, int lower, int describeUpperLin
                 continue;
             TPaintLink* line = frame->Link(row.lineNumber());
             const QString name = frame->objectName() + QLatin1Char('.') + QLatin1String(row.name);
-            const QPoint local = line ? ExposedPoint(line) : QPoint(-1, -1);
+            const QPoint local = line ? ClickablePoint(line) : QPoint(-1, -1);
             if (local.x() < 0) {
                 fail(name + QStringLiteral(" cannot be clicked anywhere"));
                 continue;

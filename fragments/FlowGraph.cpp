@@ -11,8 +11,9 @@ namespace {
 
 // One connection line of a flow table: its number, the names of what it
 // leaves and what it enters, and the branch of a line leaving a condition.
-// A name is a vertex's objectName, "Entry", "Exit", a junction ("j1" …), or
-// "PaintLink<n>" for a line ended on at its middle.
+// A name is a vertex's objectName, "Entry", "Exit", a junction (any other
+// name: "j1" …, a bend or a meeting point), or "PaintLink<n>" for a line
+// that ends on the middle of line n.
 struct FlowRow {
     int line;
     const char* from;
@@ -31,6 +32,9 @@ constexpr const char* R2 = "PaintRomb2";
 constexpr const char* O1 = "PaintOval1";
 constexpr const char* In = "Entry";
 constexpr const char* Out = "Exit";
+// The junctions where lines meet on the main column, x = 149.
+constexpr const char* EntryJ = "entry junction";
+constexpr const char* ExitJ = "exit junction";
 constexpr auto Yes = Branch::Yes;
 constexpr auto No = Branch::No;
 
@@ -47,10 +51,10 @@ constexpr FlowRow kFlow0[] = {
     { 6, R1, "j2", Yes },  { 5, "j2", R2 },
     { 10, R2, "j3", No },  { 3, "j3", K3 },
     { 9, R2, "j4", Yes },  { 8, "j4", K4 },
-    { 12, K2, "j5" },      { 15, "j5", "exit junction" },
-    { 11, K3, "exit junction" },
-    { 14, K4, "j6" },      { 16, "j6", "exit junction" },
-    { 13, "exit junction", Out },
+    { 12, K2, "j5" },      { 15, "j5", ExitJ },
+    { 11, K3, ExitJ },
+    { 14, K4, "j6" },      { 16, "j6", ExitJ },
+    { 13, ExitJ, Out },
 };
 
 constexpr FlowRow kFlow1[] = {
@@ -61,9 +65,9 @@ constexpr FlowRow kFlow1[] = {
     { 3, K3, R2 },
     { 8, R2, "j3", Yes },  { 9, "j3", K4 },
     { 10, K4, "j4" },      { 11, "j4", "PaintLink2" },
-    { 14, R2, "j5", No },  { 16, "j5", "exit junction" },
-    { 12, K2, "j6" },      { 15, "j6", "exit junction" },
-    { 13, "exit junction", Out },
+    { 14, R2, "j5", No },  { 16, "j5", ExitJ },
+    { 12, K2, "j6" },      { 15, "j6", ExitJ },
+    { 13, ExitJ, Out },
 };
 
 constexpr FlowRow kFlow2[] = {
@@ -75,22 +79,22 @@ constexpr FlowRow kFlow2[] = {
     { 8, R2, "j3", Yes },  { 9, "j3", K4 },
     { 10, K4, "j4" },      { 11, "j4", "PaintLink2" },
     { 14, R2, K5, No },
-    { 17, K5, "j5" },      { 16, "j5", "exit junction" },
-    { 12, K2, "j6" },      { 15, "j6", "exit junction" },
-    { 13, "exit junction", Out },
+    { 17, K5, "j5" },      { 16, "j5", ExitJ },
+    { 12, K2, "j6" },      { 15, "j6", ExitJ },
+    { 13, ExitJ, Out },
 };
 
 constexpr FlowRow kFlow3[] = {
-    { 20, In, "entry junction" },   { 1, "entry junction", K1 },
+    { 20, In, EntryJ },    { 1, EntryJ, K1 },
     { 2, K1, R1 },
     { 7, R1, "j1", No },   { 4, "j1", K6 },
-    { 18, K6, "j2" },      { 19, "j2", "entry junction" },
+    { 18, K6, "j2" },      { 19, "j2", EntryJ },
     { 21, R1, R2, Yes },
     { 14, R2, "j3", No },  { 9, "j3", K3 },
     { 8, R2, "j4", Yes },  { 3, "j4", K4 },
-    { 12, K3, "j5" },      { 15, "j5", "exit junction" },
-    { 17, K4, "j6" },      { 16, "j6", "exit junction" },
-    { 13, "exit junction", Out },
+    { 12, K3, "j5" },      { 15, "j5", ExitJ },
+    { 17, K4, "j6" },      { 16, "j6", ExitJ },
+    { 13, ExitJ, Out },
 };
 
 constexpr FlowRow kFlow4[] = {
@@ -101,16 +105,16 @@ constexpr FlowRow kFlow4[] = {
     { 8, R2, "j3", No },   { 9, "j3", K4 },
     { 10, K4, "j4" },      { 11, "j4", "PaintLink2" },
     { 14, R2, "j5", Yes }, { 17, "j5", K5 },
-    { 16, K5, "exit junction" },
-    { 12, K2, "j6" },      { 15, "j6", "exit junction" },
-    { 13, "exit junction", Out },
+    { 16, K5, ExitJ },
+    { 12, K2, "j6" },      { 15, "j6", ExitJ },
+    { 13, ExitJ, Out },
 };
 
 constexpr FlowRow kFlow5[] = {
-    { 20, In, "entry junction" },   { 1, "entry junction", K1 },
+    { 20, In, EntryJ },    { 1, EntryJ, K1 },
     { 2, K1, R1 },
     { 7, R1, "j1", No },   { 4, "j1", K6 },
-    { 18, K6, "j2" },      { 19, "j2", "entry junction" },
+    { 18, K6, "j2" },      { 19, "j2", EntryJ },
     { 21, R1, R2, Yes },
     { 8, R2, "j3", No },   { 3, "j3", K4 },
     { 17, K4, "j4" },      { 16, "j4", "PaintLink2" },
@@ -126,48 +130,48 @@ constexpr FlowRow kFlow6[] = {
     { 3, K3, R2 },
     { 8, R2, "j3", No },   { 9, "j3", "j4" },  { 10, "j4", "PaintLink5" },
     { 14, R2, K4, Yes },
-    { 11, K4, "j5" },      { 16, "j5", "exit junction" },
-    { 12, K2, "j6" },      { 15, "j6", "exit junction" },
-    { 13, "exit junction", Out },
+    { 11, K4, "j5" },      { 16, "j5", ExitJ },
+    { 12, K2, "j6" },      { 15, "j6", ExitJ },
+    { 13, ExitJ, Out },
 };
 
 constexpr FlowRow kFlow7[] = {
-    { 20, In, "entry junction" },   { 1, "entry junction", K1 },
+    { 20, In, EntryJ },    { 1, EntryJ, K1 },
     { 2, K1, R1 },
     { 7, R1, "j1", No },   { 4, "j1", K6 },
-    { 18, K6, "j2" },      { 19, "j2", "entry junction" },
+    { 18, K6, "j2" },      { 19, "j2", EntryJ },
     { 21, R1, R2, Yes },
     { 14, R2, "j3", No },  { 9, "j3", K3 },
     { 8, R2, K4, Yes },
-    { 12, K3, "j4" },      { 15, "j4", "exit junction" },
-    { 17, K4, "exit junction" },
-    { 13, "exit junction", Out },
+    { 12, K3, "j4" },      { 15, "j4", ExitJ },
+    { 17, K4, ExitJ },
+    { 13, ExitJ, Out },
 };
 
 constexpr FlowRow kFlow8[] = {
-    { 20, In, "entry junction" },   { 1, "entry junction", R1 },
+    { 20, In, EntryJ },    { 1, EntryJ, R1 },
     { 7, R1, "j1", No },   { 4, "j1", K6 },
-    { 18, K6, "j2" },      { 19, "j2", "entry junction" },
+    { 18, K6, "j2" },      { 19, "j2", EntryJ },
     { 2, R1, K1, Yes },
     { 21, K1, R2 },
     { 14, R2, "j3", Yes }, { 9, "j3", K3 },
     { 8, R2, K4, No },
-    { 12, K3, "j4" },      { 15, "j4", "exit junction" },
-    { 17, K4, "exit junction" },
-    { 3, "exit junction", Out },
+    { 12, K3, "j4" },      { 15, "j4", ExitJ },
+    { 17, K4, ExitJ },
+    { 3, ExitJ, Out },
 };
 
 constexpr FlowRow kFlow9[] = {
-    { 20, In, "entry junction" },   { 1, "entry junction", K1 },
+    { 20, In, EntryJ },    { 1, EntryJ, K1 },
     { 2, K1, R1 },
     { 7, R1, "j1", No },   { 4, "j1", R2 },
     { 21, R1, "j2", Yes }, { 9, "j2", K4 },
     { 8, R2, K3, Yes },
     { 14, R2, "j3", No },  { 17, "j3", K6 },
-    { 18, K6, "j4" },      { 19, "j4", "entry junction" },
-    { 12, K3, "j5" },      { 15, "j5", "exit junction" },
-    { 3, K4, "j6" },       { 5, "j6", "exit junction" },
-    { 13, "exit junction", Out },
+    { 18, K6, "j4" },      { 19, "j4", EntryJ },
+    { 12, K3, "j5" },      { 15, "j5", ExitJ },
+    { 3, K4, "j6" },       { 5, "j6", ExitJ },
+    { 13, ExitJ, Out },
 };
 
 // clang-format on

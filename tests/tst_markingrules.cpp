@@ -176,8 +176,10 @@ void tst_MarkingRules::mooreStatesMatchTheLabels()
     const FlowGraph& graph = FragmentFlow(digit, false);
     TFrame frame(nullptr, FragmentLayout(digit, false));
     frame.setFont(DefaultWindowFont());
-    for (int column = 1; column <= 5; ++column)
+    for (int column = 1; column <= 5; ++column) {
         CreateStateLabel(&frame, column, digit, column);
+        KeepClearOfStrokes(StateLabels[column]);
+    }
 
     QStringList problems;
     std::map<int, int> labelOf; // operator vertex -> label column

@@ -14,6 +14,7 @@
 #include "widgets/LabelText.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/Panel.h"
+#include "widgets/PreviewLoader.h"
 #include "window/ExerciseState.h"
 #include "window/FrameRegistry.h"
 #include "window/MyLabel.h"
@@ -77,12 +78,20 @@ void TForm1::RadioButton2Click() { SpeedButton8->setEnabled(true); }
 void TForm1::SpeedButton8Click()
 {
     // "Go" only exists with a scheme on display; should the selected digits
-    // have moved on since, the exercise is the scheme the student sees.
+    // have moved on since, the exercise is the scheme the student sees, and
+    // the previews show its fragments again, lower first as everywhere.
     if (!SchemeShown)
         return;
     if (UpperIndex != ShownUpper || LowerIndex != ShownLower) {
+        const bool upperMoved = UpperIndex != ShownUpper;
+        const bool lowerMoved = LowerIndex != ShownLower;
         UpperIndex = ShownUpper;
         LowerIndex = ShownLower;
+        ShowDigits();
+        if (lowerMoved)
+            LoadPicture(Image5, PreviewFileName(QString::number(LowerIndex)));
+        if (upperMoved)
+            LoadPicture(Image4, PreviewFileName(QString::number(UpperIndex)));
         WriteVariantCaption();
     }
 
