@@ -77,10 +77,6 @@ SchemeView::SchemeView(const VariantSolution& solution, Automaton automaton)
         top += frame->height();
     }
     m_host->resize(kSchemeWidth, top);
-    // Shown as the scheme panel is, though never on a screen: what is laid
-    // over the scheme (the labels) sees its controls as the window does.
-    m_host->setAttribute(Qt::WA_DontShowOnScreen);
-    m_host->show();
 
     // The names in the font of the program's state labels, in red.
     const QFont labelFont = m_host->font();

@@ -8,19 +8,28 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QXmlStreamReader>
 
 #include <map>
 #include <set>
 
 #include "answers/CommandLine.h"
+#include "answers/SchemeView.h"
 #include "answers/SheetPage.h"
 #include "fragments/Catalogue.h"
+#include "fragments/GSA.h"
+#include "widgets/Fonts.h"
+#include "widgets/MessageBoxes.h"
+#include "window/ExerciseState.h"
+#include "window/FrameRegistry.h"
 #include "window/MyLabel.h"
+#include "window/Unit1.h"
 
 namespace {
 
@@ -538,6 +547,56 @@ private Q_SLOTS:
             QRegularExpression(QStringLiteral("<svg width=\"(209\\.[5-9]|210\\.[0-4])\\d*mm\""))));
     }
 
+    // The sheet's Moore labels stand where the exercise puts them, also
+    // where a label steps aside from a stroke it would hide.
+    void mooreLabelsWhereTheWindowPutsThem_data()
+    {
+        QTest::addColumn<int>("variant");
+        for (const int variant : { 0, 21, 46, 59, 83 })
+            QTest::addRow("%02d", variant) << variant;
+    }
+
+    void mooreLabelsWhereTheWindowPutsThem()
+    {
+        QFETCH(int, variant);
+        InstallFontSubstitutions();
+        ResetExerciseState();
+        ResetFragmentState();
+        ResetStateLabels();
+        SetMessageHook([](MessageKind, const QString&, const QString&) {}); // no previews here
+        auto form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        for (int i = 0; i < variant / 10; ++i)
+            QTest::mouseClick(form->SpeedButton1.data(), Qt::LeftButton);
+        for (int i = 0; i < variant % 10; ++i)
+            QTest::mouseClick(form->SpeedButton3.data(), Qt::LeftButton);
+        QTest::mouseClick(form->SpeedButton5.data(), Qt::LeftButton);
+        QTest::mouseClick(form->RadioButton2.data(), Qt::LeftButton);
+        QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
+        QWidget* frames[] = { UpperFrames[variant / 10], LowerFrames[variant % 10], EndFrame };
+        std::vector<QPoint> inWindow;
+        for (int n = 1; n <= 10; ++n) {
+            QVERIFY(StateLabels[n]);
+            QWidget* frame = frames[n <= 5 ? 0 : n <= 9 ? 1 : 2];
+            QCOMPARE(StateLabels[n]->parentWidget(), frame);
+            inWindow.push_back(QPoint(0,
+                                   kFrameTop[n <= 5 ? 1
+                                           : n <= 9 ? 2
+                                                    : 3])
+                + StateLabels[n]->pos());
+        }
+        form.reset();
+        SetMessageHook({});
+
+        const SchemeView view(
+            SolveVariant(variant / 10, variant % 10), SchemeView::Automaton::Moore);
+        std::vector<QPoint> onSheet;
+        for (const SchemeView::StateText& label : view.stateTexts())
+            onSheet.push_back(label.box.topLeft());
+        QCOMPARE(onSheet, inWindow);
+    }
+
     void helpAndVersion()
     {
         const Run help = RunAnswers({ QStringLiteral("--help") }, m_dir.path());
@@ -654,5 +713,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Answers)
+QTEST_MAIN(tst_Answers)
 #include "tst_answers.moc"
