@@ -8,12 +8,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -23,13 +21,11 @@
 #include "answers/SchemeView.h"
 #include "answers/SheetPage.h"
 #include "fragments/Catalogue.h"
-#include "fragments/GSA.h"
-#include "widgets/Fonts.h"
-#include "widgets/MessageBoxes.h"
-#include "window/ExerciseState.h"
+#include "support/AnswerKey.h"
+#include "support/Selector.h"
+#include "support/WindowFixture.h"
 #include "window/FrameRegistry.h"
 #include "window/MyLabel.h"
-#include "window/Unit1.h"
 
 namespace {
 
@@ -398,15 +394,12 @@ private Q_SLOTS:
     {
         for (int v = 0; v < 100; ++v) {
             const int upper = v / 10, lower = v % 10;
+            // The key as the course states it.
             std::set<std::pair<QString, int>> key { { QStringLiteral("end"), 1 } };
-            for (const ControlLayout& row : FragmentLayout(upper, false).controls) {
-                if (row.isClickable() && row.click == 1)
-                    key.insert({ QStringLiteral("upper"), row.lineNumber() });
-            }
-            for (const ControlLayout& row : FragmentLayout(lower, true).controls) {
-                if (row.isClickable() && row.click == 1)
-                    key.insert({ QStringLiteral("lower"), row.lineNumber() });
-            }
+            for (const int line : testsupport::AnswerKey(upper).answers)
+                key.insert({ QStringLiteral("upper"), line });
+            for (const int line : testsupport::AnswerKey(lower).answers)
+                key.insert({ QStringLiteral("lower"), line });
             const QJsonObject solution = Variant(v);
             const QJsonArray marks
                 = solution[QLatin1String("mealy")][QLatin1String("marks")].toArray();
@@ -559,35 +552,20 @@ private Q_SLOTS:
     void mooreLabelsWhereTheWindowPutsThem()
     {
         QFETCH(int, variant);
-        InstallFontSubstitutions();
-        ResetExerciseState();
-        ResetFragmentState();
-        ResetStateLabels();
-        SetMessageHook([](MessageKind, const QString&, const QString&) {}); // no previews here
-        auto form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        for (int i = 0; i < variant / 10; ++i)
-            QTest::mouseClick(form->SpeedButton1.data(), Qt::LeftButton);
-        for (int i = 0; i < variant % 10; ++i)
-            QTest::mouseClick(form->SpeedButton3.data(), Qt::LeftButton);
-        QTest::mouseClick(form->SpeedButton5.data(), Qt::LeftButton);
-        QTest::mouseClick(form->RadioButton2.data(), Qt::LeftButton);
-        QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
-        QWidget* frames[] = { UpperFrames[variant / 10], LowerFrames[variant % 10], EndFrame };
         std::vector<QPoint> inWindow;
-        for (int n = 1; n <= 10; ++n) {
-            QVERIFY(StateLabels[n]);
-            QWidget* frame = frames[n <= 5 ? 0 : n <= 9 ? 1 : 2];
-            QCOMPARE(StateLabels[n]->parentWidget(), frame);
-            inWindow.push_back(QPoint(0,
-                                   kFrameTop[n <= 5 ? 1
-                                           : n <= 9 ? 2
-                                                    : 3])
-                + StateLabels[n]->pos());
+        {
+            testsupport::WindowFixture window;
+            QVERIFY(window.show());
+            testsupport::ShowVariant(window.form.get(), variant / 10, variant % 10);
+            QVERIFY(testsupport::StartMarking(window.form.get(), false));
+            QWidget* frames[] = { UpperFrames[variant / 10], LowerFrames[variant % 10], EndFrame };
+            for (int n = 1; n <= 10; ++n) {
+                QVERIFY(StateLabels[n]);
+                const int part = n <= 5 ? 1 : n <= 9 ? 2 : 3; // upper, lower, end
+                QCOMPARE(StateLabels[n]->parentWidget(), frames[part - 1]);
+                inWindow.push_back(QPoint(0, kFrameTop[part]) + StateLabels[n]->pos());
+            }
         }
-        form.reset();
-        SetMessageHook({});
 
         const SchemeView view(
             SolveVariant(variant / 10, variant % 10), SchemeView::Automaton::Moore);
