@@ -61,21 +61,21 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         } else if (name == QLatin1String("-o") || name == QLatin1String("--output")) {
             const std::optional<QString> file = takeValue();
             if (!file || file->isEmpty())
-                return fail(QStringLiteral("option %1 needs a file name").arg(name));
+                return fail(QStringLiteral("option %1 needs a file name").arg(Printable(name)));
             options.output = *file;
         } else if (name == QLatin1String("--variant")) {
             const std::optional<QString> text = takeValue();
             const std::optional<int> number = text ? VariantNumber(*text) : std::nullopt;
             if (!number) {
                 return fail(QStringLiteral("--variant needs two digits 00-99, not '%1'")
-                                .arg(text.value_or(QString())));
+                                .arg(Printable(text.value_or(QString()))));
             }
             options.variant = number;
             variantGiven = true;
         } else if (argument.startsWith(QLatin1Char('-'))) {
-            return fail(QStringLiteral("unknown option '%1'").arg(argument));
+            return fail(QStringLiteral("unknown option '%1'").arg(Printable(argument)));
         } else {
-            return fail(QStringLiteral("unexpected argument '%1'").arg(argument));
+            return fail(QStringLiteral("unexpected argument '%1'").arg(Printable(argument)));
         }
     }
     if (options.help || options.version)
@@ -84,14 +84,26 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     const std::optional<OutputFormat> format = FormatOf(options.output);
     if (!format) {
         return fail(QStringLiteral("unknown extension of '%1': use .pdf, .png, .svg or .json")
-                        .arg(options.output));
+                        .arg(Printable(options.output)));
     }
     options.format = *format;
     if ((*format == OutputFormat::Png || *format == OutputFormat::Svg) && !variantGiven) {
         return fail(QStringLiteral("a .%1 file holds one variant: give --variant NN")
-                        .arg(QFileInfo(options.output).suffix()));
+                        .arg(Printable(QFileInfo(options.output).suffix())));
     }
     return parsed;
+}
+
+QString Printable(const QString& text)
+{
+    QString shown;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
 }
 
 QString UsageText()

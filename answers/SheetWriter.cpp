@@ -100,7 +100,7 @@ QString WriteAnswers(const QString& file, OutputFormat format, const std::vector
     const Progress& progress)
 {
     const auto cannot = [&](const QString& why) {
-        return QStringLiteral("cannot write '%1': %2").arg(file, why);
+        return QStringLiteral("cannot write '%1': %2").arg(Printable(file), why);
     };
     if (QFileInfo(file).isDir())
         return cannot(QStringLiteral("it is a folder"));

@@ -630,6 +630,9 @@ private Q_SLOTS:
             << QStringList { "-o", "no/such/folder/a.pdf", "--variant", "00" }
             << "no/such/folder/a.pdf"
             << "cannot write 'no/such/folder/a.pdf'";
+        QTest::newRow("control characters")
+            << QStringList { "-o", "a\nb\x1b[2J.docx" } << "a\nb\x1b[2J.docx"
+            << "unknown extension of 'a\\x0ab\\x1b[2J.docx'";
         QTest::newRow("a folder") << QStringList { "-o", "folder.json" } << "folder.json/x"
                                   << "cannot write 'folder.json': it is a folder";
     }
