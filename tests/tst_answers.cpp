@@ -247,6 +247,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        for (const char* tool : { "pdfinfo", "pdftotext" }) {
+            QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
+                "poppler-utils is missing: sh scripts/install-deps.sh installs it");
+        }
         // The default output, in a folder of its own: nothing else appears.
         const QString sheets = m_dir.filePath(QStringLiteral("sheets"));
         QVERIFY(QDir().mkpath(sheets));
