@@ -171,13 +171,19 @@ void TPaintLink::setCheck(bool value)
 
 void TPaintLink::DrawShape(QPainter& canvas)
 {
+    DrawStrokes(canvas);
     LineCanvas pen(canvas);
-    canvas.setPen(StrokePen(BorderColor()));
-    drawShapeStrokes(pen, LinkKind(), width(), height());
     if (m_check) {
         canvas.setPen(StrokePen(Colors::clRed));
         drawTickMark(pen, LinkKind(), width(), height());
     }
+}
+
+void TPaintLink::DrawStrokes(QPainter& canvas)
+{
+    LineCanvas pen(canvas);
+    canvas.setPen(StrokePen(BorderColor()));
+    drawShapeStrokes(pen, LinkKind(), width(), height());
 }
 
 void TPaintLink::DrawCaption(QPainter& canvas)

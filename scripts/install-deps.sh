@@ -22,6 +22,8 @@ desktop-file-utils
 appstream
 clang
 libclang-rt-14-dev
+qt6-svg-dev
+poppler-utils
 "
 
 missing=""
