@@ -24,6 +24,7 @@
 #include "widgets/MessageBoxes.h"
 #include "widgets/Panel.h"
 #include "widgets/Pictures.h"
+#include "widgets/PreviewFolders.h"
 #include "widgets/PreviewLoader.h"
 #include "widgets/SpeedButton.h"
 #include "window/ExerciseState.h"
@@ -35,6 +36,20 @@ namespace {
 // Where the view starts when the window first lays out, reduced to the
 // scroll range.
 constexpr QPoint kFirstViewOffset { 35, 12 };
+
+// Loads a preview picture from the first folder that holds it. On failure
+// returns a null image and the message of the error box: the loader's, or,
+// when no folder holds the file, one that names the folders looked in.
+QImage FindAndLoadPreview(const QString& fileName, QString* error)
+{
+    const QStringList folders = PreviewFolders();
+    const QString path = LocatePreview(fileName, folders);
+    if (path.isEmpty()) {
+        *error = PreviewNotFoundMessage(fileName, folders);
+        return {};
+    }
+    return LoadPreview(path, error);
+}
 
 int Wrapped(int digit)
 {
@@ -170,7 +185,7 @@ void TForm1::FillWorkArea()
 bool TForm1::LoadPicture(TImage* image, const QString& fileName)
 {
     QString error;
-    const QImage picture = LoadPreview(fileName, &error);
+    const QImage picture = FindAndLoadPreview(fileName, &error);
     return ShowPicture(image, picture, error);
 }
 
@@ -192,7 +207,7 @@ void TForm1::FormCreate()
     // the same picture: it is decoded once, and a failure is still reported
     // for each box.
     QString error;
-    const QImage firstPreview = LoadPreview(QStringLiteral("trigger0.bmp"), &error);
+    const QImage firstPreview = FindAndLoadPreview(PreviewFileName(QStringLiteral("0")), &error);
     ShowPicture(Image4, firstPreview, error);
     ShowPicture(Image5, firstPreview, error);
     SpeedButton9->hide();
