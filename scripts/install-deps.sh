@@ -20,6 +20,9 @@ libbenchmark-dev
 dpkg-dev
 desktop-file-utils
 appstream
+lintian
+x11-utils
+openbox
 "
 
 missing=""
