@@ -4,6 +4,7 @@
 # xs_start SIZE       starts Xvfb (e.g. 1280x1024) on a free display; sets
 #                     DISPLAY, XAUTHORITY, XS_DIR; on failure sets XS_ERROR
 # xs_stop             ends what xs_start and gsa_start started
+# xs_stop_program     ends what gsa_start started
 # gsa_start BIN DIR   starts the program in DIR; sets GSA_PID, GSA_WINDOW,
 #                     the window's screen origin GSA_X, GSA_Y and its size
 #                     GSA_WIDTH, GSA_HEIGHT
@@ -57,12 +58,16 @@ xs_start() {
 }
 
 # Safe under set -e: nothing here may stop the cleaning half-way.
-xs_stop() {
+xs_stop_program() {
     if [ -n "$GSA_PID" ]; then
         kill "$GSA_PID" 2>/dev/null || true
         wait "$GSA_PID" 2>/dev/null || true
     fi
     GSA_PID=""
+}
+
+xs_stop() {
+    xs_stop_program
     if [ -n "$XS_PID" ]; then
         kill "$XS_PID" 2>/dev/null || true
         wait "$XS_PID" 2>/dev/null || true
