@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include "controls/Colors.h"
@@ -143,6 +144,16 @@ void TForm1::resizeEvent(QResizeEvent* event)
         ScrollBox->setGeometry(rect());
 }
 
+void TForm1::setVisible(bool visible)
+{
+    // Before the native window exists: its position is then taken as the
+    // frame's, which the window manager places at the work area's corner,
+    // and restoring from maximised keeps the title bar on the screen.
+    if (visible && !testAttribute(Qt::WA_WState_Created))
+        FitFrameToWorkArea();
+    QWidget::setVisible(visible);
+}
+
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -164,21 +175,40 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() != QEvent::WindowStateChange)
         return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)
-        && isVisible())
+    if (!isVisible() || (windowState() & Qt::WindowMinimized))
+        return;
+    if (change->oldState() & Qt::WindowMinimized)
         FillWorkArea();
+}
+
+void TForm1::FitFrameToWorkArea()
+{
+    QScreen* workScreen = screen();
+    if (!workScreen)
+        return;
+    // The frame, not the client area, fills the work area: the position is
+    // the frame's, the size the client's within the frame. Before the window
+    // is first shown its frame is not known and counts as none; the title
+    // bar then still lies at the top of the work area.
+    const QRect area = workScreen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+        frame.right() - client.right(), frame.bottom() - client.bottom());
+    resize(area.size().shrunkBy(margins).expandedTo(QSize(1, 1)));
+    if (QWindow* window = windowHandle())
+        window->setFramePosition(area.topLeft());
+    else
+        move(area.topLeft());
 }
 
 void TForm1::FillWorkArea()
 {
     if (windowState() & Qt::WindowMinimized)
         return;
-    QScreen* workScreen = screen();
-    if (!workScreen)
-        return;
     // The geometry fills the work area where no window manager runs; the
     // maximised state lets a window manager fit the frame in as well.
-    setGeometry(workScreen->availableGeometry());
+    FitFrameToWorkArea();
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
