@@ -10,7 +10,9 @@
 
 #include <memory>
 
-#include "testsupport.h"
+#include "widgets/MessageBoxes.h"
+
+#include "support/WindowFixture.h"
 #include "widgets/PreviewFolders.h"
 
 using namespace testsupport;
@@ -116,7 +118,7 @@ void tst_PreviewFolders::missingEverywhereNamesFileAndFolders()
     f.form = std::make_unique<TForm1>();
 
     const QStringList folders = PreviewFolders();
-    QCOMPARE(folders.first(), QDir::cleanPath(f.previews.dir.path()));
+    QCOMPARE(folders.first(), QDir::cleanPath(f.previews.path()));
     QCOMPARE(f.messages.size(), 2);
     for (const Message& box : f.messages) {
         QCOMPARE(box.kind, MessageKind::Error);
