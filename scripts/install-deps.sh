@@ -24,6 +24,9 @@ clang
 libclang-rt-14-dev
 qt6-svg-dev
 poppler-utils
+lintian
+x11-utils
+openbox
 "
 
 missing=""
