@@ -340,12 +340,16 @@ private Q_SLOTS:
         ex.clickLabel(1);
         QCOMPARE(StateLabels[1]->text(), QStringLiteral("a1 "));
 
-        // What the student sees: red pixels where the uncovered name stands.
+        // What the student sees: red where the uncovered name stands. The
+        // strokes of the 11-pixel face are antialiased, so the text shows as
+        // pixels of the red hue over the white frame, mostly red.
         QImage shot = StateLabels[1]->grab().toImage();
         bool red = false;
         for (int y = 0; y < shot.height() && !red; ++y)
-            for (int x = 0; x < shot.width() && !red; ++x)
-                red = shot.pixelColor(x, y) == QColor(255, 0, 0);
+            for (int x = 0; x < shot.width() && !red; ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                red = c.red() == 255 && c.green() == c.blue() && c.green() < 128;
+            }
         QVERIFY(red);
     }
 
