@@ -171,9 +171,12 @@ void TForm1::CreateLayout()
     Image4 = MakeImage(Client, "Image4", { 344, 320, 230, 250 }, DesignPreviewPicture());
     Image3 = MakeImage(Client, "Image3", { 832, 344, 57, 57 }, QImage());
     Image3->hide();
-    Image2 = MakeImage(Client, "Image2", { 816, 440, 57, 57 }, DrawExitPicture(Colors::clBlue));
+    // Hidden at start: their pictures are drawn when they are first shown.
+    Image2 = MakeImage(Client, "Image2", { 816, 440, 57, 57 }, QImage());
+    Image2->setPictureOnFirstShow([] { return DrawExitPicture(Colors::clBlue); });
     Image2->hide();
-    Image1 = MakeImage(Client, "Image1", { 832, 503, 57, 57 }, DrawExitPicture(Colors::clWhite));
+    Image1 = MakeImage(Client, "Image1", { 832, 503, 57, 57 }, QImage());
+    Image1->setPictureOnFirstShow([] { return DrawExitPicture(Colors::clWhite); });
     Image1->hide();
     connect(Image3, &TImage::mousePressed, this, &TForm1::Image3MouseDown);
     connect(Image3, &TImage::mouseReleased, this, &TForm1::Image3MouseUp);
