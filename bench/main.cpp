@@ -377,21 +377,24 @@ int main(int argc, char** argv)
         kBenchUpper, kBenchLower, probe.windowSize.width(), probe.windowSize.height(),
         probe.schemeTree.widgetCount(), probe.drawing.strokeCount(), probe.drawing.captionCount());
 
-    // Whole processes first, while this process is still small.
+    // Whole processes, each started in the preview folder.
     const int pairs = smoke ? 1 : 15;
     const int warmUp = smoke ? 0 : 2;
     const ProcessTimes offscreen = PairedStartTimes({ "QT_QPA_PLATFORM=offscreen" }, pairs, warmUp);
     std::printf("process start, offscreen: %.1f ms, floor %.1f ms (medians of %d runs each)\n",
         offscreen.oursMs, offscreen.floorMs, pairs);
     ProcessTimes x11;
-    XServer xserver;
-    // The screen of the offscreen platform.
-    const bool haveX = xserver.start(800, 800);
-    if (haveX) {
-        x11 = PairedStartTimes(xserver.environment(), pairs, warmUp);
-        std::printf("process start, X11: %.1f ms, floor %.1f ms\n", x11.oursMs, x11.floorMs);
-    } else {
-        std::printf("process start, X11: not measured: %s\n", xserver.error().c_str());
+    bool haveX = false;
+    {
+        XServer xserver;
+        // The screen of the offscreen platform.
+        haveX = xserver.start(800, 800);
+        if (haveX) {
+            x11 = PairedStartTimes(xserver.environment(), pairs, warmUp);
+            std::printf("process start, X11: %.1f ms, floor %.1f ms\n", x11.oursMs, x11.floorMs);
+        } else {
+            std::printf("process start, X11: not measured: %s\n", xserver.error().c_str());
+        }
     }
     const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
     const ProcessPeaks peaks = StartPeaks(self.constData(), smoke ? 1 : 3);
