@@ -69,8 +69,10 @@ RepaintCheckResult CheckClickRepaints(int upper, int lower, int describeUpperLin
                 continue;
             TPaintLink* line = frame->Link(row.lineNumber());
             const QString name = frame->objectName() + QLatin1Char('.') + QLatin1String(row.name);
+            // A point where the toolkit's hit test gives the press to the line.
+            const QPoint point = line ? ClickablePoint(line) : QPoint(-1, -1);
             const std::optional<QPoint> local
-                = line ? UncoveredPoint(line) : std::optional<QPoint>();
+                = point.x() >= 0 ? std::optional<QPoint>(point) : std::nullopt;
             if (!local) {
                 fail(name + QStringLiteral(" cannot be clicked anywhere"));
                 continue;

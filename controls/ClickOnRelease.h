@@ -18,12 +18,18 @@ public:
     // True when this release completes a click inside rect.
     bool release(QMouseEvent* event, const QRect& rect)
     {
+        return release(event, rect.contains(event->position().toPoint()));
+    }
+
+    // True when this release, on the control or not, completes a click.
+    bool release(QMouseEvent* event, bool onControl)
+    {
         event->accept();
         if (event->button() != Qt::LeftButton)
             return false;
         const bool wasPressed = m_pressed;
         m_pressed = false;
-        return wasPressed && rect.contains(event->position().toPoint());
+        return wasPressed && onControl;
     }
 
 private:

@@ -59,6 +59,7 @@ void TPaintBlock::setColor(const QColor& color)
 void TPaintBlock::setBorderColor(const QColor& color)
 {
     m_borderColor = color;
+    InvalidateStrokes();
     update();
 }
 
@@ -147,4 +148,57 @@ void TPaintBlock::paintEvent(QPaintEvent*)
 {
     QPainter canvas(this);
     paintTo(canvas);
+}
+
+void TPaintBlock::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    InvalidateStrokes();
+}
+
+const QImage& TPaintBlock::StrokeMask() const
+{
+    if (!m_strokeMask.isNull() || width() <= 0 || height() <= 0)
+        return m_strokeMask;
+    QImage drawn(size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter canvas(&drawn);
+        canvas.setRenderHint(QPainter::Antialiasing, false);
+        const_cast<TPaintBlock*>(this)->DrawStrokes(canvas);
+    }
+    const QRgb border = m_borderColor.rgba();
+    QImage mask(size(), QImage::Format_Alpha8);
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        uchar* to = mask.scanLine(y);
+        for (int x = 0; x < drawn.width(); ++x)
+            to[x] = from[x] == border ? 255 : 0;
+    }
+    m_strokeMask = mask;
+    return m_strokeMask;
+}
+
+int TPaintBlock::StrokeDistanceSquared(QPoint local, int radius) const
+{
+    const QImage& mask = StrokeMask();
+    if (mask.isNull())
+        return -1;
+    const QRect around
+        = QRect(local - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1))
+        & mask.rect();
+    int best = -1;
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        const uchar* row = mask.constScanLine(y);
+        for (int x = around.left(); x <= around.right(); ++x) {
+            if (!row[x])
+                continue;
+            const int dx = x - local.x();
+            const int dy = y - local.y();
+            const int d = dx * dx + dy * dy;
+            if (d <= radius * radius && (best < 0 || d < best))
+                best = d;
+        }
+    }
+    return best;
 }

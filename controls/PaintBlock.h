@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPen>
 #include <QRect>
 #include <QSize>
@@ -50,9 +51,21 @@ public:
     // control's top-left corner. The screen and tests paint through this.
     void paintTo(QPainter& canvas);
 
+    // The strokes: the pixels the figure paints in the border colour (a
+    // line's strokes without its tick, a vertex's outline), as a mask of the
+    // control's size, opaque where a stroke pixel lies.
+    const QImage& StrokeMask() const;
+    // The squared distance from a point of the control to the nearest
+    // stroke pixel, when it is at most `radius` pixels away; -1 otherwise.
+    int StrokeDistanceSquared(QPoint local, int radius) const;
+
 protected:
     virtual void DrawCaption(QPainter& canvas) = 0;
     virtual void DrawShape(QPainter& canvas) = 0;
+    // What StrokeMask keeps of the figure; all of it unless overridden.
+    virtual void DrawStrokes(QPainter& canvas) { DrawShape(canvas); }
+    // To be called whenever the strokes may change.
+    void InvalidateStrokes() { m_strokeMask = QImage(); }
 
     // Single line, tabs expanded, "&" prefixes, transparent background, in
     // the font and font colour, clipped to box.
@@ -61,6 +74,7 @@ protected:
     static QPen StrokePen(const QColor& color);
 
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QString m_caption;
@@ -68,6 +82,7 @@ private:
     QColor m_borderColor;
     QColor m_fontColor; // invalid until set: the parent's text colour
     int m_tag = 0;
+    mutable QImage m_strokeMask; // null until asked for
 
     // The caption's measured width, kept while what it was measured with
     // stays: a repaint then lays the caption out once, to draw it.

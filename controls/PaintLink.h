@@ -19,6 +19,7 @@ public:
 protected:
     void DrawCaption(QPainter& canvas) override;
     void DrawShape(QPainter& canvas) override;
+    void DrawStrokes(QPainter& canvas) override;
 
 private:
     bool m_check = false;

@@ -5,6 +5,7 @@
 void TPaintLinkBase::setLinkKind(TLinkKind kind)
 {
     m_linkKind = kind;
+    InvalidateStrokes();
     update();
 }
 
@@ -16,6 +17,12 @@ void TPaintLinkBase::mousePressEvent(QMouseEvent* event)
 void TPaintLinkBase::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_click.release(event, rect()))
+        Q_EMIT OnClick(this);
+}
+
+void TPaintLinkBase::TakeRelease(QMouseEvent* event, bool onLine)
+{
+    if (m_click.release(event, onLine))
         Q_EMIT OnClick(this);
 }
 

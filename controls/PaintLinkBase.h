@@ -15,6 +15,12 @@ public:
     TLinkKind LinkKind() const { return m_linkKind; }
     void setLinkKind(TLinkKind kind); // always invalidates
 
+    // A press and its release that the parent's hit test hands to this line
+    // although the toolkit gave them to another control; `onLine` says
+    // whether the release lies on this line.
+    void TakePress(QMouseEvent* event) { m_click.press(event); }
+    void TakeRelease(QMouseEvent* event, bool onLine);
+
 Q_SIGNALS:
     void OnClick(TPaintLinkBase* sender);
 

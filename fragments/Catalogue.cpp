@@ -102,6 +102,8 @@ constexpr TwinChange kLower1[] = {
     { "PaintKvadrat4", "Y8" }, { "PaintRomb1", "X3" }, { "PaintRomb2", "X4" },
 };
 
+// Line 3 (Y3 into X2) is an answer line, like line 3 of fragment 1: it is the
+// only line into the input of X2, which follows the operator vertex Y3.
 constexpr ControlLayout kFragment2[] = {
     { K, "PaintKvadrat1", 112,  18,  75,  25, "Y1",     Fig,  Off, Vtx, Wnd },
     { R, "PaintRomb1",    112,  65,  75,  25, "X1",     Fig,  Off, Vtx, Wnd },
@@ -115,7 +117,7 @@ constexpr ControlLayout kFragment2[] = {
     { L, "PaintLink12",    31, 129,  75, 115, "",       Vert, Clk, Own, Dflt },
     { K, "PaintKvadrat3", 171, 105,  75,  25, "Y3",     Fig,  Off, Vtx, Wnd },
     { R, "PaintRomb2",    172, 144,  75,  25, "X2",     Fig,  Off, Vtx, Wnd },
-    { L, "PaintLink3",    171, 128,  75,  17, "",       Vert, Clk, Own, Dflt },
+    { L, "PaintLink3",    171, 128,  75,  17, "",       Vert, Ans, Own, Dflt },
     { L, "PaintLink8",    244, 144,  18,  25, "Да",     Horz, Off, Cap, Dflt },
     { K, "PaintKvadrat4", 224,  73,  75,  25, "Y4",     Fig,  Off, Vtx, Wnd },
     { L, "PaintLink9",    224,  97,  75,  60, "",       Vert, Clk, Own, Dflt },

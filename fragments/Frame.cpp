@@ -1,6 +1,7 @@
 #include "fragments/Frame.h"
 
 #include <QFont>
+#include <QMouseEvent>
 #include <QPalette>
 
 #include "controls/Colors.h"
@@ -74,6 +75,7 @@ TFrame::TFrame(QWidget* owner, const FrameLayout& frameLayout)
 
     for (const ControlLayout& row : frameLayout.controls) {
         TPaintBlock* control = CreateControl(row.kind, this);
+        control->installEventFilter(this);
         control->setObjectName(QString::fromLatin1(row.name));
         control->setBounds(row.left, row.top, row.width, row.height);
         control->setCaption(QString::fromUtf8(row.caption));
@@ -92,6 +94,7 @@ TFrame::TFrame(QWidget* owner, const FrameLayout& frameLayout)
         if (!row.isClickable())
             continue;
         m_clickFlags[n] = row.click;
+        m_clickableLines.push_back(line);
         connect(line, &TPaintLinkBase::OnClick, this, [this, n] { PaintLinkClick(n); });
     }
 }
@@ -106,6 +109,93 @@ void TFrame::PaintLinkClick(int n)
 }
 
 void TFrame::LinkClicked(int, int) { }
+
+TPaintLink* TFrame::ClickableLineNear(QPoint p) const
+{
+    TPaintLink* nearest = nullptr;
+    int nearestDistance = 0;
+    for (TPaintLink* line : m_clickableLines) {
+        if (line->isHidden() || !line->isEnabled()
+            || !line->geometry()
+                    .adjusted(-kStrokeReach, -kStrokeReach, kStrokeReach, kStrokeReach)
+                    .contains(p))
+            continue;
+        const int d = line->StrokeDistanceSquared(line->mapFromParent(p), kStrokeReach);
+        if (d >= 0 && (!nearest || d <= nearestDistance)) {
+            nearest = line;
+            nearestDistance = d;
+        }
+    }
+    return nearest;
+}
+
+bool TFrame::RouteMouse(QWidget* receiver, QMouseEvent* event)
+{
+    const QPoint at = receiver == this ? event->position().toPoint()
+                                       : receiver->mapToParent(event->position().toPoint());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        m_pressTarget = nullptr;
+        TPaintLink* line = ClickableLineNear(at);
+        if (!line || line == receiver)
+            return false;
+        m_pressTarget = line;
+        // The second press of a double-click is no press for a line.
+        if (event->type() == QEvent::MouseButtonPress)
+            line->TakePress(event);
+        event->accept();
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        TPaintLink* line = m_pressTarget;
+        if (!line)
+            return false;
+        if (event->buttons() == Qt::NoButton)
+            m_pressTarget = nullptr;
+        const QPoint local = line->mapFromParent(at);
+        line->TakeRelease(event,
+            line->rect().contains(local) || line->StrokeDistanceSquared(local, kStrokeReach) >= 0);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool TFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (auto* control = qobject_cast<TPaintBlock*>(watched);
+            control && control->parentWidget() == this)
+            return RouteMouse(control, static_cast<QMouseEvent*>(event));
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFrame::mousePressEvent(QMouseEvent* event)
+{
+    if (!RouteMouse(this, event))
+        QWidget::mousePressEvent(event);
+}
+
+void TFrame::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!RouteMouse(this, event))
+        QWidget::mouseReleaseEvent(event);
+}
+
+void TFrame::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!RouteMouse(this, event))
+        QWidget::mouseDoubleClickEvent(event);
+}
 
 int TFrame::ToggleTick(TPaintLink* line)
 {

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+#include <QPointer>
 #include <QWidget>
 
+class QMouseEvent;
+class TPaintBlock;
 class TPaintLink;
 struct FrameLayout;
 
@@ -28,6 +32,13 @@ public:
     // Does nothing when line n has no handler.
     void PaintLinkClick(int n);
 
+    // How far from a clickable line's drawn stroke a press still reaches it.
+    static constexpr int kStrokeReach = 3;
+    // The clickable line whose drawn stroke lies nearest to point p of the
+    // frame, at most kStrokeReach pixels away; of equally near ones the one
+    // created later. nullptr when there is none.
+    TPaintLink* ClickableLineNear(QPoint p) const;
+
 protected:
     // Called when a clickable line of this frame is clicked, with the line's
     // number and its answer flag from the layout data.
@@ -38,12 +49,28 @@ protected:
     // or 0 when the Tag holds neither value.
     static int ToggleTick(TPaintLink* line);
 
+    // The hit test. The toolkit gives a press to the topmost control whose
+    // rectangle holds the point, which is often not the line drawn there:
+    // a press near a clickable line's stroke goes to that line instead, and
+    // so does its release. Every other press keeps the toolkit's way.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
+    // Hands a press, double-click or release that reached `receiver` (this
+    // frame or one of its controls) to the line it belongs to; false when
+    // the event goes on its usual way.
+    bool RouteMouse(QWidget* receiver, QMouseEvent* event);
+
     // By line number (PaintLink1 ... PaintLink21): the lines, children of this
     // frame, and the answer flag their handler passes, -1 without a handler.
     static constexpr int kLineSlots = 22;
     std::array<TPaintLink*, kLineSlots> m_links {};
     std::array<int, kLineSlots> m_clickFlags {};
+    std::vector<TPaintLink*> m_clickableLines; // in creation order
+    QPointer<TPaintLink> m_pressTarget; // the line a routed press went to
 };
 
 // An upper or lower fragment. Each of the twenty fragment classes keeps its

@@ -20,6 +20,11 @@ libbenchmark-dev
 dpkg-dev
 desktop-file-utils
 appstream
+qt6-svg-dev
+poppler-utils
+lintian
+x11-utils
+openbox
 "
 
 missing=""

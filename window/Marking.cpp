@@ -14,6 +14,7 @@
 #include "widgets/LabelText.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/Panel.h"
+#include "widgets/PreviewLoader.h"
 #include "window/ExerciseState.h"
 #include "window/FrameRegistry.h"
 #include "window/MyLabel.h"
@@ -58,7 +59,7 @@ bool MealyMarkingRight()
     for (int d = 0; d < 10; ++d)
         LowerWrongMarks[d] = WrongMarksOf(d, true);
 
-    // Three for fragments 1 and 6, two for every other: as many as the key
+    // Three for fragments 1, 2 and 6, two for every other: as many as the key
     // has answer lines.
     ExpectedUpperMarks = AnswerLineCount(UpperIndex);
     ExpectedLowerMarks = AnswerLineCount(LowerIndex);
@@ -77,12 +78,20 @@ void TForm1::RadioButton2Click() { SpeedButton8->setEnabled(true); }
 void TForm1::SpeedButton8Click()
 {
     // "Go" only exists with a scheme on display; should the selected digits
-    // have moved on since, the exercise is the scheme the student sees.
+    // have moved on since, the exercise is the scheme the student sees, and
+    // the previews show its fragments again, lower first as everywhere.
     if (!SchemeShown)
         return;
     if (UpperIndex != ShownUpper || LowerIndex != ShownLower) {
+        const bool upperMoved = UpperIndex != ShownUpper;
+        const bool lowerMoved = LowerIndex != ShownLower;
         UpperIndex = ShownUpper;
         LowerIndex = ShownLower;
+        ShowDigits();
+        if (lowerMoved)
+            LoadPicture(Image5, PreviewFileName(QString::number(LowerIndex)));
+        if (upperMoved)
+            LoadPicture(Image4, PreviewFileName(QString::number(UpperIndex)));
         WriteVariantCaption();
     }
 
@@ -135,14 +144,9 @@ void TForm1::SpeedButton8Click()
 
     SpeedButton9->show();
 
-    if (!mealy) {
-        for (int n = 1; n <= 5; ++n)
-            CreateStateLabel(UpperFrames[UpperIndex], n, UpperIndex, n);
-        for (int n = 6; n <= 9; ++n)
-            CreateStateLabel(LowerFrames[LowerIndex], n, LowerIndex, n - 4);
-        CreateStateLabel(EndFrame, 10, LowerIndex, 6);
-        StateLabels[10]->StateName = QStringLiteral("a1");
-    }
+    if (!mealy)
+        CreateStateLabels(
+            UpperFrames[UpperIndex], LowerFrames[LowerIndex], EndFrame, UpperIndex, LowerIndex);
     UpdateContentSize();
 }
 

@@ -2,7 +2,12 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "controls/Colors.h"
+#include "controls/PaintBlock.h"
 #include "widgets/LabelText.h"
 #include "window/Unit1.h"
 
@@ -94,6 +99,85 @@ void CreateStateLabel(QWidget* frame, int n, int digit, int column)
     label->StateName = QStringLiteral("a%1 ").arg(n);
     label->raise();
     label->show();
+}
+
+namespace {
+
+// The size the label takes with a caption.
+QSize CaptionSize(const TMyLabel* label, const QString& text)
+{
+    QLabel probe;
+    probe.setFont(label->font());
+    probe.setTextFormat(Qt::PlainText);
+    probe.setMargin(0);
+    probe.setIndent(0);
+    ::SetCaption(&probe, text);
+    return probe.size();
+}
+
+bool CoversStroke(const QWidget* frame, const QRect& area)
+{
+    for (const QObject* child : frame->children()) {
+        const auto* control = qobject_cast<const TPaintBlock*>(child);
+        if (!control || control->isHidden() || !control->geometry().intersects(area))
+            continue;
+        const QImage& mask = control->StrokeMask();
+        const QRect overlap = area.translated(-control->pos()) & mask.rect();
+        for (int y = overlap.top(); y <= overlap.bottom(); ++y) {
+            const uchar* row = mask.constScanLine(y);
+            for (int x = overlap.left(); x <= overlap.right(); ++x) {
+                if (row[x])
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void KeepClearOfStrokes(TMyLabel* label)
+{
+    const QWidget* frame = label->parentWidget();
+    if (!frame)
+        return;
+    const QSize covered = CaptionSize(label, kCovered);
+    const QSize uncovered = CaptionSize(label, label->StateName);
+    const QSize size(std::max(covered.width(), uncovered.width()),
+        std::max(covered.height(), uncovered.height()));
+    // The nearest places first, sideways before up or down: the cells stand
+    // beside their vertices.
+    constexpr int kReach = 6;
+    std::vector<QPoint> shifts;
+    for (int dy = -kReach; dy <= kReach; ++dy) {
+        for (int dx = -kReach; dx <= kReach; ++dx)
+            shifts.emplace_back(dx, dy);
+    }
+    std::stable_sort(shifts.begin(), shifts.end(), [](QPoint a, QPoint b) {
+        const int da = std::abs(a.x()) + std::abs(a.y());
+        const int db = std::abs(b.x()) + std::abs(b.y());
+        return da != db ? da < db : std::abs(a.y()) < std::abs(b.y());
+    });
+    const QPoint place = label->pos();
+    for (QPoint shift : shifts) {
+        const QRect area(place + shift, size);
+        if (area.left() >= 0 && area.top() >= 0 && !CoversStroke(frame, area)) {
+            label->move(place + shift);
+            return;
+        }
+    }
+}
+
+void CreateStateLabels(QWidget* upper, QWidget* lower, QWidget* end, int upperDigit, int lowerDigit)
+{
+    for (int n = 1; n <= 5; ++n)
+        CreateStateLabel(upper, n, upperDigit, n);
+    for (int n = 6; n <= 9; ++n)
+        CreateStateLabel(lower, n, lowerDigit, n - 4);
+    CreateStateLabel(end, 10, lowerDigit, 6);
+    StateLabels[10]->StateName = QStringLiteral("a1");
+    for (int n = 1; n <= 10; ++n)
+        KeepClearOfStrokes(StateLabels[n]);
 }
 
 void ResetStateLabels()

@@ -50,5 +50,16 @@ extern QPointer<TMyLabel> StateLabels[11];
 // to the main window's labxClick.
 void CreateStateLabel(QWidget* frame, int n, int digit, int column);
 
+// Moves a label by the fewest pixels that keep it, covered and uncovered,
+// off every stroke of the flowchart controls of its frame: it is opaque and
+// would hide them. A label that covers no stroke stays where it is.
+void KeepClearOfStrokes(TMyLabel* label);
+
+// The ten labels of the Moore exercise: 1 ... 5 on the upper fragment, 6 ... 9
+// on the lower one, 10 on the end frame (placed by the lower digit's row),
+// which reveals "a1"; each kept clear of the strokes.
+void CreateStateLabels(
+    QWidget* upper, QWidget* lower, QWidget* end, int upperDigit, int lowerDigit);
+
 // Forgets the labels. For tests.
 void ResetStateLabels();

@@ -1,0 +1,362 @@
+// A fair exercise: a click ticks the line the student sees, the state
+// labels hide no stroke, "Go" shows the previews of the scheme it runs on,
+// and fragment 2 accepts the marking the rules give.
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <map>
+#include <memory>
+
+#include "fragments/Catalogue.h"
+#include "fragments/End__.h"
+#include "fragments/GSA.h"
+#include "strokes.h"
+#include "support/MessageRecorder.h"
+#include "support/Pixels.h"
+#include "support/Previews.h"
+#include "support/WindowClick.h"
+#include "support/WindowFixture.h"
+#include "widgets/Fonts.h"
+#include "widgets/Image.h"
+#include "window/FrameRegistry.h"
+#include "window/MyLabel.h"
+
+using namespace strokes;
+using namespace testsupport;
+
+namespace {
+
+// A frame of a fragment class (digit 0..9, lower or not) or, for digit -1,
+// the end frame, shown on its own so that clicks take the toolkit's way.
+std::unique_ptr<TFrame> ShownFrame(int digit, bool lower)
+{
+    std::unique_ptr<TFrame> frame;
+    if (digit < 0)
+        frame = std::make_unique<TE>(nullptr);
+    else
+        frame.reset(CreateFragment(digit, lower, nullptr));
+    frame->setFont(DefaultWindowFont());
+    frame->show();
+    if (!QTest::qWaitForWindowExposed(frame.get()))
+        return nullptr;
+    return frame;
+}
+
+std::vector<TPaintLink*> ClickableLines(const TFrame* frame, const FrameLayout& layout)
+{
+    std::vector<TPaintLink*> lines;
+    for (const ControlLayout& row : layout.controls) {
+        if (row.isClickable())
+            lines.push_back(frame->Link(row.lineNumber()));
+    }
+    return lines;
+}
+
+void Click(QWidget* window, QPoint p, bool doubleClick = false)
+{
+    if (doubleClick)
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, p);
+    else
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, p);
+}
+
+// The first stroke pixel of a line, in its frame, that the frame's hit test
+// hands to the line.
+QPoint StrokePoint(TPaintLink* line)
+{
+    const auto* frame = static_cast<const TFrame*>(line->parentWidget());
+    for (QPoint p : PaintedPixels(line)) {
+        if (frame->rect().contains(p) && frame->ClickableLineNear(p) == line)
+            return p;
+    }
+    return { -1, -1 };
+}
+
+QColor PictureColor(const TImage* image) { return image->Picture().pixelColor(5, 5); }
+
+} // namespace
+
+class tst_Fairness : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { InstallFontSubstitutions(); }
+    void init() { ResetProgramState(); }
+    void cleanup() { ResetProgramState(); }
+
+    void everyStrokePixelTicksItsLine_data();
+    void everyStrokePixelTicksItsLine();
+    void clickRules_data();
+    void clickRules();
+    void labelsHideNoStroke_data();
+    void labelsHideNoStroke();
+    void goShowsThePreviewsOfTheScheme_data();
+    void goShowsThePreviewsOfTheScheme();
+    void fragment2AcceptsTheRulesMarking_data();
+    void fragment2AcceptsTheRulesMarking();
+};
+
+void tst_Fairness::everyStrokePixelTicksItsLine_data()
+{
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<bool>("lower");
+    for (int lower = 0; lower < 2; ++lower) {
+        for (int d = 0; d < kFragmentCount; ++d)
+            QTest::newRow(FragmentLayout(d, lower).componentName.c_str()) << d << bool(lower);
+    }
+    QTest::newRow("E") << -1 << false;
+}
+
+void tst_Fairness::everyStrokePixelTicksItsLine()
+{
+    QFETCH(int, digit);
+    QFETCH(bool, lower);
+    const FrameLayout& layout = digit < 0 ? EndLayout() : FragmentLayout(digit, lower);
+    MarkingLocked = 0;
+    std::unique_ptr<TFrame> frame = ShownFrame(digit, lower);
+    QVERIFY(frame);
+    const std::vector<TPaintLink*> lines = ClickableLines(frame.get(), layout);
+    std::map<TPaintLink*, std::vector<QPoint>> stroke;
+    for (TPaintLink* line : lines)
+        stroke[line] = PaintedPixels(line);
+
+    QStringList faults;
+    for (TPaintLink* line : lines) {
+        int tried = 0;
+        int lost = 0;
+        for (QPoint p : stroke[line]) {
+            // Only pixels that lie clear of every other clickable stroke.
+            bool clear = frame->rect().contains(p);
+            for (TPaintLink* other : lines)
+                clear = clear && (other == line || DistanceSquaredTo(stroke[other], p) >= 16);
+            if (!clear)
+                continue;
+            ++tried;
+            std::map<TPaintLink*, int> before;
+            for (TPaintLink* l : lines)
+                before[l] = l->Tag();
+            Click(frame.get(), p);
+            bool right = line->Tag() != before[line];
+            for (TPaintLink* l : lines)
+                right = right && (l == line || l->Tag() == before[l]);
+            lost += !right;
+        }
+        if (lost)
+            faults << QStringLiteral("%1 of %2 stroke pixels of %3 tick something else")
+                          .arg(lost)
+                          .arg(tried)
+                          .arg(line->objectName());
+        QVERIFY2(tried > 0, qPrintable(line->objectName()));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+}
+
+void tst_Fairness::clickRules_data()
+{
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("gesture"); // click, double, away (released far off)
+    QTest::addColumn<int>("ticked"); // the line ticked afterwards, 0 for none
+
+    // Far from every clickable stroke the topmost control takes the press.
+    QTest::newRow("0: beside the branch line Нет") << 0 << QPoint(100, 90) << "click" << 0;
+    QTest::newRow("0: empty corner of line 4") << 0 << QPoint(40, 100) << "click" << 4;
+    // On a stroke that a later line's rectangle covers.
+    QTest::newRow("1: line 2 under loop line 11") << 1 << QPoint(149, 55) << "click" << 2;
+    QTest::newRow("1: 3 px beside line 2") << 1 << QPoint(152, 66) << "click" << 2;
+    QTest::newRow("5: line 2 under line 16") << 5 << QPoint(149, 72) << "click" << 2;
+    // The click rules hold for a press handed to a line.
+    QTest::newRow("1: double-click on line 2") << 1 << QPoint(149, 55) << "double" << 2;
+    QTest::newRow("1: released away from line 2") << 1 << QPoint(149, 55) << "away" << 0;
+}
+
+void tst_Fairness::clickRules()
+{
+    QFETCH(int, digit);
+    QFETCH(QPoint, at);
+    QFETCH(QString, gesture);
+    QFETCH(int, ticked);
+    MarkingLocked = 0;
+    std::unique_ptr<TFrame> frame = ShownFrame(digit, false);
+    QVERIFY(frame);
+    if (gesture == u"away") {
+        QTest::mousePress(frame->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(frame->windowHandle(), Qt::LeftButton, {}, QPoint(290, 240));
+    } else {
+        Click(frame.get(), at, gesture == u"double");
+    }
+    for (const ControlLayout& row : FragmentLayout(digit, false).controls) {
+        if (row.isLink())
+            QCOMPARE(frame->Link(row.lineNumber())->Tag(), row.lineNumber() == ticked ? 1 : 0);
+    }
+}
+
+void tst_Fairness::labelsHideNoStroke_data()
+{
+    QTest::addColumn<int>("upper");
+    QTest::addColumn<int>("lower");
+    const int uppers[kFragmentCount] = { 0, 2, 4, 8, 1, 3, 5, 6, 7, 9 };
+    for (int lower = 0; lower < kFragmentCount; ++lower)
+        QTest::addRow("%d%d", uppers[lower], lower) << uppers[lower] << lower;
+}
+
+void tst_Fairness::labelsHideNoStroke()
+{
+    QFETCH(int, upper);
+    QFETCH(int, lower);
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1* form = f.form.get();
+    for (int i = 0; i < upper; ++i)
+        form->SpeedButton1Click();
+    for (int i = 0; i < lower; ++i)
+        form->SpeedButton3Click();
+    form->SpeedButton5Click();
+
+    // The frames as drawn without labels, and their black pixels.
+    TFrame* frames[] = { UpperFrames[upper], LowerFrames[lower], EndFrame };
+    std::vector<QImage> bare;
+    for (TFrame* frame : frames)
+        bare.push_back(Render(frame));
+
+    form->RadioButton2->click();
+    form->SpeedButton8Click();
+    const auto compare = [&](const char* when) {
+        for (int i = 0; i < 3; ++i) {
+            const QImage now = Render(frames[i]);
+            for (int y = 0; y < now.height(); ++y) {
+                for (int x = 0; x < now.width(); ++x) {
+                    if (bare[i].pixelColor(x, y) == Qt::black && now.pixelColor(x, y) != Qt::black)
+                        QFAIL(qPrintable(QStringLiteral("%1, %2: a label hides (%3, %4)")
+                                             .arg(frames[i]->objectName(), QLatin1String(when))
+                                             .arg(x)
+                                             .arg(y)));
+                }
+            }
+        }
+    };
+    compare("covered");
+
+    // A label stands on its cell unless the cell would hide a stroke.
+    for (int n = 1; n <= 10; ++n) {
+        TMyLabel* label = StateLabels[n];
+        QVERIFY(label);
+        const int digit = n <= 5 ? upper : lower;
+        const int column = n <= 5 ? n : (n <= 9 ? n - 4 : 6);
+        const QPoint cell(StateLabelLeft[digit][column], StateLabelTop[digit][column]);
+        if (label->pos() == cell)
+            continue;
+        QVERIFY2((label->pos() - cell).manhattanLength() <= 6, qPrintable(QString::number(n)));
+        const QImage& image = bare[n <= 5 ? 0 : (n <= 9 ? 1 : 2)];
+        bool hid = false;
+        for (int y = cell.y(); y < cell.y() + label->height(); ++y) {
+            for (int x = cell.x(); x < cell.x() + label->width(); ++x)
+                hid = hid || image.pixelColor(x, y) == Qt::black;
+        }
+        QVERIFY2(hid, qPrintable(QStringLiteral("label %1 left a cell that hides nothing").arg(n)));
+    }
+
+    for (int n = 1; n <= 10; ++n)
+        ClickThroughWindow(form, StateLabels[n], QPoint(2, StateLabels[n]->height() / 2));
+    for (int n = 1; n <= 10; ++n)
+        QVERIFY(StateLabels[n]->IsUncovered());
+    compare("uncovered");
+}
+
+void tst_Fairness::goShowsThePreviewsOfTheScheme_data()
+{
+    QTest::addColumn<bool>("upperPreviewMissing");
+    QTest::newRow("previews load") << false;
+    QTest::newRow("upper preview missing") << true;
+}
+
+void tst_Fairness::goShowsThePreviewsOfTheScheme()
+{
+    QFETCH(bool, upperPreviewMissing);
+    WindowFixture f;
+    TForm1* form = f.form.get();
+    // Variant 01 on display, then the digits stepped to 12 without a new
+    // assembly: the previews show 1 and 2.
+    form->SpeedButton7Click();
+    form->SpeedButton1Click();
+    form->SpeedButton3Click();
+    QCOMPARE(PictureColor(form->Image4), PreviewColor(1));
+    QCOMPARE(PictureColor(form->Image5), PreviewColor(2));
+    if (upperPreviewMissing)
+        QVERIFY(f.previews.remove(0));
+    const qsizetype boxes = f.messages.size();
+
+    form->RadioButton1->click();
+    form->SpeedButton8Click();
+    QCOMPARE(PictureColor(form->Image5), PreviewColor(1));
+    if (upperPreviewMissing) {
+        // Reported as everywhere, the old picture kept, and "Go" goes on.
+        QCOMPARE(f.messages.size(), boxes + 1);
+        QCOMPARE(f.messages[boxes].kind, MessageKind::Error);
+        QVERIFY(f.messages[boxes].text.contains(QLatin1String("trigger0.bmp")));
+        QCOMPARE(PictureColor(form->Image4), PreviewColor(1));
+    } else {
+        QCOMPARE(f.messages.size(), boxes);
+        QCOMPARE(PictureColor(form->Image4), PreviewColor(0));
+    }
+    QVERIFY(!form->SpeedButton8->isVisible() && form->SpeedButton9->isVisibleTo(form));
+    QCOMPARE(MarkingLocked, 0);
+}
+
+void tst_Fairness::fragment2AcceptsTheRulesMarking_data()
+{
+    QTest::addColumn<int>("upper");
+    QTest::addColumn<int>("lower");
+    QTest::newRow("upper 2") << 2 << 5;
+    QTest::newRow("lower 2") << 7 << 2;
+}
+
+void tst_Fairness::fragment2AcceptsTheRulesMarking()
+{
+    QFETCH(int, upper);
+    QFETCH(int, lower);
+    WindowFixture f;
+    QVERIFY(f.show());
+    TForm1* form = f.form.get();
+    for (int i = 0; i < upper; ++i)
+        form->SpeedButton1Click();
+    for (int i = 0; i < lower; ++i)
+        form->SpeedButton3Click();
+    form->SpeedButton5Click();
+    form->RadioButton1->click();
+    form->SpeedButton8Click();
+
+    const auto tick = [&](TFrame* frame, int n) {
+        TPaintLink* line = frame->Link(n);
+        const QPoint p = StrokePoint(line);
+        QVERIFY2(p.x() >= 0, qPrintable(frame->objectName() + line->objectName()));
+        ClickThroughWindow(form, frame, p);
+    };
+    const std::pair<TFrame*, int> digits[]
+        = { { UpperFrames[upper], upper }, { LowerFrames[lower], lower } };
+    TFrame* fragment2 = upper == 2 ? UpperFrames[upper] : LowerFrames[lower];
+    for (const auto& [frame, digit] : digits) {
+        for (const ControlLayout& row :
+            FragmentLayout(digit, frame == LowerFrames[lower]).controls) {
+            if (row.isClickable() && row.click == 1)
+                tick(frame, row.lineNumber());
+        }
+    }
+    tick(EndFrame, 1);
+    QCOMPARE(fragment2->Link(3)->Check(), true);
+
+    const auto verdict = [&] {
+        form->SpeedButton9Click();
+        return f.messages.isEmpty() ? QString() : f.messages[f.messages.size() - 1].text;
+    };
+    QCOMPARE(verdict(), QStringLiteral("Разметка ГСА произведена верно"));
+    tick(fragment2, 3);
+    QCOMPARE(fragment2->Link(3)->Check(), false);
+    QCOMPARE(verdict(), QStringLiteral("Разметка ГСА произведена неверно"));
+}
+
+QTEST_MAIN(tst_Fairness)
+#include "tst_fairness.moc"
