@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QPalette>
+#include <QTextLayout>
 
 #include "controls/Colors.h"
 
@@ -122,7 +123,57 @@ void TPaintBlock::DrawCaptionIn(QPainter& canvas, const QRect& box, Qt::Alignmen
         left = box.left() + box.width() - textWidth;
     else if (alignment & Qt::AlignHCenter)
         left = box.left() + (box.width() - textWidth) / 2;
-    canvas.drawText(QRect(left, box.top(), textWidth, box.height()), flags, m_caption);
+    const QRect textBox(left, box.top(), textWidth, box.height());
+    if (!DrawLaidOutCaption(canvas, textBox, flags))
+        canvas.drawText(textBox, flags, m_caption);
+}
+
+// Lays out and draws one left-aligned line as QPainter::drawText does, from
+// a layout kept between repaints. Captions that drawText would change first
+// (mnemonics, tabs, line breaks, trailing spaces) or that carry decorations
+// are left to drawText: returns false.
+bool TPaintBlock::DrawLaidOutCaption(QPainter& canvas, const QRect& r, int flags)
+{
+    const QFont font = canvas.font();
+    if (font.underline() || font.overline() || font.strikeOut() || m_caption.endsWith(u' '))
+        return false;
+    for (const QChar ch : m_caption)
+        if (ch == u'&' || ch == u'\t' || ch == u'\r' || ch == u'\n' || ch == QChar(0x9c))
+            return false;
+    if (canvas.pen().style() == Qt::NoPen)
+        return true;
+
+    CaptionLayout& c = m_layout;
+    const Qt::LayoutDirection direction = canvas.layoutDirection();
+    if (!c.layout || c.text != m_caption || c.font != font || c.direction != direction) {
+        auto layout = std::make_shared<QTextLayout>(m_caption, font);
+        QTextOption option;
+        option.setTextDirection(direction);
+        option.setAlignment(Qt::AlignLeft);
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        QTextLine line = layout->createLine();
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+        layout->endLayout();
+        c = { m_caption, font, direction, layout, line.naturalTextWidth(),
+            line.ascent() + line.descent() };
+    }
+    qreal top = r.y();
+    if (flags & Qt::AlignBottom)
+        top += r.height() - c.height;
+    else if (flags & Qt::AlignVCenter)
+        top += (r.height() - c.height) / 2;
+    const bool clip = !QRectF(r).contains(QRectF(r.x(), top, c.width, c.height));
+    if (clip) {
+        canvas.save();
+        canvas.setClipRect(r, Qt::IntersectClip);
+    }
+    c.layout->lineAt(0).draw(&canvas, QPointF(r.x(), top));
+    if (clip)
+        canvas.restore();
+    return true;
 }
 
 int TPaintBlock::CaptionWidth(QPainter& canvas, const QRect& box, int flags)

@@ -9,6 +9,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
+class QTextLayout;
+
 class QPainter;
 
 // Common base of the flowchart controls: a light child control (no native
@@ -96,4 +100,18 @@ private:
     };
     CaptionMeasure m_measure;
     int CaptionWidth(QPainter& canvas, const QRect& box, int flags);
+
+    // The caption's text layout, kept while its text, font and direction
+    // stay, so that a repaint draws the shaped glyphs without shaping them
+    // again.
+    struct CaptionLayout {
+        QString text;
+        QFont font;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        std::shared_ptr<QTextLayout> layout;
+        qreal width = 0;
+        qreal height = 0;
+    };
+    CaptionLayout m_layout;
+    bool DrawLaidOutCaption(QPainter& canvas, const QRect& r, int flags);
 };
