@@ -85,6 +85,7 @@ private Q_SLOTS:
     void everyStrokePixelTicksItsLine();
     void clickRules_data();
     void clickRules();
+    void tieGoesToTheLaterLine();
     void labelsHideNoStroke_data();
     void labelsHideNoStroke();
     void goShowsThePreviewsOfTheScheme_data();
@@ -186,6 +187,29 @@ void tst_Fairness::clickRules()
         if (row.isLink())
             QCOMPARE(frame->Link(row.lineNumber())->Tag(), row.lineNumber() == ticked ? 1 : 0);
     }
+}
+
+void tst_Fairness::tieGoesToTheLaterLine()
+{
+    // Fragment 1: line 11 (created after line 2) ends on line 2. A point as
+    // near to the one drawn stroke as to the other ticks line 11.
+    MarkingLocked = 0;
+    std::unique_ptr<TFrame> frame = ShownFrame(1, false);
+    QVERIFY(frame);
+    const std::vector<QPoint> two = PaintedPixels(frame->Link(2));
+    const std::vector<QPoint> eleven = PaintedPixels(frame->Link(11));
+    QPoint tie(-1, -1);
+    for (int y = 52; y <= 68 && tie.x() < 0; ++y) {
+        for (int x = 145; x <= 156 && tie.x() < 0; ++x) {
+            const int d = DistanceSquaredTo(two, QPoint(x, y));
+            if (d > 0 && d <= 9 && d == DistanceSquaredTo(eleven, QPoint(x, y)))
+                tie = QPoint(x, y);
+        }
+    }
+    QVERIFY(tie.x() >= 0);
+    Click(frame.get(), tie);
+    QCOMPARE(frame->Link(11)->Tag(), 1);
+    QCOMPARE(frame->Link(2)->Tag(), 0);
 }
 
 void tst_Fairness::labelsHideNoStroke_data()
