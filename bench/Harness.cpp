@@ -1,45 +1,12 @@
 #include "bench/Harness.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QColor>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QImage>
-#include <QRadioButton>
-#include <QScrollArea>
-#include <QToolButton>
 #include <QWidget>
-#include <QtTest/QTest>
 
-#include "fragments/Frame.h"
-#include "fragments/GSA.h"
-#include "widgets/MessageBoxes.h"
-#include "window/ExerciseState.h"
-#include "window/MyLabel.h"
+#include "support/WindowFixture.h"
 #include "window/Unit1.h"
-
-PreviewFolder::PreviewFolder()
-{
-    if (!m_dir.isValid())
-        return;
-    // The size and format of the pictures the build draws.
-    for (int d = 0; d < 10; ++d) {
-        QImage picture(230, 250, QImage::Format_RGB888);
-        picture.fill(QColor::fromHsv(d * 36, 160, 230));
-        if (!picture.save(m_dir.filePath(QStringLiteral("trigger%1.bmp").arg(d)), "BMP"))
-            return;
-    }
-    m_oldCwd = QDir::currentPath();
-    m_valid = QDir::setCurrent(m_dir.path());
-}
-
-PreviewFolder::~PreviewFolder()
-{
-    if (m_valid)
-        QDir::setCurrent(m_oldCwd);
-}
 
 void PaintCounter::watch(QWidget* widget) { widget->installEventFilter(this); }
 
@@ -94,8 +61,6 @@ private:
     QWidget* m_window;
 };
 
-int g_messages = 0;
-
 } // namespace
 
 bool ShowAndWaitForFirstPaint(QWidget* window)
@@ -108,25 +73,11 @@ bool ShowAndWaitForFirstPaint(QWidget* window)
     return painted;
 }
 
-void ResetProgramState()
-{
-    ResetExerciseState();
-    ResetFragmentState();
-    ResetStateLabels();
-}
-
-void CountMessages()
-{
-    SetMessageHook([](MessageKind, const QString&, const QString&) { ++g_messages; });
-}
-
-int MessageCount() { return g_messages; }
-
 std::unique_ptr<TForm1> CreateForm() { return std::make_unique<TForm1>(); }
 
 FormFixture::FormFixture()
 {
-    ResetProgramState();
+    testsupport::ResetProgramState();
     form = CreateForm();
     painted = ShowAndWaitForFirstPaint(form.get());
 }
@@ -135,67 +86,4 @@ FormFixture::~FormFixture()
 {
     form.reset();
     DrainEvents();
-}
-
-void ShowVariant(TForm1& form, int upper, int lower)
-{
-    for (int i = 0; i < upper; ++i)
-        form.SpeedButton1->click();
-    for (int i = 0; i < lower; ++i)
-        form.SpeedButton3->click();
-    form.SpeedButton5->click();
-}
-
-void StartMarking(TForm1& form, bool mealy)
-{
-    (mealy ? form.RadioButton1 : form.RadioButton2)->click();
-    form.SpeedButton8->click();
-}
-
-QPoint ExposedPoint(QWidget* widget)
-{
-    QWidget* parent = widget->parentWidget();
-    for (int y = 0; y < widget->height(); ++y)
-        for (int x = 0; x < widget->width(); ++x)
-            if (parent->childAt(widget->mapToParent(QPoint(x, y))) == widget)
-                return { x, y };
-    return { -1, -1 };
-}
-
-QPoint ClickablePoint(TPaintLink* line)
-{
-    auto* frame = qobject_cast<TFrame*>(line->parentWidget());
-    if (!frame)
-        return ExposedPoint(line);
-    // On the stroke first, where the tick appears.
-    const QImage& stroke = line->StrokeMask();
-    for (int y = 0; y < stroke.height(); ++y) {
-        for (int x = 0; x < stroke.width(); ++x) {
-            const QPoint p = line->mapToParent(QPoint(x, y));
-            if (stroke.constScanLine(y)[x] && frame->rect().contains(p)
-                && frame->ClickableLineNear(p) == line)
-                return { x, y };
-        }
-    }
-    for (int y = 0; y < line->height(); ++y) {
-        for (int x = 0; x < line->width(); ++x) {
-            const QPoint p = line->mapToParent(QPoint(x, y));
-            if (frame->rect().contains(p) && frame->childAt(p) == line
-                && !frame->ClickableLineNear(p))
-                return { x, y };
-        }
-    }
-    return { -1, -1 };
-}
-
-QPoint WindowPoint(TForm1& form, QWidget* widget, QPoint local)
-{
-    const QPoint inClient = widget->mapTo(form.Client, local);
-    form.ScrollBox->ensureVisible(inClient.x(), inClient.y(), 10, 10);
-    return widget->mapTo(&form, local);
-}
-
-void ClickWindowAt(TForm1& form, QPoint windowPoint)
-{
-    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, windowPoint);
 }

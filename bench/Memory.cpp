@@ -10,6 +10,8 @@
 #include <cstdio>
 
 #include "bench/Harness.h"
+#include "support/MessageRecorder.h"
+#include "support/Selector.h"
 #include "widgets/Fonts.h"
 #include "widgets/MessageBoxes.h"
 #include "window/Unit1.h"
@@ -101,16 +103,16 @@ long PeakOfChild(const MemoryScene& scene)
 
 int RunMemoryChild(const MemoryScene& scene)
 {
-    CountMessages();
+    const testsupport::MessageRecorder messages;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<QWidget> bare;
     if (scene.what == QLatin1String("form")) {
         form = CreateForm();
         if (!ShowAndWaitForFirstPaint(form.get()))
             return 1;
-        ShowVariant(*form, kBenchUpper, kBenchLower);
+        testsupport::ShowVariant(form.get(), kBenchUpper, kBenchLower);
         DrainEvents();
-        StartMarking(*form, true);
+        testsupport::StartMarking(form.get(), true);
     } else if (scene.what == QLatin1String("bare") || scene.what == QLatin1String("caption")) {
         bare = CreateBareWindow(scene.size, scene.panels);
         if (scene.what == QLatin1String("caption")) {
@@ -124,7 +126,7 @@ int RunMemoryChild(const MemoryScene& scene)
         return 2;
     }
     DrainEvents();
-    if (MessageCount() != 0)
+    if (!messages.isEmpty())
         return 3;
     std::printf("%s%ld\n", qPrintable(kPeakTag), PeakResidentKiB());
     std::fflush(stdout);

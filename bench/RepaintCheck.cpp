@@ -9,9 +9,14 @@
 #include "bench/Harness.h"
 #include "controls/PaintLink.h"
 #include "fragments/Catalogue.h"
+#include "support/Selector.h"
+#include "support/Uncovered.h"
+#include "support/WindowClick.h"
 #include "widgets/Panel.h"
 #include "window/FrameRegistry.h"
 #include "window/Unit1.h"
+
+using namespace testsupport;
 
 namespace {
 
@@ -38,8 +43,8 @@ RepaintCheckResult CheckClickRepaints(int upper, int lower, int describeUpperLin
         return result;
     }
     TForm1& form = *f.form;
-    ShowVariant(form, upper, lower);
-    StartMarking(form, true);
+    ShowVariant(&form, upper, lower);
+    StartMarking(&form, true);
     DrainEvents();
 
     const auto frames = FramesOnDisplay(upper, lower);
@@ -64,8 +69,9 @@ RepaintCheckResult CheckClickRepaints(int upper, int lower, int describeUpperLin
                 continue;
             TPaintLink* line = frame->Link(row.lineNumber());
             const QString name = frame->objectName() + QLatin1Char('.') + QLatin1String(row.name);
-            const QPoint local = line ? ClickablePoint(line) : QPoint(-1, -1);
-            if (local.x() < 0) {
+            const std::optional<QPoint> local
+                = line ? UncoveredPoint(line) : std::optional<QPoint>();
+            if (!local) {
                 fail(name + QStringLiteral(" cannot be clicked anywhere"));
                 continue;
             }
@@ -73,11 +79,11 @@ RepaintCheckResult CheckClickRepaints(int upper, int lower, int describeUpperLin
             const bool describe
                 = frame == UpperFrames[upper] && row.lineNumber() == describeUpperLine;
             for (int round = 0; round < 2; ++round) {
-                const QPoint at = WindowPoint(form, line, local);
+                const QPoint at = WindowPoint(&form, line, *local);
                 DrainEvents(); // the repaints of the scrolling, if any
                 counter.reset();
                 const bool before = line->Check();
-                ClickWindowAt(form, at);
+                ClickWindowAt(&form, at);
                 ++result.clicks;
                 const bool repainted
                     = ProcessEventsUntil([&] { return counter.count(line) > 0; }, 2000);

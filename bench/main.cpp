@@ -33,10 +33,18 @@
 #include "bench/RepaintCheck.h"
 #include "controls/PaintLink.h"
 #include "fragments/Catalogue.h"
+#include "support/MessageRecorder.h"
+#include "support/Previews.h"
+#include "support/Selector.h"
+#include "support/Uncovered.h"
+#include "support/WindowClick.h"
+#include "support/WindowFixture.h"
 #include "widgets/Fonts.h"
 #include "widgets/Panel.h"
 #include "window/FrameRegistry.h"
 #include "window/Unit1.h"
+
+using namespace testsupport;
 
 namespace {
 
@@ -63,19 +71,17 @@ TPaintLink* ClickLine()
 // click, in the window's coordinates.
 QPoint PrepareClick(TForm1& form)
 {
-    ShowVariant(form, kBenchUpper, kBenchLower);
-    StartMarking(form, true);
+    ShowVariant(&form, kBenchUpper, kBenchLower);
+    StartMarking(&form, true);
     DrainEvents();
     TPaintLink* line = ClickLine();
     if (!line)
         return { -1, -1 };
     // Where a student clicks: on the stroke, where the tick appears.
-    QPoint local = line->rect().center();
-    if (line->parentWidget()->childAt(line->mapToParent(local)) != line)
-        local = ExposedPoint(line);
-    if (local.x() < 0)
+    const std::optional<QPoint> local = UncoveredPoint(line);
+    if (!local)
         return { -1, -1 };
-    const QPoint at = WindowPoint(form, line, local);
+    const QPoint at = WindowPoint(&form, line, *local);
     DrainEvents();
     return at;
 }
@@ -97,7 +103,7 @@ Probe TakeProbe()
             p.panels.push_back(
                 { QRect(panel->mapTo(&form, QPoint(0, 0)), panel->size()), panel->Color() });
         }
-        ShowVariant(form, kBenchUpper, kBenchLower);
+        ShowVariant(&form, kBenchUpper, kBenchLower);
         DrainEvents();
         p.schemeTree = WidgetTreeShape::of(form.Panel2);
         p.schemeSize = form.Panel2->size();
@@ -165,7 +171,7 @@ void AssemblyForm(benchmark::State& state)
     FormFixture f;
     if (!Ready(state, f))
         return;
-    ShowVariant(*f.form, kBenchUpper, kBenchLower);
+    ShowVariant(f.form.get(), kBenchUpper, kBenchLower);
     DrainEvents();
     for (auto _ : state) {
         f.form->AssembleScheme();
@@ -205,7 +211,7 @@ void PaintForm(benchmark::State& state)
     FormFixture f;
     if (!Ready(state, f))
         return;
-    ShowVariant(*f.form, kBenchUpper, kBenchLower);
+    ShowVariant(f.form.get(), kBenchUpper, kBenchLower);
     DrainEvents();
     QImage image = SchemeImage(f.form->Panel2->size());
     for (auto _ : state)
@@ -238,7 +244,7 @@ void ClickForm(benchmark::State& state)
     counter.watch(line);
     for (auto _ : state) {
         const int before = counter.count(line);
-        ClickWindowAt(*f.form, at);
+        ClickWindowAt(f.form.get(), at);
         if (!ProcessEventsUntil([&] { return counter.count(line) > before; })) {
             state.SkipWithError("a click on the line did not repaint it");
             break;
@@ -260,10 +266,10 @@ void ClickDelivery(benchmark::State& state)
         state.SkipWithError("the vertex to click is missing");
         return;
     }
-    const QPoint at = WindowPoint(*f.form, vertex, vertex->rect().center());
+    const QPoint at = WindowPoint(f.form.get(), vertex, vertex->rect().center());
     DrainEvents();
     for (auto _ : state)
-        ClickWindowAt(*f.form, at);
+        ClickWindowAt(f.form.get(), at);
 }
 
 void ClickFloor(benchmark::State& state, const Probe& probe)
@@ -339,7 +345,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write the preview pictures\n");
         return 1;
     }
-    CountMessages();
+    // A benchmark that meets a message box has gone wrong.
+    const MessageRecorder messages;
 
     std::printf("machine: nproc %d, %s, Qt %s, platform %s\n", Nproc(), qPrintable(CpuModel()),
         qVersion(), qPrintable(QGuiApplication::platformName()));
@@ -418,8 +425,8 @@ int main(int argc, char** argv)
                 "one, %s\n",
         check.clicks, kFragmentCount, check.mostRepainted, check.violations ? "FAIL" : "PASS");
     const int violations = check.violations;
-    if (MessageCount() != 0)
-        std::printf("error: the window showed %d message boxes\n", MessageCount());
+    if (int(messages.size()) != 0)
+        std::printf("error: the window showed %d message boxes\n", int(messages.size()));
 
     const auto timeRatio = [&](const std::string& figure) {
         const double ours = reporter.medianMicroseconds(figure + "_form");
@@ -441,5 +448,5 @@ int main(int argc, char** argv)
     for (const Ratio& r : ratios)
         PrintRatio(r);
     std::fflush(stdout);
-    return violations != 0 || reporter.failed() || MessageCount() != 0 ? 1 : 0;
+    return violations != 0 || reporter.failed() || int(messages.size()) != 0 ? 1 : 0;
 }

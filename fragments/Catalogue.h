@@ -8,8 +8,10 @@
 
 #include "controls/LinkKind.h"
 
-// The fixed drawings of the frames, as data. One builder (TFrame) makes any
-// frame from its FrameLayout; nothing else about a drawing lives in code.
+// The fixed drawings of the frames, as data. One builder (TFrame, Frame.cpp)
+// makes any frame from its FrameLayout. The layouts name each control's font
+// and colour by role; what a role means (face, size, colour) is the
+// builder's.
 
 enum class ControlKind : std::uint8_t { Oval, Kvadrat, Romb, Link };
 

@@ -16,18 +16,22 @@
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"
 #include "fragments/Start.h"
-#include "testsupport.h"
+#include "support/Pixels.h"
+#include "support/WindowClick.h"
+#include "support/WindowFixture.h"
 #include "widgets/Panel.h"
 #include "window/ExerciseState.h"
 #include "window/FrameRegistry.h"
 #include "window/Unit1.h"
 
+using testsupport::ClickThroughWindow;
 using testsupport::Render;
 using testsupport::WindowFixture;
 
 namespace {
 
-// Design tops of the four frames inside the scheme panel (its bevel is 1 px).
+// Tops of the four frames inside the scheme panel, as the assembly stacks
+// them below its 1 px bevel.
 constexpr int kStartTop = 1;
 constexpr int kUpperTop = 26;
 constexpr int kLowerTop = 276;
@@ -314,8 +318,7 @@ void tst_Assembly::clicksReachTheFrameOnShow()
     MarkingLocked = 0;
     auto clickEntry = [&](TFrame* frame) {
         TPaintLink* line = frame->Link(1);
-        const QPoint p = line->mapTo(&form, QPoint(line->width() / 2, line->height() / 2));
-        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, p);
+        ClickThroughWindow(&form, line, QPoint(line->width() / 2, line->height() / 2));
         return line;
     };
     ShowVariant(form, 0, 0);

@@ -10,15 +10,20 @@
 #include <map>
 #include <memory>
 
+#include "controls/PaintLink.h"
 #include "fragments/Catalogue.h"
 #include "fragments/End__.h"
-#include "strokes.h"
-#include "testsupport.h"
+#include "fragments/GSA.h"
+#include "support/Pixels.h"
+#include "support/Previews.h"
+#include "support/Strokes.h"
+#include "support/WindowClick.h"
+#include "support/WindowFixture.h"
+#include "widgets/Fonts.h"
 #include "widgets/Image.h"
 #include "window/FrameRegistry.h"
 #include "window/MyLabel.h"
 
-using namespace strokes;
 using namespace testsupport;
 
 namespace {
@@ -368,7 +373,7 @@ void tst_Fairness::fragment2AcceptsTheRulesMarking()
 
     const auto verdict = [&] {
         form->SpeedButton9Click();
-        return f.messages.isEmpty() ? QString() : f.messages.messages.last().text;
+        return f.messages.isEmpty() ? QString() : f.messages[f.messages.size() - 1].text;
     };
     QCOMPARE(verdict(), QStringLiteral("Разметка ГСА произведена верно"));
     tick(fragment2, 3);

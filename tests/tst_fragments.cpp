@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QtTest>
 
-#include <climits>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -19,28 +19,14 @@
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"
 #include "fragments/Start.h"
-#include "window/ExerciseState.h"
+#include "support/AnswerKey.h"
+#include "support/Pixels.h"
+#include "support/Uncovered.h"
+#include "support/WindowFixture.h"
+
+using namespace testsupport;
 
 namespace {
-
-// The answer key as the course gives it: answer lines and the other
-// clickable lines of every fragment; all other lines are not clickable.
-struct Key {
-    std::set<int> answers;
-    std::set<int> others;
-};
-const Key kKey[10] = {
-    { { 1, 2 }, { 3, 4, 5, 8, 11, 12, 14 } },
-    { { 1, 2, 3 }, { 4, 5, 9, 11, 12, 14 } },
-    { { 1, 2, 3 }, { 4, 5, 9, 11, 12, 14, 17 } },
-    { { 20, 2 }, { 1, 3, 4, 9, 12, 17, 18, 21 } },
-    { { 1, 2 }, { 3, 4, 9, 11, 12, 16, 17 } },
-    { { 20, 2 }, { 1, 3, 4, 14, 16, 18, 21 } },
-    { { 1, 2, 3 }, { 4, 5, 9, 11, 12, 14 } },
-    { { 20, 2 }, { 1, 4, 8, 9, 12, 17, 18, 21 } },
-    { { 20, 21 }, { 1, 2, 8, 9, 12, 17, 19 } },
-    { { 20, 2 }, { 1, 3, 4, 8, 9, 12, 17, 19 } },
-};
 
 // Vertex captions of the lower twins ("K1" = PaintKvadrat1, "R2" = PaintRomb2).
 const char* const kLowerCaptions[10] = {
@@ -88,8 +74,6 @@ std::vector<TPaintLink*> Lines(const QWidget* frame)
     return { list.begin(), list.end() };
 }
 
-int LineNumber(const QObject* line) { return line->objectName().mid(9).toInt(); }
-
 // A frame shown in a window of its own, as the scheme panel holds it: the
 // host has the window's font, so controls without a font follow it. Clicks
 // go through the window system, so Qt's hit test picks the control.
@@ -110,36 +94,15 @@ struct Shown {
         QTest::mouseClick(host.windowHandle(), Qt::LeftButton, {}, frame->mapTo(&host, framePos));
     }
 
-    // A point of the control where it is the topmost control of its frame,
-    // the centre-most one; (-1, -1) when others cover it everywhere.
-    QPoint topmostPoint(const QWidget* control) const
-    {
-        const QRect r = control->geometry().intersected(frame->rect());
-        QPoint best(-1, -1);
-        int bestDistance = INT_MAX;
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            for (int x = r.left(); x <= r.right(); ++x) {
-                if (frame->childAt(x, y) != control)
-                    continue;
-                const int distance = (QPoint(x, y) - r.center()).manhattanLength();
-                if (distance < bestDistance) {
-                    bestDistance = distance;
-                    best = QPoint(x, y);
-                }
-            }
-        }
-        return best;
-    }
-
-    // Clicks line n where it is topmost; fails the test if there is no such point.
+    // Clicks line n where nothing covers it, nearest its centre; fails the
+    // test if there is no such point.
     void clickLine(int n)
     {
         TPaintLink* line = frame->Link(n);
         QVERIFY2(line, qPrintable(QStringLiteral("no PaintLink%1").arg(n)));
-        const QPoint p = topmostPoint(line);
-        QVERIFY2(
-            p.x() >= 0, qPrintable(QStringLiteral("PaintLink%1 is covered everywhere").arg(n)));
-        click(p);
+        const std::optional<QPoint> p = UncoveredPoint(line);
+        QVERIFY2(p, qPrintable(QStringLiteral("PaintLink%1 is covered everywhere").arg(n)));
+        click(line->mapToParent(*p));
     }
 
     QWidget host;
@@ -151,38 +114,13 @@ std::function<TFrame*(QWidget*)> Fragment(int digit, bool lower)
     return [=](QWidget* owner) { return CreateFragment(digit, lower, owner); };
 }
 
-QImage Render(QWidget* widget)
-{
-    QImage image(widget->size(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    widget->render(&image);
-    return image;
-}
-
-// Pixels of a rectangle whose colour passes the test.
-template <typename Test> int CountPixels(const QImage& image, const QRect& rect, Test test)
-{
-    int count = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            count += test(image.pixelColor(x, y));
-    return count;
-}
-
-bool IsBlue(const QColor& c) { return c.blue() > 200 && c.red() < 90 && c.green() < 90; }
-bool IsDark(const QColor& c) { return c.red() < 90 && c.green() < 90 && c.blue() < 90; }
-
 } // namespace
 
 class tst_Fragments : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetExerciseState();
-        ResetFragmentState();
-    }
+    void init() { ResetProgramState(); }
 
     void frameClasses_data();
     void frameClasses();
@@ -546,18 +484,16 @@ void tst_Fragments::answerKey()
         QCOMPARE((right - right0) + (wrong - wrong0), 1);
         (right > right0 ? answers : others).insert(LineNumber(line));
     }
-    QCOMPARE(answers, kKey[digit].answers);
-    QCOMPARE(others, kKey[digit].others);
+    QCOMPARE(answers, AnswerKey(digit).answers);
+    QCOMPARE(others, AnswerKey(digit).others);
     const std::size_t clickable = answers.size() + others.size();
-    QVERIFY(clickable == 9 || clickable == 10);
     QCOMPARE(clickable, std::size_t(digit == 2 || digit == 3 || digit == 7 || digit == 9 ? 10 : 9));
 }
 
 void tst_Fragments::answerLineCount()
 {
-    const int expected[10] = { 2, 3, 3, 2, 2, 2, 3, 2, 2, 2 };
     for (int d = 0; d < 10; ++d)
-        QCOMPARE(AnswerLineCount(d), expected[d]);
+        QCOMPARE(AnswerLineCount(d), int(AnswerKey(d).answers.size()));
 }
 
 void tst_Fragments::lockedClickChangesNothing()
@@ -659,22 +595,22 @@ void tst_Fragments::clickingAnswerLines()
     QFETCH(int, digit);
     QFETCH(bool, lower);
     MarkingLocked = 0;
+    const FragmentKey& key = AnswerKey(digit);
     Shown shown(Fragment(digit, lower));
     // Every clickable line can be reached by the mouse somewhere.
-    for (int n : kKey[digit].others)
-        QVERIFY2(shown.topmostPoint(shown.frame->Link(n)).x() >= 0,
+    for (int n : key.others)
+        QVERIFY2(UncoveredPoint(shown.frame->Link(n)),
             qPrintable(QStringLiteral("PaintLink%1 is covered everywhere").arg(n)));
-    for (int n : kKey[digit].answers)
+    for (int n : key.answers)
         shown.clickLine(n);
-    QCOMPARE(RightMarksOf(digit, lower), AnswerLineCount(digit));
-    QCOMPARE(RightMarksOf(digit, lower), int(kKey[digit].answers.size()));
+    QCOMPARE(RightMarksOf(digit, lower), int(key.answers.size()));
     QCOMPARE(WrongMarksOf(digit, lower), 0);
-    for (int n : kKey[digit].answers)
+    for (int n : key.answers)
         QCOMPARE(shown.frame->Link(n)->Check(), true);
 
-    shown.clickLine(*kKey[digit].others.begin());
+    shown.clickLine(*key.others.begin());
     QCOMPARE(WrongMarksOf(digit, lower), 1);
-    QCOMPARE(RightMarksOf(digit, lower), AnswerLineCount(digit));
+    QCOMPARE(RightMarksOf(digit, lower), int(key.answers.size()));
     // The twin's counters never move.
     QCOMPARE(RightMarksOf(digit, !lower), 0);
     QCOMPARE(WrongMarksOf(digit, !lower), 0);
@@ -687,10 +623,9 @@ void tst_Fragments::nonClickableLinesIgnoreClicks()
     MarkingLocked = 0;
     Shown zero(Fragment(0, false));
     for (int n : { 6, 7, 9, 10, 13, 15, 16 }) {
-        const QPoint p = zero.topmostPoint(zero.frame->Link(n));
-        if (p.x() < 0)
-            continue;
-        zero.click(p);
+        TPaintLink* line = zero.frame->Link(n);
+        if (const std::optional<QPoint> p = UncoveredPoint(line))
+            zero.click(line->mapToParent(*p));
     }
     for (TPaintLink* line : Lines(zero.frame))
         QCOMPARE(line->Tag(), 0);

@@ -10,14 +10,20 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
 #include "controls/PaintLink.h"
-#include "testsupport.h"
+#include "support/MessageRecorder.h"
+#include "support/Previews.h"
+#include "support/Uncovered.h"
+#include "support/WindowClick.h"
+#include "support/WindowFixture.h"
+#include "widgets/Fonts.h"
 #include "widgets/Panel.h"
+#include "window/ExerciseState.h"
 #include "window/FrameRegistry.h"
 #include "window/MyLabel.h"
 
@@ -112,22 +118,12 @@ qint64 SchemeObjects(TForm1* form)
     return count;
 }
 
-// A point of the control that no later sibling covers.
-QPoint ExposedPoint(QWidget* control)
-{
-    QWidget* parent = control->parentWidget();
-    for (int y = 0; y < control->height(); ++y)
-        for (int x = 0; x < control->width(); ++x)
-            if (parent->childAt(control->mapToParent(QPoint(x, y))) == control)
-                return { x, y };
-    return {};
-}
-
 // One run of the program, as main() runs it, with the student's actions
 // played in its event loop. Returns a fault, or an empty string.
 QString RunProgram(bool mealy, int assemblies)
 {
     QString fault;
+    MessageRecorder messages;
     ResetProgramState();
     auto form = std::make_unique<TForm1>();
     TForm1* f = form.get();
@@ -167,7 +163,8 @@ QString RunProgram(bool mealy, int assemblies)
         if (mealy) {
             for (TFrame* frame : f->Panel2->findChildren<TFrame*>(Qt::FindDirectChildrenOnly))
                 for (TPaintLink* line : frame->findChildren<TPaintLink*>())
-                    ClickThroughWindow(f, line, ExposedPoint(line));
+                    if (const std::optional<QPoint> p = UncoveredPoint(line))
+                        ClickThroughWindow(f, line, *p);
         } else {
             for (int n = 1; n <= 10; n += 2)
                 ClickThroughWindow(f, StateLabels[n], { 2, 2 });
@@ -183,6 +180,14 @@ QString RunProgram(bool mealy, int assemblies)
     const int exitCode = QApplication::exec();
     if (exitCode != 0 && fault.isEmpty())
         fault = QStringLiteral("EXIT did not end the event loop");
+    // Every line ticked, or half the labels uncovered: the one box of the
+    // run is the failed check's.
+    const bool failedCheck = messages.size() == 1 && messages[0].kind == MessageKind::Error
+        && messages[0].text == QStringLiteral("Разметка ГСА произведена неверно");
+    if (!failedCheck && fault.isEmpty())
+        fault = QStringLiteral("%1 boxes instead of the failed check's: %2")
+                    .arg(messages.size())
+                    .arg(messages.texts().join(QStringLiteral(" | ")));
 
     form.reset();
     DeleteDeferred();
@@ -215,7 +220,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, mealy);
         PreviewFolder previews;
-        MessageRecorder messages;
+        QVERIFY(previews.isValid());
 
         // A first, short run lets Qt create what it keeps for the process
         // (style, fonts, platform objects).
@@ -232,9 +237,6 @@ private Q_SLOTS:
                         + object->objectName();
         QVERIFY2(left.isEmpty(),
             qPrintable(QStringLiteral("left alive: ") + left.join(QStringLiteral(", "))));
-        // The one box of the run is the failed check.
-        QCOMPARE(messages.texts().count(QStringLiteral("Разметка ГСА произведена неверно")),
-            messages.size());
 
 #if defined(__SANITIZE_ADDRESS__)
         // Everything the run allocated and no longer reaches.

@@ -5,148 +5,87 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
-#include <memory>
-#include <set>
-#include <vector>
+#include <optional>
 
 #include "controls/PaintLink.h"
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"
-#include "widgets/MessageBoxes.h"
+#include "support/AnswerKey.h"
+#include "support/Pixels.h"
+#include "support/Selector.h"
+#include "support/Uncovered.h"
+#include "support/WindowClick.h"
+#include "support/WindowFixture.h"
 #include "widgets/Panel.h"
 #include "window/ExerciseState.h"
 #include "window/FrameRegistry.h"
 #include "window/MyLabel.h"
-#include "window/Unit1.h"
+
+using namespace testsupport;
 
 namespace {
 
-// The answer key as the course states it, and one clickable line per
-// fragment that is not an answer line.
-const std::vector<int> kAnswerLines[10] = {
-    { 1, 2 },
-    { 1, 2, 3 },
-    { 1, 2, 3 },
-    { 20, 2 },
-    { 1, 2 },
-    { 20, 2 },
-    { 1, 2, 3 },
-    { 20, 2 },
-    { 20, 21 },
-    { 20, 2 },
-};
-const int kWrongLine[10] = { 3, 4, 4, 1, 3, 1, 4, 1, 1, 1 };
+// A clickable line of a fragment that is not an answer line.
+int WrongLine(int digit) { return *AnswerKey(digit).others.begin(); }
 
-struct Message {
-    MessageKind kind;
-    QString title;
-    QString text;
-};
-
-class Exercise {
+// A window from the program's start state, on the screen, and the student's
+// actions in it.
+class Exercise : public WindowFixture {
 public:
-    Exercise()
-    {
-        ResetExerciseState();
-        ResetFragmentState();
-        ResetStateLabels();
-        SetMessageHook([this](MessageKind kind, const QString& title, const QString& text) {
-            messages.push_back({ kind, title, text });
-        });
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    ~Exercise()
-    {
-        form.reset();
-        SetMessageHook({});
-    }
+    Exercise() { QVERIFY(show()); }
 
-    // Steps the digits with the single-digit buttons and shows the scheme.
-    void show(int upper, int lower)
-    {
-        for (int i = 0; i < upper; ++i)
-            QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
-        for (int i = 0; i < lower; ++i)
-            QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
-        QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
-    }
+    void show(int upper, int lower) { ShowVariant(form.get(), upper, lower); }
+    using WindowFixture::show;
 
-    void go(bool mealy)
-    {
-        QTest::mouseClick(mealy ? form->RadioButton1 : form->RadioButton2, Qt::LeftButton);
-        QVERIFY(form->SpeedButton8->isEnabled());
-        QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
-    }
-
-    // Clicks a widget of the scheme through the window, so that the
-    // toolkit's hit test decides who gets the click.
-    void clickAt(QWidget* target, QPoint local)
-    {
-        const QPoint inClient = target->mapTo(form->Client, local);
-        form->ScrollBox->ensureVisible(inClient.x(), inClient.y(), 10, 10);
-        const QPoint inWindow = target->mapTo(form.get(), local);
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, inWindow);
-        // Keep clicks apart so that two never make a double-click.
-        QTest::qWait(1);
-    }
-
-    // A point of the line where no later control of its frame covers it.
-    static QPoint exposedPoint(TPaintLink* line)
-    {
-        QWidget* frame = line->parentWidget();
-        for (int y = 0; y < line->height(); ++y)
-            for (int x = 0; x < line->width(); ++x)
-                if (frame->childAt(line->mapToParent(QPoint(x, y))) == line)
-                    return { x, y };
-        return { -1, -1 };
-    }
+    void go(bool mealy) { QVERIFY(StartMarking(form.get(), mealy)); }
 
     void clickLine(TFrame* frame, int n)
     {
         TPaintLink* line = frame->Link(n);
         QVERIFY2(line, qPrintable(QStringLiteral("no PaintLink%1").arg(n)));
-        const QPoint p = exposedPoint(line);
-        QVERIFY2(p.x() >= 0, qPrintable(QStringLiteral("PaintLink%1 is covered").arg(n)));
-        clickAt(line, p);
+        const std::optional<QPoint> p = UncoveredPoint(line);
+        QVERIFY2(p, qPrintable(QStringLiteral("PaintLink%1 is covered").arg(n)));
+        ClickThroughWindow(form.get(), line, *p);
+    }
+
+    void clickAnswerLines(TFrame* frame, int digit)
+    {
+        for (int n : AnswerKey(digit).answers)
+            clickLine(frame, n);
     }
 
     void clickLabel(int n)
     {
         QVERIFY(StateLabels[n]);
-        clickAt(StateLabels[n], QPoint(2, StateLabels[n]->height() / 2));
+        ClickThroughWindow(form.get(), StateLabels[n], QPoint(2, StateLabels[n]->height() / 2));
     }
 
-    // Presses "OK" and returns the box it showed.
-    Message check()
+    // Presses "OK" and returns the box it showed; nothing unless it showed
+    // exactly one.
+    std::optional<Message> check()
     {
-        const size_t before = messages.size();
+        const qsizetype before = messages.size();
         QTest::mouseClick(form->SpeedButton9, Qt::LeftButton);
         if (messages.size() != before + 1)
-            return { MessageKind::Information, QStringLiteral("none"), QString() };
-        return messages.back();
+            return std::nullopt;
+        return messages[before];
     }
-
-    std::unique_ptr<TForm1> form;
-    std::vector<Message> messages;
 };
 
-bool isRight(const Message& m)
+bool isRight(const std::optional<Message>& m)
 {
-    return m.kind == MessageKind::Information && m.title == QLatin1String("Information")
-        && m.text == QStringLiteral("Разметка ГСА произведена верно");
+    return m && m->kind == MessageKind::Information && m->title == QLatin1String("Information")
+        && m->text == QStringLiteral("Разметка ГСА произведена верно");
 }
 
-bool isWrong(const Message& m)
+bool isWrong(const std::optional<Message>& m)
 {
-    return m.kind == MessageKind::Error && m.title == QLatin1String("Error")
-        && m.text == QStringLiteral("Разметка ГСА произведена неверно");
+    return m && m->kind == MessageKind::Error && m->title == QLatin1String("Error")
+        && m->text == QStringLiteral("Разметка ГСА произведена неверно");
 }
 
 } // namespace
@@ -154,26 +93,7 @@ bool isWrong(const Message& m)
 class tst_Marking : public QObject {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_previews;
-    QString m_oldCwd;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_previews.isValid());
-        for (int d = 0; d < 10; ++d) {
-            QImage picture(230, 250, QImage::Format_RGB888);
-            picture.fill(QColor::fromHsv(d * 36, 200, 200));
-            QVERIFY(
-                picture.save(m_previews.filePath(QStringLiteral("trigger%1.bmp").arg(d)), "BMP"));
-        }
-        m_oldCwd = QDir::currentPath();
-        QDir::setCurrent(m_previews.path());
-    }
-
-    void cleanupTestCase() { QDir::setCurrent(m_oldCwd); }
-
     void goTurnsTheSelectorIntoTheCheck_data()
     {
         QTest::addColumn<bool>("mealy");
@@ -255,27 +175,25 @@ private Q_SLOTS:
                 TFrame* low = LowerFrames[lower];
                 QVERIFY2(up && low && EndFrame, variant);
 
-                for (int n : kAnswerLines[upper])
-                    ex.clickLine(up, n);
-                for (int n : kAnswerLines[lower])
-                    ex.clickLine(low, n);
-                ex.clickLine(EndFrame, 1);
+                ex.clickAnswerLines(up, upper);
+                ex.clickAnswerLines(low, lower);
+                ex.clickLine(EndFrame, kEndAnswerLine);
                 QVERIFY2(isRight(ex.check()), variant);
 
                 // One line too many, in either fragment, is wrong; taking it
                 // back is right again.
-                ex.clickLine(up, kWrongLine[upper]);
+                ex.clickLine(up, WrongLine(upper));
                 QVERIFY2(isWrong(ex.check()), variant);
-                ex.clickLine(up, kWrongLine[upper]);
+                ex.clickLine(up, WrongLine(upper));
                 QVERIFY2(isRight(ex.check()), variant);
-                ex.clickLine(low, kWrongLine[lower]);
+                ex.clickLine(low, WrongLine(lower));
                 QVERIFY2(isWrong(ex.check()), variant);
-                ex.clickLine(low, kWrongLine[lower]);
+                ex.clickLine(low, WrongLine(lower));
                 QVERIFY2(isRight(ex.check()), variant);
                 QCOMPARE(ex.form->Label12->text(), QStringLiteral("Осталось: 1"));
 
                 // Without the end line the marking is wrong: the third failure.
-                ex.clickLine(EndFrame, 1);
+                ex.clickLine(EndFrame, kEndAnswerLine);
                 QVERIFY2(isWrong(ex.check()), variant);
                 QVERIFY2(!ex.form->isVisible(), variant);
             }
@@ -290,9 +208,8 @@ private Q_SLOTS:
         // Two of the three answer lines of fragment 1 are too few.
         ex.clickLine(UpperFrames[1], 1);
         ex.clickLine(UpperFrames[1], 2);
-        for (int n : kAnswerLines[1])
-            ex.clickLine(LowerFrames[1], n);
-        ex.clickLine(EndFrame, 1);
+        ex.clickAnswerLines(LowerFrames[1], 1);
+        ex.clickLine(EndFrame, kEndAnswerLine);
         QVERIFY(isWrong(ex.check()));
         ex.clickLine(UpperFrames[1], 3);
         QVERIFY(isRight(ex.check()));
@@ -340,13 +257,11 @@ private Q_SLOTS:
         ex.clickLabel(1);
         QCOMPARE(StateLabels[1]->text(), QStringLiteral("a1 "));
 
-        // What the student sees: red pixels where the uncovered name stands.
-        QImage shot = StateLabels[1]->grab().toImage();
-        bool red = false;
-        for (int y = 0; y < shot.height() && !red; ++y)
-            for (int x = 0; x < shot.width() && !red; ++x)
-                red = shot.pixelColor(x, y) == QColor(255, 0, 0);
-        QVERIFY(red);
+        // What the student sees: the uncovered name in red (smoothed at its
+        // edges), nothing of the black cover.
+        const QImage shot = StateLabels[1]->grab().toImage();
+        QVERIFY(CountPixels(shot, shot.rect(), IsRed) >= 5);
+        QVERIFY(!HasPixel(shot, IsDark));
     }
 
     void mooreLinesShowNoTicks()
@@ -355,7 +270,7 @@ private Q_SLOTS:
         ex.show(0, 0);
         ex.go(false);
         ex.clickLine(UpperFrames[0], 1);
-        ex.clickLine(EndFrame, 1);
+        ex.clickLine(EndFrame, kEndAnswerLine);
         QVERIFY(!UpperFrames[0]->Link(1)->Check());
         QVERIFY(!EndFrame->Link(1)->Check());
         // The counters still move; the Moore check does not read them.
@@ -372,14 +287,12 @@ private Q_SLOTS:
         ex.go(true);
         QVERIFY(isWrong(ex.check()));
         QCOMPARE(ex.form->Label12->text(), QStringLiteral("Осталось: 2"));
-        for (int n : kAnswerLines[0]) {
-            ex.clickLine(UpperFrames[0], n);
-            ex.clickLine(LowerFrames[0], n);
-        }
-        ex.clickLine(EndFrame, 1);
+        ex.clickAnswerLines(UpperFrames[0], 0);
+        ex.clickAnswerLines(LowerFrames[0], 0);
+        ex.clickLine(EndFrame, kEndAnswerLine);
         QVERIFY(isRight(ex.check()));
         QCOMPARE(ex.form->Label12->text(), QStringLiteral("Осталось: 2"));
-        ex.clickLine(EndFrame, 1);
+        ex.clickLine(EndFrame, kEndAnswerLine);
         QVERIFY(isWrong(ex.check()));
         QCOMPARE(ex.form->Label12->text(), QStringLiteral("Осталось: 1"));
         QVERIFY(ex.form->isVisible());
@@ -418,11 +331,9 @@ private Q_SLOTS:
             QCOMPARE(StateLabels[10]->pos(), QPoint(StateLabelLeft[5][6], StateLabelTop[5][6]));
             return;
         }
-        for (int n : kAnswerLines[2])
-            ex.clickLine(UpperFrames[2], n);
-        for (int n : kAnswerLines[5])
-            ex.clickLine(LowerFrames[5], n);
-        ex.clickLine(EndFrame, 1);
+        ex.clickAnswerLines(UpperFrames[2], 2);
+        ex.clickAnswerLines(LowerFrames[5], 5);
+        ex.clickLine(EndFrame, kEndAnswerLine);
         QVERIFY(isRight(ex.check()));
     }
 };

@@ -22,9 +22,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "testsupport.h"
+#include "support/Pixels.h"
+#include "support/WindowClick.h"
+#include "support/WindowFixture.h"
 #include "widgets/Image.h"
 #include "widgets/PreviewLoader.h"
+#include "window/ExerciseState.h"
 #include "window/FrameRegistry.h"
 
 using namespace testsupport;
@@ -220,7 +223,7 @@ void tst_PreviewFiles::badPreview()
         image.fill(Qt::red);
         QVERIFY(image.save(path, "PNG"));
     } else if (fault == "folder") {
-        QVERIFY(QDir(f.previews.dir.path()).mkdir(name));
+        QVERIFY(QDir(f.previews.path()).mkdir(name));
     } else if (fault == "dangling link") {
         QVERIFY(QFile::link(f.previews.filePath(QStringLiteral("gone.bmp")), path));
     } else if (fault == "device link") {
@@ -333,8 +336,8 @@ void tst_PreviewFiles::goodPreview()
     QCOMPARE(shown.pixelColor(picture.width() - 1, picture.height() - 1), color);
 }
 
-// A picture larger than the design one makes the content, and so the scroll
-// range, larger; the student can scroll to its far corner.
+// A picture larger than the 230 x 250 one laid out makes the content, and so
+// the scroll range, larger; the student can scroll to its far corner.
 void tst_PreviewFiles::contentFollowsPicture()
 {
     WindowFixture f;
@@ -349,7 +352,7 @@ void tst_PreviewFiles::contentFollowsPicture()
     const int downBefore = down->maximum();
     QWidget* viewport = form->ScrollBox->viewport();
 
-    QVERIFY(WritePreview(f.previews.dir.path(), 1, { 300, 420 }));
+    QVERIFY(WritePreview(f.previews.path(), 1, { 300, 420 }));
     ClickThroughWindow(form, form->SpeedButton3, { 11, 11 });
     QVERIFY(f.messages.isEmpty());
 

@@ -29,8 +29,15 @@
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"
-#include "testsupport.h"
+#include "support/AnswerKey.h"
+#include "support/MessageRecorder.h"
+#include "support/Previews.h"
+#include "support/Uncovered.h"
+#include "support/WindowClick.h"
+#include "support/WindowFixture.h"
+#include "widgets/Fonts.h"
 #include "widgets/Panel.h"
+#include "window/ExerciseState.h"
 #include "window/FrameRegistry.h"
 #include "window/MyLabel.h"
 
@@ -183,6 +190,11 @@ private:
             : widget->objectName();
     }
 
+    static QList<TPaintLink*> LinesOf(const TFrame* frame)
+    {
+        return frame->findChildren<TPaintLink*>(Qt::FindDirectChildrenOnly);
+    }
+
     // The frames on display, top to bottom, or none before the first
     // assembly.
     QList<TFrame*> frames() const
@@ -240,11 +252,8 @@ private:
             return { m_form->Panel2, pointIn(m_form->Panel2) };
         TPaintLink* line = pick(lines);
         QPoint p = pointIn(line);
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            if (line->parentWidget()->childAt(line->mapToParent(p)) == line)
-                break;
+        for (int attempt = 0; attempt < 8 && !IsUncovered(line, p); ++attempt)
             p = pointIn(line);
-        }
         return { line, p };
     }
 
@@ -297,7 +306,7 @@ private:
             // the bare surface.
             const QPoint p = pointIn(m_form.get());
             note(QStringLiteral("click the window at (%1, %2)").arg(p.x()).arg(p.y()));
-            QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, p);
+            ClickWindowAt(m_form.get(), p);
             QTest::qWait(1);
         } else if (kind < 950) {
             drag();
@@ -317,9 +326,7 @@ private:
         const auto [from, a] = target();
         const auto [to, b]
             = uniform(0, 1) ? target() : std::pair<QWidget*, QPoint>(from, pointIn(from));
-        const QPoint inClient = from->mapTo(m_form->Client, a);
-        m_form->ScrollBox->ensureVisible(inClient.x(), inClient.y(), 10, 10);
-        const QPoint start = from->mapTo(m_form.get(), a);
+        const QPoint start = WindowPoint(m_form.get(), from, a);
         QPoint end = to->mapTo(m_form.get(), b);
         end.setX(std::clamp(end.x(), 0, m_form->width() - 1));
         end.setY(std::clamp(end.y(), 0, m_form->height() - 1));
@@ -362,17 +369,6 @@ private:
         QTest::qWait(1);
     }
 
-    // A point of the control where no later sibling covers it.
-    static std::optional<QPoint> exposedPoint(QWidget* control)
-    {
-        QWidget* parent = control->parentWidget();
-        for (int y = 0; y < control->height(); ++y)
-            for (int x = 0; x < control->width(); ++x)
-                if (parent->childAt(control->mapToParent(QPoint(x, y))) == control)
-                    return QPoint(x, y);
-        return std::nullopt;
-    }
-
     // A student who knows the answer: ticks exactly the answer lines and the
     // end line (Mealy), or uncovers every label (Moore).
     void markTheAnswer()
@@ -385,26 +381,24 @@ private:
         note(QStringLiteral("mark the answer"));
         QList<QWidget*> toClick;
         if (m_form->MealyMode == 1) {
-            const auto collect = [&toClick](TFrame* frame, const FrameLayout& layout, bool end) {
-                for (const ControlLayout& row : layout.controls) {
-                    if (!row.isLink())
-                        continue;
-                    TPaintLink* line = frame->Link(row.lineNumber());
-                    const bool wanted = end || (row.isClickable() && row.click == 1);
+            const auto collect = [&toClick](TFrame* frame, const FragmentKey* key) {
+                for (TPaintLink* line : LinesOf(frame)) {
+                    const bool wanted = key ? key->isAnswer(LineNumber(line))
+                                            : LineNumber(line) == kEndAnswerLine;
                     if ((line->Tag() == 1) != wanted)
                         toClick << line;
                 }
             };
-            collect(UpperFrames[ShownUpper], FragmentLayout(ShownUpper, false), false);
-            collect(LowerFrames[ShownLower], FragmentLayout(ShownLower, true), false);
-            collect(EndFrame, EndLayout(), true);
+            collect(UpperFrames[ShownUpper], &AnswerKey(ShownUpper));
+            collect(LowerFrames[ShownLower], &AnswerKey(ShownLower));
+            collect(EndFrame, nullptr);
         } else {
             for (int n = 1; n <= 10; ++n)
                 if (!StateLabels[n]->IsUncovered())
                     toClick << StateLabels[n].data();
         }
         for (QWidget* control : toClick)
-            if (const std::optional<QPoint> p = exposedPoint(control))
+            if (const std::optional<QPoint> p = UncoveredPoint(control))
                 ClickThroughWindow(m_form.get(), control, *p);
         if (uniform(0, 1)) {
             note(QStringLiteral("click \"OK\""));
@@ -422,19 +416,15 @@ private:
                     return false;
             return true;
         }
-        const auto fragmentRight = [](TFrame* frame, int digit, bool lower) {
-            for (const ControlLayout& row : FragmentLayout(digit, lower).controls) {
-                if (!row.isLink())
-                    continue;
-                const bool ticked = frame->Link(row.lineNumber())->Tag() == 1;
-                if (ticked != (row.isClickable() && row.click == 1))
+        const auto fragmentRight = [](TFrame* frame, int digit) {
+            for (TPaintLink* line : LinesOf(frame))
+                if ((line->Tag() == 1) != AnswerKey(digit).isAnswer(LineNumber(line)))
                     return false;
-            }
             return true;
         };
-        return fragmentRight(UpperFrames[ShownUpper], ShownUpper, false)
-            && fragmentRight(LowerFrames[ShownLower], ShownLower, true)
-            && EndFrame->Link(1)->Tag() == 1;
+        return fragmentRight(UpperFrames[ShownUpper], ShownUpper)
+            && fragmentRight(LowerFrames[ShownLower], ShownLower)
+            && EndFrame->Link(kEndAnswerLine)->Tag() == 1;
     }
 
     // Every press of "OK" (a double-click presses it twice) shows one box,
@@ -498,8 +488,9 @@ private:
         return {};
     }
 
-    // RightMarks and WrongMarks of every fragment are its ticked lines with
-    // flag 1 and flag 0; a fragment not on display has none. No line shows
+    // RightMarks and WrongMarks of every fragment are its ticked answer lines
+    // and its other ticked lines; a line the key does not make clickable is
+    // never ticked, and a fragment not on display has none. No line shows
     // a tick in the Moore exercise, and a Mealy line shows one exactly when
     // it is ticked.
     QString checkTicks()
@@ -513,15 +504,14 @@ private:
                 int right = 0;
                 int wrong = 0;
                 if (frame) {
-                    for (const ControlLayout& row : FragmentLayout(digit, lower).controls) {
-                        if (!row.isLink())
-                            continue;
-                        TPaintLink* line = frame->Link(row.lineNumber());
+                    const FragmentKey& key = AnswerKey(digit);
+                    for (TPaintLink* line : LinesOf(frame)) {
+                        const int n = LineNumber(line);
                         if (line->Tag() == 1) {
                             ++ticked;
-                            if (row.click == 1)
+                            if (key.isAnswer(n))
                                 ++right;
-                            else if (row.click == 0)
+                            else if (key.isClickable(n))
                                 ++wrong;
                             else
                                 return QStringLiteral("%1 is ticked but has no click handler")

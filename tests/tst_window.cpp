@@ -16,10 +16,15 @@
 #include <QtTest>
 
 #include "controls/Colors.h"
-#include "testsupport.h"
+#include "controls/PaintLink.h"
+#include "support/Pixels.h"
+#include "support/WindowClick.h"
+#include "support/WindowFixture.h"
+#include "widgets/Fonts.h"
 #include "widgets/Image.h"
 #include "widgets/Panel.h"
 #include "widgets/Pictures.h"
+#include "window/ExerciseState.h"
 #include "window/FrameRegistry.h"
 
 using namespace testsupport;
@@ -45,31 +50,12 @@ template <typename T> T* Child(TForm1* form, const QString& name)
     return form->findChild<T*>(name);
 }
 
-// Clicks a control at its centre through the window, so that the toolkit's
-// hit test decides which control gets the click.
-void ClickAt(TForm1* form, QWidget* control)
-{
-    QTest::mouseClick(
-        form->windowHandle(), Qt::LeftButton, {}, control->mapTo(form, control->rect().center()));
-}
-
 QColor PictureColor(const TImage* image) { return image->Picture().pixelColor(5, 5); }
 
 QString Caption(int upper, int lower)
 {
     return QStringLiteral("Вариант №%1%2").arg(upper).arg(lower);
 }
-
-bool HasPixel(const QImage& image, const std::function<bool(QColor)>& test)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (test(image.pixelColor(x, y)))
-                return true;
-    return false;
-}
-
-bool IsRed(QColor c) { return c.red() > 200 && c.green() < 90 && c.blue() < 90; }
 
 // The widgets that Tab reaches, in tab order, starting after from.
 QList<QWidget*> TabChain(TForm1* form, QWidget* from)
@@ -187,7 +173,8 @@ void TestWindow::stepping()
     const QString lowerBox = form->Edit4->text();
     const QString caption = form->Label7->text();
 
-    ClickAt(form, Child<QToolButton>(form, button));
+    QToolButton* pressed = Child<QToolButton>(form, button);
+    ClickThroughWindow(form, pressed, pressed->rect().center());
 
     QCOMPARE(UpperIndex, toUpper);
     QCOMPARE(LowerIndex, toLower);
@@ -291,7 +278,7 @@ void TestWindow::startUpWithoutPicture()
     QCOMPARE(form->Edit3->text(), QStringLiteral("0"));
     QCOMPARE(form->Edit4->text(), QStringLiteral("0"));
     QCOMPARE(form->Label7->text(), Caption(0, 0));
-    // The design pictures stay.
+    // The boxes keep the white pictures they are laid out with.
     QCOMPARE(form->Image4->Picture().size(), QSize(230, 250));
     QCOMPARE(PictureColor(form->Image4), QColor(Qt::white));
 }
@@ -305,7 +292,7 @@ void TestWindow::clickBesideDigitBox()
     QVERIFY(f.show());
     const QPoint overlap = form->Panel3->mapTo(form, QPoint(191, 56));
     QCOMPARE(form->Edit3->geometry().right(), 191);
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, overlap);
+    ClickWindowAt(form, overlap);
     QCOMPARE(UpperIndex, 1);
     QCOMPARE(form->Edit3->text(), QStringLiteral("1"));
 }
@@ -497,7 +484,7 @@ void TestWindow::focus()
     QCOMPARE(TabChain(form, form->RadioButton1),
         QList<QWidget*>({ form->RadioButton1, form->RadioButton2, form->BitBtn1 }));
     // Clicking the flat buttons leaves the focus on EXIT.
-    ClickAt(form, form->SpeedButton1);
+    ClickThroughWindow(form, form->SpeedButton1, form->SpeedButton1->rect().center());
     QCOMPARE(QApplication::focusWidget(), form->BitBtn1);
 }
 
@@ -613,7 +600,7 @@ void TestWindow::leaving()
 
     QTimer::singleShot(0, form, [&] {
         if (action == "click")
-            ClickAt(form, form->BitBtn1);
+            ClickThroughWindow(form, form->BitBtn1, form->BitBtn1->rect().center());
         else if (action == "escape")
             QTest::keyClick(form, Qt::Key_Escape);
         else if (action == "enter")

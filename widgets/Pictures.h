@@ -32,5 +32,6 @@ QImage DrawNoPicture();
 // the given colour.
 QImage DrawExitPicture(const QColor& textColor);
 
-// The design picture of the preview boxes: plain white, 230 x 250.
+// The picture the preview boxes are laid out with, shown until a preview
+// loads: plain white, 230 x 250.
 QImage DesignPreviewPicture();

@@ -4,9 +4,9 @@
 #include <QString>
 
 // The largest preview picture, in decoded bytes (four per pixel, the most a
-// bitmap decodes to): a few times a screen, far above the 230 x 250 design
-// pictures, and small enough that a bad header cannot make the program
-// allocate what it does not need.
+// bitmap decodes to): a few times a screen, far above the 230 x 250 pictures
+// the build draws, and small enough that a bad header cannot make the
+// program allocate what it does not need.
 inline constexpr int kMaxPreviewMegabytes = 32;
 inline constexpr qint64 kMaxPreviewPixels = qint64(kMaxPreviewMegabytes) * 1024 * 1024 / 4;
 

@@ -15,8 +15,8 @@ namespace {
 
 // Stacks the frames from the top of the panel's inner area downwards without
 // gaps, each widened to the inner width and keeping its own height. The
-// drawings keep their design coordinates; the widening adds background on
-// the right.
+// drawings keep the coordinates of their layouts; the widening adds
+// background on the right.
 void StackFrames(TPanel* panel, std::initializer_list<QWidget*> frames)
 {
     const QRect inner = panel->InnerRect();

@@ -57,7 +57,7 @@ TForm1::TForm1(QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Colors::clSilver);
     setPalette(pal);
-    // The design place and outer size; replaced by the work area when shown.
+    // The laid-out place and outer size; replaced by the work area when shown.
     setGeometry(192, 145, 800, 600);
 
     CreateLayout();
@@ -309,8 +309,8 @@ void TForm1::Image3MouseUp()
 
 void TForm1::FormMouseMove()
 {
-    // Label13 stays bold without underline: the underline-on-hover handler
-    // of the design is bound to nothing, and so is left out.
+    // Makes Label13 bold without underline, once: the label has no hover
+    // handler that would underline it, so once is enough.
     if (m_mouseMoveFlag == 0) {
         QFont font = Label13->font();
         font.setBold(true);

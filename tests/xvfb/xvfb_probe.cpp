@@ -23,15 +23,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"
+#include "support/AnswerKey.h"
+#include "support/Uncovered.h"
 #include "widgets/Fonts.h"
 #include "window/MyLabel.h"
+
+using namespace testsupport;
 
 namespace {
 
@@ -50,10 +54,10 @@ QPoint Centre(QPoint panel, QRect control) { return panel + control.center(); }
 // The top-left corner of a frame of the scheme, in client coordinates.
 QPoint FrameOrigin(int innerTop) { return kPanel2 + QPoint(kBevel, kBevel + innerTop); }
 
-// A point of the line's own strokes that no later control of its frame
-// covers, as near the middle of the strokes as possible; failing that, any
-// uncovered point of the line.
-QPoint ExposedPoint(QWidget* frame, TPaintLink* line)
+// A point of the line's own strokes that nothing covers, as near the middle
+// of the strokes as possible; failing that, any uncovered point of the line.
+// Either keeps off the line's outermost pixels.
+std::optional<QPoint> ClickPoint(TPaintLink* line)
 {
     QImage strokes(line->size(), QImage::Format_ARGB32_Premultiplied);
     strokes.fill(Qt::transparent);
@@ -61,7 +65,6 @@ QPoint ExposedPoint(QWidget* frame, TPaintLink* line)
         QPainter painter(&strokes);
         line->paintTo(painter);
     }
-    const auto exposed = [&](QPoint p) { return frame->childAt(line->mapToParent(p)) == line; };
 
     QPointF middle;
     int painted = 0;
@@ -76,39 +79,25 @@ QPoint ExposedPoint(QWidget* frame, TPaintLink* line)
     else
         middle = QRectF(line->rect()).center();
 
-    QPoint best(-1, -1);
-    double bestDistance = 1e9;
-    for (bool strokesOnly : { true, false }) {
-        for (int y = 1; y + 1 < line->height(); ++y) {
-            for (int x = 1; x + 1 < line->width(); ++x) {
-                const QPoint p(x, y);
-                if (strokesOnly && qAlpha(strokes.pixel(p)) == 0)
-                    continue;
-                if (!exposed(p))
-                    continue;
-                const double d = QLineF(middle, p).length();
-                if (d < bestDistance) {
-                    bestDistance = d;
-                    best = p;
-                }
-            }
-        }
-        if (best.x() >= 0)
-            return best;
-    }
-    return best;
+    const QRect inner = line->rect().adjusted(1, 1, -1, -1);
+    const auto onStroke
+        = [&](QPoint p) { return inner.contains(p) && qAlpha(strokes.pixel(p)) != 0; };
+    const auto inside = [&](QPoint p) { return inner.contains(p); };
+    if (const std::optional<QPoint> p = UncoveredPoint(line, middle, onStroke))
+        return p;
+    return UncoveredPoint(line, middle, inside);
 }
 
 // "x:y:left:top:width:height": the point to click and the line's rectangle.
 std::string Target(QPoint origin, QWidget* frame, TPaintLink* line)
 {
-    const QPoint p = ExposedPoint(frame, line);
-    if (p.x() < 0) {
+    const std::optional<QPoint> p = ClickPoint(line);
+    if (!p) {
         std::fprintf(stderr, "%s of %s has no uncovered point\n", qPrintable(line->objectName()),
             qPrintable(frame->objectName()));
         std::exit(1);
     }
-    const QPoint click = origin + line->pos() + p;
+    const QPoint click = origin + line->pos() + *p;
     const QRect r = line->geometry().translated(origin);
     return QStringLiteral("%1:%2:%3:%4:%5:%6")
         .arg(click.x())
@@ -130,23 +119,21 @@ void Assign(const char* name, QPoint p)
     Assign(name, QStringLiteral("%1 %2").arg(p.x()).arg(p.y()).toStdString());
 }
 
-// The lines of a fragment whose click counts as right (answer) or wrong.
-std::string FragmentTargets(QWidget* frame, QPoint origin, int digit, bool lower, bool answers)
+// The answer lines of a fragment, or one clickable line that is not an
+// answer line.
+std::string FragmentTargets(QWidget* frame, QPoint origin, int digit, bool answers)
 {
+    const FragmentKey& key = AnswerKey(digit);
     std::string out;
-    for (const ControlLayout& row : FragmentLayout(digit, lower).controls) {
-        if (!row.isClickable() || (row.click == 1) != answers)
-            continue;
-        auto* line = frame->findChild<TPaintLink*>(QString::fromLatin1(row.name));
+    for (int n : answers ? key.answers : std::set<int> { *key.others.begin() }) {
+        auto* line = frame->findChild<TPaintLink*>(QStringLiteral("PaintLink%1").arg(n));
         if (!line) {
-            std::fprintf(stderr, "no %s\n", row.name);
+            std::fprintf(stderr, "no PaintLink%d in %s\n", n, qPrintable(frame->objectName()));
             std::exit(1);
         }
         if (!out.empty())
             out += ' ';
         out += Target(origin, frame, line);
-        if (!answers)
-            break; // one is enough
     }
     return out;
 }
@@ -177,16 +164,14 @@ int Points(int upper, int lower)
     const QPoint upperOrigin = FrameOrigin(kUpperTop);
     const QPoint lowerOrigin = FrameOrigin(kLowerTop);
     const QPoint endOrigin = FrameOrigin(kEndTop);
-    const std::string upperAnswers
-        = FragmentTargets(upperFrame.get(), upperOrigin, upper, false, true);
-    const std::string lowerAnswers
-        = FragmentTargets(lowerFrame.get(), lowerOrigin, lower, true, true);
+    const std::string upperAnswers = FragmentTargets(upperFrame.get(), upperOrigin, upper, true);
+    const std::string lowerAnswers = FragmentTargets(lowerFrame.get(), lowerOrigin, lower, true);
     const std::string endLine = Target(endOrigin, endFrame.get(), endFrame->PaintLink1);
     Assign("UPPER_ANSWERS", upperAnswers);
     Assign("LOWER_ANSWERS", lowerAnswers);
     Assign("END_LINE", endLine);
     Assign("ANSWERS", upperAnswers + " " + lowerAnswers + " " + endLine);
-    Assign("WRONG", FragmentTargets(upperFrame.get(), upperOrigin, upper, false, false));
+    Assign("WRONG", FragmentTargets(upperFrame.get(), upperOrigin, upper, false));
 
     // Label n stands at its table cell: 1..5 in the upper frame (columns
     // 1..5), 6..9 in the lower frame (columns 2..5), 10 in the end frame
