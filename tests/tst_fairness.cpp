@@ -14,6 +14,7 @@
 #include "fragments/Catalogue.h"
 #include "fragments/End__.h"
 #include "fragments/GSA.h"
+#include "support/AnswerKey.h"
 #include "support/Pixels.h"
 #include "support/Previews.h"
 #include "support/Strokes.h"
@@ -362,11 +363,8 @@ void tst_Fairness::fragment2AcceptsTheRulesMarking()
         = { { UpperFrames[upper], upper }, { LowerFrames[lower], lower } };
     TFrame* fragment2 = upper == 2 ? UpperFrames[upper] : LowerFrames[lower];
     for (const auto& [frame, digit] : digits) {
-        for (const ControlLayout& row :
-            FragmentLayout(digit, frame == LowerFrames[lower]).controls) {
-            if (row.isClickable() && row.click == 1)
-                tick(frame, row.lineNumber());
-        }
+        for (int n : AnswerKey(digit).answers)
+            tick(frame, n);
     }
     tick(EndFrame, 1);
     QCOMPARE(fragment2->Link(3)->Check(), true);
