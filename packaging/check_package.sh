@@ -2,7 +2,8 @@
 # Installs the build into a scratch prefix and makes the Debian package into a
 # scratch folder, then checks that both hold the program, the preview
 # pictures, the desktop entry (started in the pictures' folder), the icon and
-# the AppStream metadata, and that the package depends on Qt and the fonts.
+# the AppStream metadata, and the answer-sheet program with its manual page,
+# and that the package depends on Qt and the fonts.
 # Last, it starts the packaged program as its desktop entry does (in the Path
 # folder) in a private X server, where one is to be had, and looks for the
 # preview pictures on the screen.
@@ -34,6 +35,8 @@ fail() {
 # The files a prefix must hold, relative to it.
 expected_files() {
     echo "bin/gsa-marking"
+    echo "bin/gsa-answers"
+    echo "share/man/man1/gsa-answers.1.gz"
     for digit in 0 1 2 3 4 5 6 7 8 9; do
         echo "share/gsa-marking/trigger$digit.bmp"
     done
@@ -58,6 +61,11 @@ check_tree() {
         [ -f "$root$prefix/$file" ] || fail "$prefix/$file is missing"
     done
     [ -x "$root$prefix/bin/gsa-marking" ] || fail "$prefix/bin/gsa-marking is not executable"
+    [ -x "$root$prefix/bin/gsa-answers" ] || fail "$prefix/bin/gsa-answers is not executable"
+    man="$root$prefix/share/man/man1/gsa-answers.1.gz"
+    if [ -f "$man" ]; then
+        gzip -dc "$man" | grep -q '^\.TH GSA-ANSWERS 1' || fail "$man is not the manual page gsa-answers(1)"
+    fi
 
     for size in 16 256; do
         png="$root$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
@@ -123,7 +131,7 @@ dpkg-deb -c "$deb" | awk '{ print $NF }' | grep -v -e '^\./$' -e '^\./usr/' \
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-wanted="libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue"
+wanted="libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue"
 if command -v dpkg-shlibdeps >/dev/null 2>&1; then
     wanted="$wanted libc6 libstdc++6"
 fi
@@ -133,6 +141,12 @@ for package in $wanted; do
     *) fail "the package does not depend on $package" ;;
     esac
 done
+
+echo "== the packaged answer-sheet program writes a sheet without a display"
+(cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$scratch/root/usr/bin/gsa-answers" --variant 37 -o sheet37.json >/dev/null 2>&1) \
+    || fail "the packaged gsa-answers fails"
+grep -q '"variant": "37"' "$scratch/sheet37.json" 2>/dev/null || fail "the packaged gsa-answers wrote no sheet"
 
 echo "== the packaged program, started as the desktop entry starts it"
 probe="$build/tests/xvfb/xvfb_probe"

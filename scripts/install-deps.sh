@@ -20,6 +20,8 @@ libbenchmark-dev
 dpkg-dev
 desktop-file-utils
 appstream
+qt6-svg-dev
+poppler-utils
 "
 
 missing=""

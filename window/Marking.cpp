@@ -144,16 +144,9 @@ void TForm1::SpeedButton8Click()
 
     SpeedButton9->show();
 
-    if (!mealy) {
-        for (int n = 1; n <= 5; ++n)
-            CreateStateLabel(UpperFrames[UpperIndex], n, UpperIndex, n);
-        for (int n = 6; n <= 9; ++n)
-            CreateStateLabel(LowerFrames[LowerIndex], n, LowerIndex, n - 4);
-        CreateStateLabel(EndFrame, 10, LowerIndex, 6);
-        StateLabels[10]->StateName = QStringLiteral("a1");
-        for (int n = 1; n <= 10; ++n)
-            KeepClearOfStrokes(StateLabels[n]);
-    }
+    if (!mealy)
+        CreateStateLabels(
+            UpperFrames[UpperIndex], LowerFrames[LowerIndex], EndFrame, UpperIndex, LowerIndex);
     UpdateContentSize();
 }
 

@@ -168,6 +168,18 @@ void KeepClearOfStrokes(TMyLabel* label)
     }
 }
 
+void CreateStateLabels(QWidget* upper, QWidget* lower, QWidget* end, int upperDigit, int lowerDigit)
+{
+    for (int n = 1; n <= 5; ++n)
+        CreateStateLabel(upper, n, upperDigit, n);
+    for (int n = 6; n <= 9; ++n)
+        CreateStateLabel(lower, n, lowerDigit, n - 4);
+    CreateStateLabel(end, 10, lowerDigit, 6);
+    StateLabels[10]->StateName = QStringLiteral("a1");
+    for (int n = 1; n <= 10; ++n)
+        KeepClearOfStrokes(StateLabels[n]);
+}
+
 void ResetStateLabels()
 {
     for (auto& label : StateLabels)

@@ -55,5 +55,11 @@ void CreateStateLabel(QWidget* frame, int n, int digit, int column);
 // would hide them. A label that covers no stroke stays where it is.
 void KeepClearOfStrokes(TMyLabel* label);
 
+// The ten labels of the Moore exercise: 1 ... 5 on the upper fragment, 6 ... 9
+// on the lower one, 10 on the end frame (placed by the lower digit's row),
+// which reveals "a1"; each kept clear of the strokes.
+void CreateStateLabels(
+    QWidget* upper, QWidget* lower, QWidget* end, int upperDigit, int lowerDigit);
+
 // Forgets the labels. For tests.
 void ResetStateLabels();

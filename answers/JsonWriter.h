@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <vector>
+
+#include "answers/Solution.h"
+
+// The solutions as one UTF-8 JSON object, keys in a fixed order:
+// { "variants": [ { "variant", "upper", "lower", "mealy": { "marks",
+// "transitions" }, "moore": { "states", "transitions" }, "notes" } ] }.
+QByteArray SolutionsJson(const std::vector<VariantSolution>& solutions);

@@ -1,0 +1,164 @@
+#include "answers/SchemeView.h"
+
+#include <QPainter>
+
+#include "controls/Colors.h"
+#include "controls/PaintBlock.h"
+#include "controls/PaintLink.h"
+#include "fragments/End__.h"
+#include "fragments/GSA.h"
+#include "fragments/Start.h"
+#include "widgets/Fonts.h"
+#include "window/MyLabel.h"
+
+namespace {
+
+// The width of the scheme panel's inner area: the frames are widened to it,
+// and the labels to the right of the drawings lie inside it.
+constexpr int kSchemeWidth = 329;
+
+// A Mealy state name stands right of its tick mark, which is 11 pixels wide
+// around the line's centre.
+constexpr int kNameGap = 7;
+
+int PartIndex(SchemePart part) { return int(part); }
+
+// Paints a frame's background and its flowchart controls in stacking order,
+// as the screen would, clipped to the frame.
+void PaintFrame(QPainter& painter, QWidget* frame)
+{
+    painter.save();
+    painter.translate(frame->pos());
+    painter.setClipRect(frame->rect());
+    painter.fillRect(frame->rect(), Colors::clWindow);
+    for (QObject* child : frame->children()) {
+        auto* control = qobject_cast<TPaintBlock*>(child);
+        if (!control)
+            continue;
+        painter.save();
+        painter.translate(control->pos());
+        control->paintTo(painter);
+        painter.restore();
+    }
+    painter.restore();
+}
+
+// The pixels of box that are not the ground, outside the picture counted too.
+int InkIn(const QImage& picture, const QRect& box)
+{
+    int ink = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x)
+            ink += !picture.valid(x, y) || picture.pixel(x, y) != Colors::clWindow.rgb();
+    }
+    return ink;
+}
+
+} // namespace
+
+QFont ResolvedFont(QFont font)
+{
+    font.setFamily(QFontInfo(font).family());
+    return font;
+}
+
+SchemeView::SchemeView(const VariantSolution& solution, Automaton automaton)
+    : m_host(std::make_unique<QWidget>())
+{
+    // The frames take the window's font, as they do in the scheme panel.
+    m_host->setFont(DefaultWindowFont());
+    m_frames[PartIndex(SchemePart::Start)] = new TS__(m_host.get());
+    m_frames[PartIndex(SchemePart::Upper)] = CreateFragment(solution.upper, false, m_host.get());
+    m_frames[PartIndex(SchemePart::Lower)] = CreateFragment(solution.lower, true, m_host.get());
+    m_frames[PartIndex(SchemePart::End)] = new TE(m_host.get());
+    int top = 0;
+    for (QWidget* frame : m_frames) {
+        frame->setGeometry(0, top, kSchemeWidth, frame->height());
+        top += frame->height();
+    }
+    m_host->resize(kSchemeWidth, top);
+
+    // The names in the font of the program's state labels, in red.
+    const QFont labelFont = m_host->font();
+    if (automaton == Automaton::Mealy) {
+        std::vector<std::pair<QPoint, QString>> ticks; // a line's centre, its state
+        for (const MealyMark& mark : solution.marks) {
+            auto* frame = static_cast<TFrame*>(this->frame(mark.part));
+            TPaintLink* line = frame->Link(mark.line);
+            if (!line)
+                continue;
+            line->setCheck(true);
+            ticks.push_back(
+                { frame->pos() + line->pos() + QPoint(line->width() / 2, line->height() / 2),
+                    mark.state });
+        }
+        // Each name right of its tick, or left of it where the drawing leaves
+        // more room there (a loop-back arrow often ends right of the tick).
+        const QImage picture = drawing();
+        const QFontMetrics metrics(labelFont);
+        for (const auto& [centre, state] : ticks) {
+            const QSize textSize(metrics.horizontalAdvance(state), metrics.height());
+            const int top = centre.y() - textSize.height() / 2;
+            const QRect right(QPoint(centre.x() + kNameGap, top), textSize);
+            const QRect left(QPoint(centre.x() - kNameGap - textSize.width(), top), textSize);
+            const QRect box = InkIn(picture, left) < InkIn(picture, right) ? left : right;
+            m_texts.push_back({ state, box, labelFont, false });
+        }
+        return;
+    }
+
+    // The labels where the program places them, uncovered.
+    QWidget* upper = frame(SchemePart::Upper);
+    QWidget* lower = frame(SchemePart::Lower);
+    QWidget* end = frame(SchemePart::End);
+    CreateStateLabels(upper, lower, end, solution.upper, solution.lower);
+    for (int n = 1; n <= 10; ++n) {
+        TMyLabel* label = StateLabels[n];
+        if (!label)
+            continue;
+        label->Toggle();
+        const QRect box(label->parentWidget()->pos() + label->pos(), label->size());
+        m_texts.push_back({ label->text(), box, label->font(), true });
+        label->hide(); // drawn as text, not as part of the picture
+    }
+}
+
+SchemeView::~SchemeView() = default;
+
+QWidget* SchemeView::frame(SchemePart part) const { return m_frames[PartIndex(part)]; }
+
+QImage SchemeView::drawing() const
+{
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(Colors::clWindow);
+    QPainter painter(&image);
+    for (QWidget* frame : m_frames)
+        PaintFrame(painter, frame);
+    return image;
+}
+
+void DrawScheme(QPainter& painter, const SchemeView& view, QPoint topLeft)
+{
+    painter.save();
+    painter.translate(topLeft);
+    // Pixel for pixel: scaled up without smoothing and stored without loss,
+    // the strokes stay sharp.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    const QImage image = view.drawing();
+    // Twice the pixels where the page has more device pixels than sheet
+    // units: enough for print, and pages stay small.
+    const int factor = painter.deviceTransform().m11() > 1.0 ? 2 : 1;
+    painter.drawImage(QRect(QPoint(0, 0), view.size()),
+        factor == 1
+            ? image
+            : image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    for (const SchemeView::StateText& name : view.stateTexts()) {
+        if (name.opaque)
+            painter.fillRect(name.box, Colors::clWindow);
+        painter.setFont(ResolvedFont(name.font));
+        painter.setPen(Colors::clRed);
+        painter.drawText(
+            name.box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name.text);
+    }
+    painter.restore();
+}

@@ -1,0 +1,142 @@
+#include "answers/SheetPage.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "answers/SchemeView.h"
+#include "controls/Colors.h"
+#include "widgets/Fonts.h"
+
+namespace {
+
+constexpr int kMargin = 28;
+constexpr int kColumnWidth = 329; // a scheme's width; its table has the same
+constexpr int kSchemeTitleTop = 66;
+constexpr int kTablesTop = 672;
+constexpr int kFootnoteTop = 1000;
+constexpr int kRowHeight = 15;
+
+// The sheet's face, named as installed so that an SVG viewer finds it too.
+QFont SheetFont(int pixels, bool bold = false)
+{
+    return ResolvedFont(LayoutFont(QStringLiteral("Arial"), pixels, bold));
+}
+
+void DrawCentred(QPainter& painter, const QRect& box, const QString& text, const QFont& font)
+{
+    painter.setFont(font);
+    painter.setPen(Colors::clBlack);
+    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
+}
+
+// A table of text cells with a header row, lines between the cells. The rows
+// shrink to fit when there are more than the room takes.
+void DrawTable(QPainter& painter, QRect room, const QStringList& header,
+    const std::vector<int>& widths, const std::vector<QStringList>& rows)
+{
+    const int count = int(rows.size()) + 1;
+    const int rowHeight = std::min(kRowHeight, room.height() / count);
+    const QFont font = SheetFont(std::min(11, rowHeight - 3));
+    const QFont bold = SheetFont(std::min(11, rowHeight - 3), true);
+    painter.setPen(QPen(Colors::clBlack, 0));
+    for (int r = 0; r < count; ++r) {
+        const QStringList& cells = r == 0 ? header : rows[r - 1];
+        int left = room.left();
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            const QRect cell(left, room.top() + r * rowHeight, widths[c], rowHeight);
+            painter.setPen(QPen(Colors::clGray, 0));
+            painter.drawRect(cell);
+            painter.setPen(Colors::clBlack);
+            painter.setFont(r == 0 ? bold : font);
+            if (int(c) < cells.size())
+                painter.drawText(cell.adjusted(4, 0, -4, 0),
+                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cells[int(c)]);
+            left += widths[c];
+        }
+    }
+}
+
+std::vector<QStringList> MealyRows(const VariantSolution& solution)
+{
+    std::vector<QStringList> rows;
+    for (const MealyTransition& row : solution.mealy) {
+        rows.push_back({ row.from, row.to, SheetText(row.condition),
+            row.outputs.isEmpty() ? QStringLiteral("—") : row.outputs.join(QLatin1Char(' ')) });
+    }
+    return rows;
+}
+
+std::vector<QStringList> MooreRows(const VariantSolution& solution)
+{
+    std::vector<QStringList> rows;
+    for (const MooreTransition& row : solution.moore) {
+        QString output = QStringLiteral("—");
+        for (const MooreState& state : solution.states) {
+            if (state.state == row.from && !state.output.isEmpty())
+                output = state.output;
+        }
+        rows.push_back({ row.from, output, row.to, SheetText(row.condition) });
+    }
+    return rows;
+}
+
+void DrawFootnotes(QPainter& painter, const QStringList& notes)
+{
+    painter.setFont(SheetFont(10));
+    painter.setPen(Colors::clBlack);
+    int top = kFootnoteTop;
+    for (int i = 0; i < notes.size(); ++i) {
+        const QString text = QString(i + 1, QLatin1Char('*')) + QLatin1Char(' ') + notes[i];
+        const QRect room(kMargin, top, SheetPage::kSize.width() - 2 * kMargin,
+            SheetPage::kSize.height() - kMargin - top);
+        const QRect used = painter.boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, text);
+        painter.drawText(room, Qt::AlignLeft | Qt::TextWordWrap, text);
+        top = used.bottom() + 4;
+    }
+}
+
+} // namespace
+
+namespace SheetPage {
+
+void Draw(QPainter& painter, const VariantSolution& solution)
+{
+    painter.save();
+    painter.fillRect(QRect(QPoint(0, 0), kSize), Colors::clWhite);
+    DrawCentred(painter, QRect(0, kMargin, kSize.width(), 30),
+        QStringLiteral("Вариант №") + solution.variantText(), SheetFont(22, true));
+
+    const QString star = solution.notes.isEmpty() ? QString() : QStringLiteral("*");
+    const struct {
+        QPoint origin;
+        SchemeView::Automaton automaton;
+        QString title;
+    } columns[] = {
+        { kMealyScheme, SchemeView::Automaton::Mealy, QStringLiteral("Автомат Мили") + star },
+        { kMooreScheme, SchemeView::Automaton::Moore, QStringLiteral("Автомат Мура") + star },
+    };
+    for (const auto& column : columns) {
+        DrawCentred(painter, QRect(column.origin.x(), kSchemeTitleTop, kColumnWidth, 20),
+            column.title, SheetFont(15, true));
+        const SchemeView view(solution, column.automaton);
+        DrawScheme(painter, view, column.origin);
+        painter.setPen(QPen(Colors::clSilver, 0));
+        painter.drawRect(QRect(column.origin, view.size()).adjusted(-1, -1, 0, 0));
+    }
+
+    const int tableHeight = kFootnoteTop - 8 - kTablesTop;
+    DrawTable(painter, QRect(kMealyScheme.x(), kTablesTop, kColumnWidth, tableHeight),
+        { QStringLiteral("Из"), QStringLiteral("В"), QStringLiteral("Условие"),
+            QStringLiteral("Выход") },
+        { 44, 44, 161, 80 }, MealyRows(solution));
+    DrawTable(painter, QRect(kMooreScheme.x(), kTablesTop, kColumnWidth, tableHeight),
+        { QStringLiteral("Из"), QStringLiteral("Выход"), QStringLiteral("В"),
+            QStringLiteral("Условие") },
+        { 44, 80, 44, 161 }, MooreRows(solution));
+    DrawFootnotes(painter, solution.notes);
+    painter.restore();
+}
+
+} // namespace SheetPage

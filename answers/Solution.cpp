@@ -1,0 +1,257 @@
+#include "answers/Solution.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <tuple>
+
+#include "answers/SchemeGraph.h"
+#include "fragments/Catalogue.h"
+#include "window/MyLabel.h"
+
+namespace {
+
+using Kind = SchemeVertex::Kind;
+
+// Fragment 2's rectangle "X2" below the diamond X2 is drawn as an operator
+// vertex but named like a condition, and the program gives it no Moore
+// label. The sheets let the flow pass through it: no output, no state.
+bool IsPassThrough(const SchemeVertex& vertex)
+{
+    return vertex.kind == Kind::Operator && vertex.caption.startsWith(QLatin1Char('X'));
+}
+
+const QString kPassThroughNote = QStringLiteral(
+    "Прямоугольник «X2» под ромбом X2 во фрагменте 2 нарисован как операторная вершина, но "
+    "назван как условие; программа не ставит у него метку автомата Мура. Листы считают его "
+    "проходным: он не выдаёт выходного сигнала, не получает состояния, и переходы идут через "
+    "него к следующей вершине.");
+
+int Variable(const QString& caption) { return caption.mid(1).toInt(); }
+
+int StateNumber(const QString& state) { return state.mid(1).toInt(); }
+
+QString StateName(int n) { return QStringLiteral("a%1").arg(n); }
+
+Condition With(Condition condition, Literal literal)
+{
+    condition.push_back(literal);
+    std::stable_sort(condition.begin(), condition.end(),
+        [](const Literal& a, const Literal& b) { return a.variable < b.variable; });
+    return condition;
+}
+
+// The first vertex at or after v that is not passed through.
+int Resolve(const SchemeGraph& graph, int v)
+{
+    for (int guard = 0; v >= 0 && IsPassThrough(graph.vertices[v]); ++guard) {
+        if (guard > int(graph.vertices.size()))
+            return -1;
+        v = graph.vertices[v].next;
+    }
+    return v;
+}
+
+// Every path from vertex v through condition vertices only, to the operator
+// vertex or the end vertex it reaches: reached(target, condition).
+void ForEachPath(const SchemeGraph& graph, int v,
+    const std::function<void(int target, const Condition&)>& reached)
+{
+    std::set<int> onPath;
+    std::function<void(int, const Condition&)> walk = [&](int at, const Condition& condition) {
+        at = Resolve(graph, at);
+        if (at < 0 || onPath.count(at))
+            return; // a dead end or a loop of conditions: no transition
+        const SchemeVertex& vertex = graph.vertices[at];
+        if (vertex.kind != Kind::Condition) {
+            reached(at, condition);
+            return;
+        }
+        onPath.insert(at);
+        const int variable = Variable(vertex.caption);
+        walk(vertex.next, With(condition, { variable, true }));
+        walk(vertex.no, With(condition, { variable, false }));
+        onPath.erase(at);
+    };
+    walk(v, {});
+}
+
+struct AnswerLine {
+    SchemePart part;
+    int line;
+    int top;
+    int left;
+};
+
+// The lines the key marks, top-down: the answer lines of the upper and the
+// lower fragment (flag 1), then the end frame's clickable line.
+std::vector<AnswerLine> AnswerLines(int upper, int lower)
+{
+    std::vector<AnswerLine> lines;
+    const auto collect = [&](SchemePart part, const FrameLayout& layout, bool anyClickable) {
+        std::vector<AnswerLine> own;
+        for (const ControlLayout& row : layout.controls) {
+            if (row.isClickable() && (anyClickable || row.click == 1))
+                own.push_back({ part, row.lineNumber(), row.top, row.left });
+        }
+        std::sort(own.begin(), own.end(), [](const AnswerLine& a, const AnswerLine& b) {
+            return std::tie(a.top, a.left) < std::tie(b.top, b.left);
+        });
+        lines.insert(lines.end(), own.begin(), own.end());
+    };
+    collect(SchemePart::Upper, FragmentLayout(upper, false), false);
+    collect(SchemePart::Lower, FragmentLayout(lower, true), false);
+    collect(SchemePart::End, EndLayout(), true);
+    return lines;
+}
+
+template <typename Row> void SortRows(std::vector<Row>& rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        return std::make_tuple(StateNumber(a.from), StateNumber(a.to), JsonText(a.condition))
+            < std::make_tuple(StateNumber(b.from), StateNumber(b.to), JsonText(b.condition));
+    });
+}
+
+// The operator vertex beside a Moore label's cell: the labels stand just
+// left or right of their vertex, 8 to 11 pixels below its top edge.
+int VertexBesideCell(const SchemeGraph& graph, SchemePart part, int top, int left)
+{
+    int best = -1;
+    int bestGap = 0;
+    for (int v = 0; v < int(graph.vertices.size()); ++v) {
+        const SchemeVertex& vertex = graph.vertices[v];
+        if (vertex.part != part || vertex.kind != Kind::Operator || IsPassThrough(vertex))
+            continue;
+        const int below = top - vertex.rect.top();
+        if (below < 8 || below > 11)
+            continue;
+        const int gap = left >= vertex.rect.center().x()
+            ? std::abs(left - (vertex.rect.left() + vertex.rect.width()))
+            : std::abs(vertex.rect.left() - left);
+        if (best < 0 || gap < bestGap) {
+            best = v;
+            bestGap = gap;
+        }
+    }
+    return best;
+}
+
+QString ConditionText(
+    const Condition& condition, const QString& conjunction, const QString& negation)
+{
+    if (condition.empty())
+        return QStringLiteral("1");
+    QStringList literals;
+    for (const Literal& literal : condition)
+        literals << (literal.yes ? QString() : negation)
+                + QStringLiteral("X%1").arg(literal.variable);
+    return literals.join(conjunction);
+}
+
+} // namespace
+
+QString PartName(SchemePart part)
+{
+    switch (part) {
+    case SchemePart::Start:
+        return QStringLiteral("start");
+    case SchemePart::Upper:
+        return QStringLiteral("upper");
+    case SchemePart::Lower:
+        return QStringLiteral("lower");
+    case SchemePart::End:
+        return QStringLiteral("end");
+    }
+    return {};
+}
+
+QString SheetText(const Condition& condition)
+{
+    return ConditionText(condition, QStringLiteral("·"), QStringLiteral("¬"));
+}
+
+QString JsonText(const Condition& condition)
+{
+    return ConditionText(condition, QStringLiteral("&"), QStringLiteral("!"));
+}
+
+QString VariantSolution::variantText() const
+{
+    return QStringLiteral("%1%2").arg(upper).arg(lower);
+}
+
+VariantSolution SolveVariant(int upper, int lower)
+{
+    VariantSolution solution;
+    solution.upper = upper;
+    solution.lower = lower;
+    const SchemeGraph graph = BuildSchemeGraph(upper, lower);
+
+    // Mealy: a1 for the scheme's entry line (the topmost answer line of the
+    // upper fragment) and for the end line, a2, a3 ... top-down for the rest.
+    std::map<int, QString> inputState; // vertex -> the mark on its input
+    int nextState = 2;
+    const std::vector<AnswerLine> lines = AnswerLines(upper, lower);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool a1 = i == 0 || lines[i].part == SchemePart::End;
+        const QString state = a1 ? StateName(1) : StateName(nextState++);
+        solution.marks.push_back({ lines[i].part, lines[i].line, state });
+        const int vertex = graph.vertexEnteredBy(lines[i].part, lines[i].line);
+        if (vertex >= 0)
+            inputState[Resolve(graph, vertex)] = state;
+    }
+    for (const auto& [vertex, state] : inputState) {
+        if (graph.vertices[vertex].kind == Kind::End)
+            continue;
+        ForEachPath(graph, vertex, [&](int target, const Condition& condition) {
+            const SchemeVertex& reached = graph.vertices[target];
+            MealyTransition row { state, condition, {}, StateName(1) };
+            if (reached.kind == Kind::Operator) {
+                row.outputs << reached.caption;
+                const auto after = inputState.find(Resolve(graph, reached.next));
+                row.to = after == inputState.end() ? QStringLiteral("?") : after->second;
+            }
+            solution.mealy.push_back(row);
+        });
+    }
+    SortRows(solution.mealy);
+
+    // Moore: a1 for the start and the end; a2 ... a9 for the operator vertices
+    // beside the labels 2 ... 9, as the program places them.
+    std::map<int, QString> vertexState;
+    if (graph.start >= 0)
+        vertexState[graph.start] = StateName(1);
+    if (graph.end >= 0)
+        vertexState[graph.end] = StateName(1);
+    solution.states.push_back({ StateName(1), QString() });
+    for (int n = 2; n <= 9; ++n) {
+        const bool inUpper = n <= 5;
+        const int digit = inUpper ? upper : lower;
+        const int column = inUpper ? n : n - 4;
+        const int v = VertexBesideCell(graph, inUpper ? SchemePart::Upper : SchemePart::Lower,
+            StateLabelTop[digit][column], StateLabelLeft[digit][column]);
+        if (v < 0)
+            continue;
+        vertexState[v] = StateName(n);
+        solution.states.push_back({ StateName(n), graph.vertices[v].caption });
+    }
+    for (const auto& [vertex, state] : vertexState) {
+        if (graph.vertices[vertex].kind == Kind::End)
+            continue;
+        ForEachPath(graph, graph.vertices[vertex].next, [&](int target, const Condition& cond) {
+            const auto to = vertexState.find(target);
+            solution.moore.push_back(
+                { state, cond, to == vertexState.end() ? QStringLiteral("?") : to->second });
+        });
+    }
+    SortRows(solution.moore);
+
+    for (const SchemeVertex& vertex : graph.vertices) {
+        if (IsPassThrough(vertex)) {
+            solution.notes << kPassThroughNote;
+            break;
+        }
+    }
+    return solution;
+}
