@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "widgets/AppIcon.h"
 #include "widgets/Fonts.h"
 #include "widgets/MessageBoxes.h"
 #include "window/Unit1.h"
@@ -40,6 +41,11 @@ int main(int argc, char** argv)
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     TApplication app(argc, argv);
+    // The window's class and its desktop entry, so a task bar shows the
+    // entry's name and icon for it.
+    QGuiApplication::setApplicationName(QStringLiteral("gsa-marking"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(GSA_APP_ID));
+    QApplication::setWindowIcon(AppIcon());
     InstallFontSubstitutions();
 
     // Closing the window (EXIT, Escape, the close button, the last failed

@@ -4,6 +4,8 @@
 #include <QRegion>
 #include <QResizeEvent>
 
+#include "controls/LineCanvas.h"
+
 TPaintKvadrat::TPaintKvadrat(QWidget* owner)
     : TPaintBlock(owner)
 {
@@ -22,13 +24,8 @@ void TPaintKvadrat::DrawShape(QPainter& canvas)
     const QRect r = ClientRect();
     if (r.isEmpty())
         return;
-    canvas.fillRect(r, Color());
-    // Frame: one pixel on the inside of r.
-    const QColor border = BorderColor();
-    canvas.fillRect(QRect(r.left(), r.top(), r.width(), 1), border);
-    canvas.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), border);
-    canvas.fillRect(QRect(r.left(), r.top(), 1, r.height()), border);
-    canvas.fillRect(QRect(r.right(), r.top(), 1, r.height()), border);
+    canvas.setPen(StrokePen(BorderColor()));
+    LineCanvas(canvas).framedRect(r, Color());
 }
 
 void TPaintKvadrat::resizeEvent(QResizeEvent* event)

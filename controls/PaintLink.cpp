@@ -16,14 +16,8 @@ namespace {
 // the rest.
 void drawStrokes(LineCanvas& pen, std::initializer_list<std::initializer_list<QPoint>> strokes)
 {
-    for (const auto& stroke : strokes) {
-        auto it = stroke.begin();
-        if (it == stroke.end())
-            continue;
-        pen.moveTo(it->x(), it->y());
-        for (++it; it != stroke.end(); ++it)
-            pen.lineTo(it->x(), it->y());
-    }
+    for (const auto& stroke : strokes)
+        pen.polyline(stroke);
 }
 
 void drawShapeStrokes(LineCanvas& pen, TLinkKind kind, int w, int h)
@@ -127,15 +121,14 @@ TickMark tickMark(TLinkKind kind, int w, int h)
     case TLinkKind::TopLeftArr:
         return { { { P(cx - 5, h - 9), P(cx + 5, h - 1) }, { P(cx + 5, h - 9), P(cx, h - 1) } } };
     }
-    return { { { P(cx + 5, cy - 5), P(cx - 5, cy + 5) }, { P(cx - 5, cy - 5), P(cx + 5, cy + 5) } } };
+    return { { { P(cx + 5, cy - 5), P(cx - 5, cy + 5) },
+        { P(cx - 5, cy - 5), P(cx + 5, cy + 5) } } };
 }
 
 void drawTickMark(LineCanvas& pen, TLinkKind kind, int w, int h)
 {
-    for (const TickStroke& stroke : tickMark(kind, w, h)) {
-        pen.moveTo(stroke.from.x(), stroke.from.y());
-        pen.lineTo(stroke.to.x(), stroke.to.y());
-    }
+    for (const TickStroke& stroke : tickMark(kind, w, h))
+        pen.polyline({ stroke.from, stroke.to });
 }
 
 // Every pixel a write of Check can change.
@@ -143,10 +136,10 @@ QRect tickBox(TLinkKind kind, int w, int h)
 {
     QRect box;
     for (const TickStroke& stroke : tickMark(kind, w, h)) {
-        const QPoint topLeft(std::min(stroke.from.x(), stroke.to.x()),
-            std::min(stroke.from.y(), stroke.to.y()));
-        const QPoint bottomRight(std::max(stroke.from.x(), stroke.to.x()),
-            std::max(stroke.from.y(), stroke.to.y()));
+        const QPoint topLeft(
+            std::min(stroke.from.x(), stroke.to.x()), std::min(stroke.from.y(), stroke.to.y()));
+        const QPoint bottomRight(
+            std::max(stroke.from.x(), stroke.to.x()), std::max(stroke.from.y(), stroke.to.y()));
         box |= QRect(topLeft, bottomRight);
     }
     return box;

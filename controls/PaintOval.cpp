@@ -1,11 +1,14 @@
 #include "controls/PaintOval.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "controls/LineCanvas.h"
 
 namespace {
 
@@ -42,8 +45,19 @@ void TPaintOval::DrawShape(QPainter& canvas)
     const int h = height();
     if (w <= 0 || h <= 0)
         return;
-    const std::vector<int> starts
-        = rowStarts(w, h, std::min(CornerEllipse, w), std::min(CornerEllipse, h));
+    const int ew = std::min(CornerEllipse, w);
+    const int eh = std::min(CornerEllipse, h);
+    canvas.setPen(StrokePen(BorderColor()));
+    LineCanvas pen(canvas);
+    if (!pen.isPixelExact()) {
+        // The same figure as a path through the centres of the outline's
+        // pixels, stroked at the scale of the device.
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), (ew - 1) / 2.0, (eh - 1) / 2.0);
+        pen.figure(outline, Color());
+        return;
+    }
+    const std::vector<int> starts = rowStarts(w, h, ew, eh);
     const auto inside
         = [&](int x, int y) { return y >= 0 && y < h && x >= starts[y] && x <= w - 1 - starts[y]; };
 
@@ -67,6 +81,5 @@ void TPaintOval::DrawShape(QPainter& canvas)
             }
         }
     }
-    canvas.setPen(StrokePen(BorderColor()));
     canvas.drawPoints(outline);
 }

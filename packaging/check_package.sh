@@ -45,6 +45,9 @@ expected_files() {
         echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     done
     echo "share/metainfo/$app_id.metainfo.xml"
+    echo "share/doc/gsa-marking/copyright"
+    echo "share/doc/gsa-marking/changelog.gz"
+    echo "share/man/man1/gsa-marking.1.gz"
 }
 
 # desktop_key FILE KEY: the value of KEY in the [Desktop Entry] group.
@@ -86,6 +89,9 @@ check_tree() {
     [ "$(desktop_key "$desktop" Path)" = "$prefix/share/gsa-marking" ] \
         || fail "desktop entry: Path is '$(desktop_key "$desktop" Path)'"
     [ "$(desktop_key "$desktop" Icon)" = "$app_id" ] || fail "desktop entry: Icon"
+    [ "$(desktop_key "$desktop" StartupWMClass)" = "gsa-marking" ] \
+        || fail "desktop entry: StartupWMClass is '$(desktop_key "$desktop" StartupWMClass)'"
+    [ "$(desktop_key "$desktop" StartupNotify)" = "true" ] || fail "desktop entry: StartupNotify"
     case ";$(desktop_key "$desktop" Categories)" in
     *";Education;"*) ;;
     *) fail "desktop entry: Categories lacks Education" ;;
@@ -129,6 +135,16 @@ check_tree "$scratch/root" /usr
 dpkg-deb -c "$deb" | awk '{ print $NF }' | grep -v -e '^\./$' -e '^\./usr/' \
     && fail "the package holds files outside /usr"
 
+echo "== lintian"
+if command -v lintian >/dev/null 2>&1; then
+    # Errors and warnings fail; what lintian only notes is shown.
+    lintian --display-info --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 \
+        || fail "lintian reports errors or warnings"
+    grep -v 'running with root privileges' "$scratch/lintian.log" | sed 's/^/  /'
+else
+    fail "lintian is not installed (scripts/install-deps.sh installs it)"
+fi
+
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 wanted="libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue"
@@ -148,33 +164,50 @@ echo "== the packaged answer-sheet program writes a sheet without a display"
     || fail "the packaged gsa-answers fails"
 grep -q '"variant": "37"' "$scratch/sheet37.json" 2>/dev/null || fail "the packaged gsa-answers wrote no sheet"
 
-echo "== the packaged program, started as the desktop entry starts it"
+# check_started WHAT PROGRAM FOLDER: starts PROGRAM in FOLDER; it shows its
+# window filling the screen and no box, with both previews drawn.
+check_started() {
+    if ! gsa_start "$2" "$3"; then
+        fail "$1 did not show its window"
+        return 1
+    fi
+    sleep 1
+    # A picture not found or unreadable would show an error box.
+    windows=$(xdotool search --all --onlyvisible --pid "$GSA_PID" 2>/dev/null | wc -l)
+    [ "$windows" -eq 1 ] || fail "$1 shows $windows windows, not 1"
+    [ "${GSA_WIDTH}x$GSA_HEIGHT" = 1280x1024 ] \
+        || fail "$1: the window is ${GSA_WIDTH}x$GSA_HEIGHT, not the screen"
+    rects=$(for t in "$UPPER_PREVIEW" "$LOWER_PREVIEW"; do
+        echo "$t" | awk -F: -v ox="$GSA_X" -v oy="$GSA_Y" '{ print $3 + ox "," $4 + oy "," $5 "," $6 }'
+    done)
+    # shellcheck disable=SC2086
+    for count in $(QT_QPA_PLATFORM=xcb "$probe" dark $rects); do
+        [ "$count" -gt 200 ] || fail "$1: a preview shows no drawing ($count dark pixels)"
+    done
+}
+
+echo "== the installed and the packaged program, started"
 probe="$build/tests/xvfb/xvfb_probe"
 desktop="$scratch/root/usr/share/applications/$app_id.desktop"
 if [ ! -x "$probe" ]; then
-    echo "note: $probe is not built; the packaged program is not started"
+    echo "note: $probe is not built; the programs are not started"
 elif ! xs_start 1280x1024; then
-    echo "note: no X server here ($XS_ERROR); the packaged program is not started"
+    echo "note: no X server here ($XS_ERROR); the programs are not started"
     xs_stop
 else
     eval "$(QT_QPA_PLATFORM=offscreen "$probe" points 0 0)"
-    if gsa_start "$scratch/root$(desktop_key "$desktop" Exec)" \
-        "$scratch/root$(desktop_key "$desktop" Path)"; then
-        sleep 1
-        # An unreadable picture would show an error box beside the window.
-        windows=$(xdotool search --all --onlyvisible --pid "$GSA_PID" 2>/dev/null | wc -l)
-        [ "$windows" -eq 1 ] || fail "the packaged program shows $windows windows, not 1"
-        [ "${GSA_WIDTH}x$GSA_HEIGHT" = 1280x1024 ] \
-            || fail "the packaged program's window is ${GSA_WIDTH}x$GSA_HEIGHT, not the screen"
-        rects=$(for t in "$UPPER_PREVIEW" "$LOWER_PREVIEW"; do
-            echo "$t" | awk -F: -v ox="$GSA_X" -v oy="$GSA_Y" '{ print $3 + ox "," $4 + oy "," $5 "," $6 }'
-        done)
-        # shellcheck disable=SC2086
-        for count in $(QT_QPA_PLATFORM=xcb "$probe" dark $rects); do
-            [ "$count" -gt 200 ] || fail "a preview shows no drawing ($count dark pixels)"
-        done
-    else
-        fail "the packaged program did not show its window"
+    # From a folder of no pictures, as from a terminal: the pictures are
+    # found beside the program.
+    mkdir "$scratch/empty"
+    check_started "the installed program, started in an empty folder" \
+        "$scratch/prefix/bin/gsa-marking" "$scratch/empty"
+    xs_stop_program
+    # As the desktop entry starts it; its window is of the entry's class.
+    if check_started "the packaged program, started as its desktop entry" \
+        "$scratch/root$(desktop_key "$desktop" Exec)" "$scratch/root$(desktop_key "$desktop" Path)"; then
+        class=$(xprop -id "$GSA_WINDOW" -notype WM_CLASS | sed 's/.*, "\(.*\)"$/\1/')
+        [ "$class" = "$(desktop_key "$desktop" StartupWMClass)" ] \
+            || fail "the window's class '$class' is not the entry's StartupWMClass"
     fi
     xs_stop
 fi

@@ -22,6 +22,9 @@ desktop-file-utils
 appstream
 qt6-svg-dev
 poppler-utils
+lintian
+x11-utils
+openbox
 "
 
 missing=""

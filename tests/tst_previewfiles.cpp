@@ -139,7 +139,7 @@ void tst_PreviewFiles::badPreview_data()
     QTest::addColumn<QString>("reason"); // part of the error box's text
 
     QTest::newRow("missing") << "missing"
-                             << "does not exist";
+                             << "Не найден";
     QTest::newRow("empty file") << "empty"
                                 << "empty";
     QTest::newRow("truncated bitmap") << "truncated"

@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include "controls/Colors.h"
@@ -24,6 +25,7 @@
 #include "widgets/MessageBoxes.h"
 #include "widgets/Panel.h"
 #include "widgets/Pictures.h"
+#include "widgets/PreviewFolders.h"
 #include "widgets/PreviewLoader.h"
 #include "widgets/SpeedButton.h"
 #include "window/ExerciseState.h"
@@ -35,6 +37,20 @@ namespace {
 // Where the view starts when the window first lays out, reduced to the
 // scroll range.
 constexpr QPoint kFirstViewOffset { 35, 12 };
+
+// Loads a preview picture from the first folder that holds it. On failure
+// returns a null image and the message of the error box: the loader's, or,
+// when no folder holds the file, one that names the folders looked in.
+QImage FindAndLoadPreview(const QString& fileName, QString* error)
+{
+    const QStringList folders = PreviewFolders();
+    const QString path = LocatePreview(fileName, folders);
+    if (path.isEmpty()) {
+        *error = PreviewNotFoundMessage(fileName, folders);
+        return {};
+    }
+    return LoadPreview(path, error);
+}
 
 int Wrapped(int digit)
 {
@@ -128,6 +144,16 @@ void TForm1::resizeEvent(QResizeEvent* event)
         ScrollBox->setGeometry(rect());
 }
 
+void TForm1::setVisible(bool visible)
+{
+    // Before the native window exists: its position is then taken as the
+    // frame's, which the window manager places at the work area's corner,
+    // and restoring from maximised keeps the title bar on the screen.
+    if (visible && !testAttribute(Qt::WA_WState_Created))
+        FitFrameToWorkArea();
+    QWidget::setVisible(visible);
+}
+
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -149,28 +175,47 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() != QEvent::WindowStateChange)
         return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)
-        && isVisible())
+    if (!isVisible() || (windowState() & Qt::WindowMinimized))
+        return;
+    if (change->oldState() & Qt::WindowMinimized)
         FillWorkArea();
+}
+
+void TForm1::FitFrameToWorkArea()
+{
+    QScreen* workScreen = screen();
+    if (!workScreen)
+        return;
+    // The frame, not the client area, fills the work area: the position is
+    // the frame's, the size the client's within the frame. Before the window
+    // is first shown its frame is not known and counts as none; the title
+    // bar then still lies at the top of the work area.
+    const QRect area = workScreen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+        frame.right() - client.right(), frame.bottom() - client.bottom());
+    resize(area.size().shrunkBy(margins).expandedTo(QSize(1, 1)));
+    if (QWindow* window = windowHandle())
+        window->setFramePosition(area.topLeft());
+    else
+        move(area.topLeft());
 }
 
 void TForm1::FillWorkArea()
 {
     if (windowState() & Qt::WindowMinimized)
         return;
-    QScreen* workScreen = screen();
-    if (!workScreen)
-        return;
     // The geometry fills the work area where no window manager runs; the
     // maximised state lets a window manager fit the frame in as well.
-    setGeometry(workScreen->availableGeometry());
+    FitFrameToWorkArea();
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 bool TForm1::LoadPicture(TImage* image, const QString& fileName)
 {
     QString error;
-    const QImage picture = LoadPreview(fileName, &error);
+    const QImage picture = FindAndLoadPreview(fileName, &error);
     return ShowPicture(image, picture, error);
 }
 
@@ -192,7 +237,7 @@ void TForm1::FormCreate()
     // the same picture: it is decoded once, and a failure is still reported
     // for each box.
     QString error;
-    const QImage firstPreview = LoadPreview(QStringLiteral("trigger0.bmp"), &error);
+    const QImage firstPreview = FindAndLoadPreview(PreviewFileName(QStringLiteral("0")), &error);
     ShowPicture(Image4, firstPreview, error);
     ShowPicture(Image5, firstPreview, error);
     SpeedButton9->hide();

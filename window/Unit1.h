@@ -120,6 +120,8 @@ public:
     // called whenever a child moves, resizes, shows or hides.
     void UpdateContentSize();
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -142,7 +144,10 @@ private:
     // Puts a loaded picture into an image box, or, when it is null, reports
     // error as LoadPicture does and returns false.
     bool ShowPicture(TImage* image, const QImage& picture, const QString& error);
+    // Fills the work area and maximises the window.
     void FillWorkArea();
+    // Moves and sizes the window so that its frame fills the work area.
+    void FitFrameToWorkArea();
 
     int m_mouseMoveFlag = 0;
     bool m_firstLayoutDone = false;

@@ -7,7 +7,12 @@
 #     information box;
 #   Moore: nine labels uncovered, the error box; the tenth, the information
 #     box;
-#   three failed checks end the program.
+#   three failed checks end the program;
+#   the window's class and icon, as a task bar reads them;
+#   Mealy at scale 1.5, started in an empty folder: the previews are found
+#     and every tick is drawn in one piece;
+#   under a window manager: maximised, then restored with the title bar on
+#     the screen.
 # Usage: scenarios.sh PROGRAM PREVIEW_FOLDER PROBE
 # Exits 77 (skipped) when no X server can be started here.
 set -u
@@ -37,9 +42,17 @@ fail() {
     failures=$((failures + 1))
 }
 
+# The program's scale factor (QT_SCALE_FACTOR) and working folder; the
+# probe's points are logical pixels, the screen's are device pixels.
+SCALE=1
+WORKDIR=$PREVIEWS
+
 # target_rect TARGET: the screen rectangle "x,y,w,h" of a probe target.
 target_rect() {
-    echo "$1" | awk -F: -v ox="$GSA_X" -v oy="$GSA_Y" '{ print $3 + ox "," $4 + oy "," $5 "," $6 }'
+    echo "$1" | awk -F: -v ox="$GSA_X" -v oy="$GSA_Y" -v s="$SCALE" '{
+        l = int($3 * s); t = int($4 * s)
+        r = int(($3 + $5) * s + 0.999); b = int(($4 + $6) * s + 0.999)
+        print l + ox "," t + oy "," r - l "," b - t }'
 }
 
 # red_counts TARGET...: the number of red pixels in each target's rectangle.
@@ -53,16 +66,29 @@ red_counts() {
     QT_QPA_PLATFORM=xcb "$PROBE" red $rects 2>/dev/null || echo "no-grab"
 }
 
+# red_parts TARGET...: the number of pieces the red pixels of each make.
+red_parts() {
+    rects=""
+    for t in "$@"; do
+        rects="$rects $(target_rect "$t")"
+    done
+    # shellcheck disable=SC2086
+    QT_QPA_PLATFORM=xcb "$PROBE" redparts $rects 2>/dev/null || echo "no-grab"
+}
+
 # open_variant UPPER LOWER AUTOMATON: starts the program, steps to the
 # variant, shows its scheme, chooses MEALY or MOORE and presses "Go".
 open_variant() {
     eval "$(QT_QPA_PLATFORM=offscreen "$PROBE" points "$1" "$2")" || return 1
-    gsa_start "$GSA" "$PREVIEWS" || return 1
+    gsa_start "$GSA" "$WORKDIR" || return 1
     # With no window manager the work area is the whole screen; the points
     # above hold only if the window fills it and so scrolls nothing.
     if [ "$GSA_X $GSA_Y ${GSA_WIDTH}x$GSA_HEIGHT" != "0 0 $SCREEN" ]; then
         fail "the window lies at $GSA_X $GSA_Y, ${GSA_WIDTH}x$GSA_HEIGHT, not over the whole screen"
     fi
+    # A picture that was not found would show an error box beside it.
+    windows=$(xdotool search --all --onlyvisible --pid "$GSA_PID" 2>/dev/null | wc -l)
+    [ "$windows" -eq 1 ] || fail "the program shows $windows windows at start, not 1"
     step "$1" $UPPER_NEXT
     step "$2" $LOWER_NEXT
     click $SHOW
@@ -203,6 +229,130 @@ moore_labels() {
     scenario_end
 }
 
+window_identity() {
+    scenario "the window's class and icon"
+    if gsa_start "$GSA" "$PREVIEWS"; then
+        class=$(xprop -id "$GSA_WINDOW" -notype WM_CLASS)
+        # The class is the desktop entry's StartupWMClass.
+        [ "$class" = 'WM_CLASS = "gsa-marking", "gsa-marking"' ] || fail "the window's $class"
+        icons=$(xprop -id "$GSA_WINDOW" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+        case "$icons" in
+        *"Icon (16 x 16)"*"Icon (32 x 32)"*) ;;
+        *) fail "the window's icon has the sizes '$icons', not 16 and 32 and more" ;;
+        esac
+        leave Escape
+    else
+        fail "the window did not appear"
+    fi
+    scenario_end
+}
+
+# mealy_scaled UPPER LOWER SCALE: a Mealy exercise at a scale factor,
+# started in an empty folder.
+mealy_scaled() {
+    scenario "Mealy $1$2 at scale $3, started in an empty folder: previews found, each tick one piece"
+    SCALE=$3
+    WORKDIR=$(mktemp -d)
+    export QT_SCALE_FACTOR="$3"
+    if open_variant "$1" "$2" MEALY; then
+        # shellcheck disable=SC2086
+        settles all_zero $ANSWERS || fail "red on the lines before any tick"
+        # shellcheck disable=SC2086
+        click_targets $ANSWERS
+        # shellcheck disable=SC2086
+        settles all_positive $ANSWERS \
+            || fail "not every ticked line shows its cross: $(red_counts $ANSWERS)"
+        # shellcheck disable=SC2086
+        for parts in $(red_parts $ANSWERS); do
+            if [ "$parts" != 1 ]; then
+                fail "a tick is drawn in more than one piece: $(red_parts $ANSWERS)"
+                break
+            fi
+        done
+        click $CHECK
+        expect_box Information && leave EXIT
+    else
+        fail "the exercise could not be opened"
+    fi
+    unset QT_SCALE_FACTOR
+    rm -rf "$WORKDIR"
+    SCALE=1
+    WORKDIR=$PREVIEWS
+    scenario_end
+}
+
+# frame_top / frame_left: where the window's frame begins on the screen.
+frame_edge() {
+    absolute=$(xwininfo -id "$GSA_WINDOW" | sed -n "s/.*Absolute upper-left $1: *//p")
+    extents=$(xprop -id "$GSA_WINDOW" -notype _NET_FRAME_EXTENTS | sed 's/.*= *//')
+    # left, right, top, bottom
+    echo "$extents" | awk -F', *' -v a="$absolute" -v side="$1" '{ print a - (side == "X" ? $1 : $3) }'
+}
+
+# wm_state_is maximised|normal: waits a few seconds for the window's state.
+wm_state_is() {
+    tries=0
+    while [ "$tries" -lt 50 ]; do
+        state=$(xprop -id "$GSA_WINDOW" -notype _NET_WM_STATE)
+        case "$1:$state" in
+        maximised:*MAXIMIZED_VERT*) return 0 ;;
+        normal:*MAXIMIZED_VERT*) ;;
+        normal:*) return 0 ;;
+        esac
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+    return 1
+}
+
+# Double-clicks the middle of the window's title bar, as a student does.
+double_click_title() {
+    top=$(frame_edge Y)
+    title=$(xprop -id "$GSA_WINDOW" -notype _NET_FRAME_EXTENTS | awk -F', *' '{ print $3 }')
+    xdotool mousemove 400 $((top + title / 2)) click --repeat 2 --delay 80 1
+}
+
+restore_under_window_manager() {
+    scenario "under a window manager: maximised; restored, the title bar on the screen"
+    if ! command -v openbox >/dev/null 2>&1; then
+        fail "openbox is not installed (scripts/install-deps.sh installs it)"
+        scenario_end
+        return
+    fi
+    mkdir -p "$XS_DIR/config"
+    XDG_CONFIG_HOME="$XS_DIR/config" openbox --sm-disable >"$XS_DIR/openbox.log" 2>&1 &
+    wm=$!
+    tries=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        [ "$tries" -lt 50 ] || break
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+    if gsa_start "$GSA" "$PREVIEWS"; then
+        if ! wm_state_is maximised; then
+            fail "the window is not maximised"
+        else
+            double_click_title
+            if ! wm_state_is normal; then
+                fail "the window was not restored"
+            else
+                sleep 0.5
+                [ "$(frame_edge Y)" -ge 0 ] && [ "$(frame_edge X)" -ge 0 ] \
+                    || fail "restored, the frame lies at $(frame_edge X) $(frame_edge Y), off the screen"
+                # The title bar can be used: it maximises the window again.
+                double_click_title
+                wm_state_is maximised || fail "the restored window's title bar does not answer"
+            fi
+        fi
+        leave Escape
+    else
+        fail "the window did not appear"
+    fi
+    kill "$wm" 2>/dev/null
+    wait "$wm" 2>/dev/null
+    scenario_end
+}
+
 three_failures() {
     scenario "Mealy $1$2: three failed checks end the program"
     if open_variant "$1" "$2" MEALY; then
@@ -230,6 +380,18 @@ mealy_right 9 8
 mealy_wrong_line 1 6
 moore_labels 0 4
 three_failures 3 7
+window_identity
+# A screen that the scale factor divides, so that the window fills it in
+# whole logical pixels.
+xs_stop
+SCREEN=1920x1200
+if xs_start $SCREEN; then
+    mealy_scaled 0 2 1.5
+else
+    fail "no second X server: $XS_ERROR"
+fi
+# Last: the window manager stays on the display once started.
+restore_under_window_manager
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"

@@ -4,10 +4,12 @@
 # xs_start SIZE       starts Xvfb (e.g. 1280x1024) on a free display; sets
 #                     DISPLAY, XAUTHORITY, XS_DIR; on failure sets XS_ERROR
 # xs_stop             ends what xs_start and gsa_start started
+# xs_stop_program     ends what gsa_start started
 # gsa_start BIN DIR   starts the program in DIR; sets GSA_PID, GSA_WINDOW,
 #                     the window's screen origin GSA_X, GSA_Y and its size
 #                     GSA_WIDTH, GSA_HEIGHT
-# click X Y           clicks the client-area point X, Y of the window
+# click X Y           clicks the client-area point X, Y of the window (in
+#                     logical pixels, at the scale factor SCALE)
 # step TIMES X Y      clicks a button at X, Y TIMES times in a row
 # click_targets T...  clicks each probe target "x:y:left:top:width:height"
 # xs_answer_box       waits for a message box, prints its title, presses
@@ -57,12 +59,16 @@ xs_start() {
 }
 
 # Safe under set -e: nothing here may stop the cleaning half-way.
-xs_stop() {
+xs_stop_program() {
     if [ -n "$GSA_PID" ]; then
         kill "$GSA_PID" 2>/dev/null || true
         wait "$GSA_PID" 2>/dev/null || true
     fi
     GSA_PID=""
+}
+
+xs_stop() {
+    xs_stop_program
     if [ -n "$XS_PID" ]; then
         kill "$XS_PID" 2>/dev/null || true
         wait "$XS_PID" 2>/dev/null || true
@@ -111,6 +117,12 @@ gsa_start() {
     GSA_HEIGHT=$HEIGHT
 }
 
+# device V: the device pixel of logical coordinate V at the program's scale
+# factor SCALE (1 unless set).
+device() {
+    awk -v v="$1" -v s="${SCALE:-1}" 'BEGIN { printf "%d", v * s + 0.5 }'
+}
+
 XS_LAST_CLICK=""
 click() {
     # Two clicks on one spot within the double-click time would make one
@@ -119,7 +131,7 @@ click() {
         sleep 0.5
     fi
     XS_LAST_CLICK="$1 $2"
-    xdotool mousemove $((GSA_X + $1)) $((GSA_Y + $2)) click 1
+    xdotool mousemove $((GSA_X + $(device "$1"))) $((GSA_Y + $(device "$2"))) click 1
 }
 
 # Clicks 4 px left and right of the middle in turn: points that far apart

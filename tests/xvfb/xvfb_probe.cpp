@@ -14,6 +14,9 @@
 //       Grabs the screen once and prints, for each rectangle (screen
 //       pixels), how many of its pixels are red (the colour of a tick and of
 //       an uncovered label) or dark (the strokes of a drawing).
+//   xvfb_probe redparts X,Y,W,H ...
+//       The same, but the number of 8-connected pieces the red pixels of
+//       each rectangle make: a tick drawn whole is one piece.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -25,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "controls/PaintLink.h"
 #include "fragments/End__.h"
@@ -205,7 +209,38 @@ bool IsRed(QRgb c) { return qRed(c) >= 200 && qGreen(c) <= 80 && qBlue(c) <= 80;
 
 bool IsDark(QRgb c) { return qGray(c) < 100; }
 
-int CountPixels(bool (*matches)(QRgb), int count, char** rects)
+// The number of 8-connected pieces of matching pixels in r.
+int Pieces(const QImage& shot, const QRect& r, bool (*matches)(QRgb))
+{
+    std::vector<char> seen(size_t(r.width()) * size_t(r.height()), 0);
+    const auto index
+        = [&](QPoint p) { return size_t(p.y() - r.top()) * r.width() + (p.x() - r.left()); };
+    int pieces = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QPoint start(x, y);
+            if (seen[index(start)] || !matches(shot.pixel(start)))
+                continue;
+            ++pieces;
+            std::vector<QPoint> stack { start };
+            seen[index(start)] = 1;
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q = p + QPoint(dx, dy);
+                        if (!r.contains(q) || seen[index(q)] || !matches(shot.pixel(q)))
+                            continue;
+                        seen[index(q)] = 1;
+                        stack.push_back(q);
+                    }
+            }
+        }
+    return pieces;
+}
+
+int CountPixels(bool (*matches)(QRgb), int count, char** rects, bool pieces = false)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) {
@@ -223,9 +258,13 @@ int CountPixels(bool (*matches)(QRgb), int count, char** rects)
             = QRect(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt())
                   .intersected(shot.rect());
         int found = 0;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x)
-                found += matches(shot.pixel(x, y));
+        if (pieces) {
+            found = r.isEmpty() ? 0 : Pieces(shot, r, matches);
+        } else {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    found += matches(shot.pixel(x, y));
+        }
         std::printf("%s%d", i ? " " : "", found);
     }
     std::printf("\n");
@@ -243,8 +282,10 @@ int main(int argc, char** argv)
         return Points(std::atoi(argv[2]), std::atoi(argv[3]));
     if (command == "red" && argc > 2)
         return CountPixels(IsRed, argc - 2, argv + 2);
+    if (command == "redparts" && argc > 2)
+        return CountPixels(IsRed, argc - 2, argv + 2, true);
     if (command == "dark" && argc > 2)
         return CountPixels(IsDark, argc - 2, argv + 2);
-    std::fprintf(stderr, "usage: xvfb_probe points UPPER LOWER | red|dark X,Y,W,H ...\n");
+    std::fprintf(stderr, "usage: xvfb_probe points UPPER LOWER | red|redparts|dark X,Y,W,H ...\n");
     return 2;
 }
