@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "controls/Colors.h"
+#include "controls/LayoutFonts.h"
 #include "controls/PaintKvadrat.h"
 #include "controls/PaintLink.h"
 #include "controls/PaintOval.h"
@@ -30,10 +31,7 @@ TPaintBlock* CreateControl(ControlKind kind, QWidget* owner)
 
 QFont ControlFont(int pixelSize)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
+    return LayoutFont(QStringLiteral("MS Sans Serif"), pixelSize, true);
 }
 
 void ApplyFont(TPaintBlock* control, FontRole role)
