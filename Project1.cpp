@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "widgets/AppIcon.h"
+#include "widgets/FirstPaintQuit.h"
 #include "widgets/Fonts.h"
 #include "widgets/MessageBoxes.h"
 #include "window/Unit1.h"
@@ -51,6 +52,10 @@ int main(int argc, char** argv)
     // Closing the window (EXIT, Escape, the close button, the last failed
     // check) ends the event loop; destroying it destroys all it owns.
     auto form = std::make_unique<TForm1>();
+    // For measuring start-up as a whole process (the benchmark sets it):
+    // the program ends once the window's first paint is done.
+    if (qEnvironmentVariableIntValue("GSA_QUIT_AFTER_FIRST_PAINT") == 1)
+        QuitAfterFirstPaint(form.get());
     form->show();
     return app.exec();
 }

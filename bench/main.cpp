@@ -1,26 +1,36 @@
 // Measures the program against the toolkit's own floor, each figure and its
-// floor in the same run, and prints one ratio per figure:
-//   startup   the main window constructed, shown and first painted, against
-//             a bare window of the same size with the same panels;
-//   assembly  AssembleScheme, against creating as many plain widgets in a
-//             panel, in the same tree;
-//   paint     the scheme panel rendered into an image, against the same
-//             strokes, figures and captions drawn with one QPainter;
-//   click     a click on a line until its repaint is done, against one
-//             update of a bare widget of the line's size at its place;
-//   memory    the peak resident size after "Go", against the bare window,
-//             each in a child process.
-// It also checks that a click repaints only the controls that overlap the
-// clicked line, and fails when it does not.
+// floor in the same run, and prints one ratio per figure with its goal:
+//   process_start      the program started as a whole process until its
+//                      window's first paint is done, against a minimal Qt
+//                      program with one label in a window of the same size,
+//                      on the offscreen platform;
+//   process_start_x11  the same under an Xvfb that the run starts itself;
+//   process_memory     the peak resident size of those two processes;
+//   assembly           AssembleScheme, against creating as many plain
+//                      widgets in a panel, in the same tree;
+//   paint              the scheme panel rendered into an image, against the
+//                      same strokes, figures and captions drawn with one
+//                      QPainter;
+//   click              a press and release on a line until its repaint is
+//                      done, against a press and release delivered to a bare
+//                      widget of the line's size that repaints itself.
+// The full run exits 1 when a ratio misses its goal. It also checks that a
+// click repaints only the controls that overlap the clicked line, and fails
+// when it does not. The smoke run (--smoke) checks no timing: only that
+// every figure is measured and that the repaint check holds.
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QtTest/QTest>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -28,7 +38,7 @@
 
 #include "bench/Floors.h"
 #include "bench/Harness.h"
-#include "bench/Memory.h"
+#include "bench/Processes.h"
 #include "bench/Ratios.h"
 #include "bench/RepaintCheck.h"
 #include "controls/PaintLink.h"
@@ -60,6 +70,7 @@ struct Probe {
     QSize schemeSize;
     SchemeDrawing drawing;
     QRect clickLineRect; // in the window's coordinates, scrolled into view
+    QPoint clickPoint; // where the click figure clicks, in the window
 };
 
 TPaintLink* ClickLine()
@@ -111,14 +122,14 @@ Probe TakeProbe()
     }
     // The click figure's window is this one after "Go".
     FormFixture f;
-    if (PrepareClick(*f.form).x() >= 0) {
+    const QPoint at = PrepareClick(*f.form);
+    if (at.x() >= 0) {
         const TPaintLink* line = ClickLine();
         p.clickLineRect = QRect(line->mapTo(f.form.get(), QPoint(0, 0)), line->size());
+        p.clickPoint = at;
     }
     return p;
 }
-
-// --- startup
 
 // False, and the benchmark marked failed, when the fixture's window never
 // painted.
@@ -127,41 +138,6 @@ bool Ready(benchmark::State& state, const FormFixture& fixture)
     if (!fixture.painted)
         state.SkipWithError("the window was never painted");
     return fixture.painted;
-}
-
-void StartupForm(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        ResetProgramState();
-        state.ResumeTiming();
-        auto form = CreateForm();
-        const bool painted = ShowAndWaitForFirstPaint(form.get());
-        state.PauseTiming();
-        form.reset();
-        DrainEvents();
-        state.ResumeTiming();
-        if (!painted) {
-            state.SkipWithError("the window was never painted");
-            break;
-        }
-    }
-}
-
-void StartupFloor(benchmark::State& state, const Probe& probe)
-{
-    for (auto _ : state) {
-        auto window = CreateBareWindow(probe.windowSize, probe.panels);
-        const bool painted = ShowAndWaitForFirstPaint(window.get());
-        state.PauseTiming();
-        window.reset();
-        DrainEvents();
-        state.ResumeTiming();
-        if (!painted) {
-            state.SkipWithError("the bare window was never painted");
-            break;
-        }
-    }
 }
 
 // --- assembly
@@ -252,40 +228,32 @@ void ClickForm(benchmark::State& state)
     }
 }
 
-// Not a figure: the press and release alone, on a vertex, which repaints
-// nothing. It shows how much of a click is the toolkit's delivery of the
-// mouse events, which the click's floor does not contain.
-void ClickDelivery(benchmark::State& state)
-{
-    FormFixture f;
-    if (!Ready(state, f))
-        return;
-    PrepareClick(*f.form);
-    QWidget* vertex = UpperFrames[kBenchUpper]->findChild<QWidget*>(QStringLiteral("PaintRomb1"));
-    if (!vertex) {
-        state.SkipWithError("the vertex to click is missing");
-        return;
-    }
-    const QPoint at = WindowPoint(f.form.get(), vertex, vertex->rect().center());
-    DrainEvents();
-    for (auto _ : state)
-        ClickWindowAt(f.form.get(), at);
-}
+// A bare widget that repaints itself when a click ends on it, as a line
+// repaints with its tick.
+class ClickTarget : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { }
+    void mouseReleaseEvent(QMouseEvent*) override { update(); }
+};
 
 void ClickFloor(benchmark::State& state, const Probe& probe)
 {
     auto window = CreateBareWindow(probe.windowSize, probe.panels);
-    auto* target = new QWidget(window.get());
+    auto* target = new ClickTarget(window.get());
     target->setGeometry(probe.clickLineRect);
     ShowAndWaitForFirstPaint(window.get());
     DrainEvents();
+    const QPoint at = probe.clickPoint;
     PaintCounter counter;
     counter.watch(target);
     for (auto _ : state) {
         const int before = counter.count(target);
-        target->update();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
         if (!ProcessEventsUntil([&] { return counter.count(target) > before; })) {
-            state.SkipWithError("an update did not repaint the widget");
+            state.SkipWithError("a click on the bare widget did not repaint it");
             break;
         }
     }
@@ -313,31 +281,85 @@ int Nproc()
     return CPU_COUNT(&set);
 }
 
-// The median peak of a few children, or -1.
-long MedianPeak(const MemoryScene& scene, int runs)
+double Median(std::vector<double> values)
 {
-    std::vector<long> peaks;
-    for (int i = 0; i < runs; ++i) {
-        const long kib = PeakOfChild(scene);
-        if (kib < 0)
-            return -1;
-        peaks.push_back(kib);
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+const std::string kQuitSwitch = "GSA_QUIT_AFTER_FIRST_PAINT=1";
+
+// The program and the floor program started in turn, each to its first
+// paint: the median of the paired ratios, or -1 when a run failed. The
+// order within a pair alternates, so that neither always runs on a machine
+// the other has just warmed.
+struct ProcessTimes {
+    double ratio = -1;
+    double oursMs = -1;
+    double floorMs = -1;
+};
+
+ProcessTimes PairedStartTimes(const std::vector<std::string>& environment, int pairs, int warmUp)
+{
+    std::vector<std::string> env = environment;
+    env.push_back(kQuitSwitch);
+    std::vector<double> ratios, ours, floor;
+    for (int i = 0; i < warmUp + pairs; ++i) {
+        std::optional<ProcessRun> a, b;
+        if (i % 2) {
+            b = RunProcess(GSA_FLOOR_PROGRAM, env);
+            a = RunProcess(GSA_PROGRAM, env);
+        } else {
+            a = RunProcess(GSA_PROGRAM, env);
+            b = RunProcess(GSA_FLOOR_PROGRAM, env);
+        }
+        if (!a || !b)
+            return {};
+        if (i < warmUp)
+            continue;
+        ratios.push_back(a->seconds / b->seconds);
+        ours.push_back(a->seconds * 1e3);
+        floor.push_back(b->seconds * 1e3);
     }
-    std::sort(peaks.begin(), peaks.end());
-    return peaks[peaks.size() / 2];
+    return { Median(ratios), Median(ours), Median(floor) };
+}
+
+// The peaks of the two programs, offscreen, median of a few runs each.
+struct ProcessPeaks {
+    double oursKiB = -1;
+    double floorKiB = -1;
+};
+
+ProcessPeaks StartPeaks(const char* launcher, int runs)
+{
+    const std::vector<std::string> env { "QT_QPA_PLATFORM=offscreen", kQuitSwitch };
+    std::vector<double> ours, floor;
+    for (int i = 0; i < runs; ++i) {
+        const std::optional<ProcessRun> a = RunProcess(GSA_PROGRAM, env, launcher);
+        const std::optional<ProcessRun> b = RunProcess(GSA_FLOOR_PROGRAM, env, launcher);
+        if (!a || !b)
+            return {};
+        ours.push_back(double(a->peakKiB));
+        floor.push_back(double(b->peakKiB));
+    }
+    return { Median(ours), Median(floor) };
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Before anything grows this process: see RunAsPeakLauncher.
+    if (argc == 3 && std::strcmp(argv[1], kPeakLauncherFlag) == 0)
+        return RunAsPeakLauncher(argv[2]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InstallFontSubstitutions();
     const QStringList arguments = QCoreApplication::arguments();
-    if (IsMemoryChild(arguments))
-        return RunMemoryChild(SceneFromArguments(arguments));
 
     const bool smoke = arguments.contains(QLatin1String("--smoke"));
     PreviewFolder previews;
@@ -362,18 +384,28 @@ int main(int argc, char** argv)
         kBenchUpper, kBenchLower, probe.windowSize.width(), probe.windowSize.height(),
         probe.schemeTree.widgetCount(), probe.drawing.strokeCount(), probe.drawing.captionCount());
 
-    // Peak memory, each scene in fresh child processes.
-    const int memoryRuns = smoke ? 1 : 3;
-    const long formPeak = MedianPeak({ QStringLiteral("form"), {}, {} }, memoryRuns);
-    const long barePeak
-        = MedianPeak({ QStringLiteral("bare"), probe.windowSize, probe.panels }, memoryRuns);
-    // Not a figure: the bare window with one caption, which brings in the
-    // font machinery that the bare window never touches.
-    const long captionPeak
-        = MedianPeak({ QStringLiteral("caption"), probe.windowSize, probe.panels }, memoryRuns);
-    std::printf("memory: peak %ld KiB after \"Go\", %ld KiB for the bare window, %ld KiB for the "
-                "bare window with one caption\n",
-        formPeak, barePeak, captionPeak);
+    // Whole processes, each started in the preview folder.
+    const int pairs = smoke ? 1 : 15;
+    const int warmUp = smoke ? 0 : 2;
+    const ProcessTimes offscreen = PairedStartTimes({ "QT_QPA_PLATFORM=offscreen" }, pairs, warmUp);
+    std::printf("process start, offscreen: %.1f ms, floor %.1f ms (medians of %d runs each)\n",
+        offscreen.oursMs, offscreen.floorMs, pairs);
+    ProcessTimes x11;
+    bool haveX = false;
+    {
+        XServer xserver;
+        // The screen of the offscreen platform.
+        haveX = xserver.start(800, 800);
+        if (haveX) {
+            x11 = PairedStartTimes(xserver.environment(), pairs, warmUp);
+            std::printf("process start, X11: %.1f ms, floor %.1f ms\n", x11.oursMs, x11.floorMs);
+        } else {
+            std::printf("process start, X11: not measured: %s\n", xserver.error().c_str());
+        }
+    }
+    const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const ProcessPeaks peaks = StartPeaks(self.constData(), smoke ? 1 : 3);
+    std::printf("process memory: peak %.0f KiB, floor %.0f KiB\n", peaks.oursKiB, peaks.floorKiB);
 
     const auto withProbe = [&](void (*fn)(benchmark::State&, const Probe&)) {
         return [fn, &probe](benchmark::State& state) { fn(state, probe); };
@@ -381,15 +413,12 @@ int main(int argc, char** argv)
     const auto add = [](const char* name, auto fn) {
         benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMicrosecond);
     };
-    add("startup_form", StartupForm);
-    add("startup_floor", withProbe(StartupFloor));
     add("assembly_form", AssemblyForm);
     add("assembly_floor", withProbe(AssemblyFloor));
     add("paint_form", PaintForm);
     add("paint_floor", withProbe(PaintFloor));
     add("click_form", ClickForm);
     add("click_floor", withProbe(ClickFloor));
-    add("click_delivery", ClickDelivery);
 
     // Repetitions interleaved in random order, so that a drift of the
     // machine's speed hits a figure and its floor alike; the medians count.
@@ -434,19 +463,34 @@ int main(int argc, char** argv)
         return ours > 0 && floor > 0 ? ours / floor : -1.0;
     };
     const std::vector<Ratio> ratios {
-        { "startup", timeRatio("startup"), 1.15 },
-        { "assembly", timeRatio("assembly"), 1.5 },
-        { "paint", timeRatio("paint"), 2.0 },
-        { "click", timeRatio("click"), 1.5 },
-        { "memory", formPeak > 0 && barePeak > 0 ? double(formPeak) / double(barePeak) : -1.0,
-            1.10 },
+        { "process_start", offscreen.ratio, 1.30 },
+        { "process_start_x11", x11.ratio, 1.10 },
+        { "process_memory",
+            peaks.oursKiB > 0 && peaks.floorKiB > 0 ? peaks.oursKiB / peaks.floorKiB : -1.0, 1.05 },
+        { "assembly", timeRatio("assembly"), 1.30 },
+        { "paint", timeRatio("paint"), 1.50 },
+        { "click", timeRatio("click"), 1.10 },
     };
+    // Every figure must be measured; the X11 figure only where an X server
+    // can be started.
+    int unmeasured = 0;
     int missed = 0;
-    for (const Ratio& r : ratios)
-        missed += !r.met();
-    std::printf("%d of %zu figures meet their goal\n", int(ratios.size()) - missed, ratios.size());
+    for (const Ratio& r : ratios) {
+        const bool mayLack = r.name == "process_start_x11" && !haveX;
+        if (r.value < 0 && !mayLack) {
+            ++unmeasured;
+            std::printf("error: %s was not measured\n", r.name.c_str());
+        }
+        if (r.value >= 0 && !r.met())
+            ++missed;
+    }
+    if (!smoke)
+        std::printf(
+            "%d of %zu figures meet their goal\n", int(ratios.size()) - missed, ratios.size());
     for (const Ratio& r : ratios)
         PrintRatio(r);
+    const bool failed = violations != 0 || reporter.failed() || messages.size() != 0
+        || unmeasured != 0 || (!smoke && missed != 0);
     std::fflush(stdout);
-    return violations != 0 || reporter.failed() || int(messages.size()) != 0 ? 1 : 0;
+    return failed ? 1 : 0;
 }

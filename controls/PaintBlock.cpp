@@ -116,13 +116,25 @@ void TPaintBlock::DrawCaptionIn(QPainter& canvas, const QRect& box, Qt::Alignmen
     // out from the left and the horizontal alignment is done here.
     const int flags = Qt::AlignLeft | int(alignment & Qt::AlignVertical_Mask) | Qt::TextSingleLine
         | Qt::TextExpandTabs | Qt::TextShowMnemonic | Qt::TextIncludeTrailingSpaces;
-    const int textWidth = canvas.boundingRect(box, flags, m_caption).width();
+    const int textWidth = CaptionWidth(canvas, box, flags);
     int left = box.left();
     if (alignment & Qt::AlignRight)
         left = box.left() + box.width() - textWidth;
     else if (alignment & Qt::AlignHCenter)
         left = box.left() + (box.width() - textWidth) / 2;
     canvas.drawText(QRect(left, box.top(), textWidth, box.height()), flags, m_caption);
+}
+
+int TPaintBlock::CaptionWidth(QPainter& canvas, const QRect& box, int flags)
+{
+    const int dpi = canvas.device() ? canvas.device()->logicalDpiY() : 0;
+    CaptionMeasure& m = m_measure;
+    if (m.text != m_caption || m.font != canvas.font() || m.box != box.size() || m.flags != flags
+        || m.dpi != dpi) {
+        m = { m_caption, canvas.font(), box.size(), flags, dpi,
+            canvas.boundingRect(box, flags, m_caption).width() };
+    }
+    return m.width;
 }
 
 QPen TPaintBlock::StrokePen(const QColor& color)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPen>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -81,4 +83,17 @@ private:
     QColor m_fontColor; // invalid until set: the parent's text colour
     int m_tag = 0;
     mutable QImage m_strokeMask; // null until asked for
+
+    // The caption's measured width, kept while what it was measured with
+    // stays: a repaint then lays the caption out once, to draw it.
+    struct CaptionMeasure {
+        QString text;
+        QFont font;
+        QSize box;
+        int flags = 0;
+        int dpi = 0;
+        int width = 0;
+    };
+    CaptionMeasure m_measure;
+    int CaptionWidth(QPainter& canvas, const QRect& box, int flags);
 };

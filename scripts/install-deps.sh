@@ -20,6 +20,8 @@ libbenchmark-dev
 dpkg-dev
 desktop-file-utils
 appstream
+clang
+libclang-rt-14-dev
 qt6-svg-dev
 poppler-utils
 lintian

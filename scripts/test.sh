@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds everything and runs every test: first in
-# the release build, then again built with AddressSanitizer, LeakSanitizer
-# and UndefinedBehaviorSanitizer, where any report fails its test.
+# the release build, then the preview loader's fuzz target, then every test
+# again built with AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer, where any report fails its test.
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
@@ -9,6 +10,10 @@ jobs="$(nproc)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# The preview loader's fuzz target for a minute, then the corpus it grew
+# decoded under two heap fills (scripts/fuzz.sh).
+sh scripts/fuzz.sh 60 build/tests/preview_digest
 
 # The sanitizer build (-fno-sanitize-recover=all: undefined behaviour ends
 # the program too). Leaks are checked when each program exits, the build's

@@ -222,6 +222,8 @@ private Q_SLOTS:
     void captionPlacement_data();
     void captionPlacement();
     void trailingBlanksMoveRightAlignedText();
+    void repaintFollowsCaptionAndFont_data();
+    void repaintFollowsCaptionAndFont();
     void captionTextProcessing();
     void kvadratCaptionNeverCoversRing();
 
@@ -763,6 +765,39 @@ void TestControls::trailingBlanksMoveRightAlignedText()
     QCOMPARE(blanks.width(), plain.width());
     QVERIFY2(std::abs(plain.right() - blanks.right() - 2 * metrics.horizontalAdvance(u' ')) <= 1,
         qPrintable(QString("right edge %1 vs %2").arg(plain.right()).arg(blanks.right())));
+}
+
+void TestControls::repaintFollowsCaptionAndFont_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("longer caption") << QStringLiteral("Нет") << 11;
+    QTest::newRow("larger font") << QStringLiteral("Да") << 13;
+    QTest::newRow("both") << QStringLiteral("Нет") << 13;
+}
+
+// A line painted once, then given another caption or font, paints as a line
+// that had them from the start: its right-aligned caption is measured anew.
+void TestControls::repaintFollowsCaptionAndFont()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, pixelSize);
+    QFont font = captionFont();
+    font.setPixelSize(pixelSize);
+    QWidget parent;
+    const auto makeLine = [&](const QString& text, const QFont& f) {
+        auto* link = new TPaintLink(&parent);
+        link->setBounds(0, 0, 74, 56);
+        link->setOwnFont(f);
+        link->setFontColor(Colors::clBlue);
+        link->setCaption(text);
+        return link;
+    };
+    TPaintLink* changed = makeLine(QStringLiteral("Да"), captionFont());
+    render(*changed);
+    changed->setCaption(caption);
+    changed->setOwnFont(font);
+    QVERIFY(samePixels(render(*changed), render(*makeLine(caption, font))));
 }
 
 void TestControls::captionTextProcessing()

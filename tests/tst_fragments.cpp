@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "controls/Colors.h"
+#include "controls/LayoutFonts.h"
 #include "controls/PaintLink.h"
 #include "fragments/Catalogue.h"
 #include "fragments/End__.h"
@@ -374,7 +375,8 @@ void tst_Fragments::fonts()
 
     auto check = [](const TPaintBlock* c, int pixelSize, const QColor& colour) {
         QVERIFY(c->testAttribute(Qt::WA_SetFont));
-        QCOMPARE(c->font().family(), QStringLiteral("MS Sans Serif"));
+        // The layouts' "MS Sans Serif", asked for by the face installed for it.
+        QCOMPARE(c->font().family(), InstalledFacesFor(QStringLiteral("MS Sans Serif")).first());
         QCOMPARE(c->font().pixelSize(), pixelSize);
         QVERIFY(c->font().bold());
         QCOMPARE(c->FontColor(), colour);

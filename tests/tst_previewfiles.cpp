@@ -151,7 +151,12 @@ void tst_PreviewFiles::badPreview_data()
     QTest::newRow("100000 x 100000 over 4 KB") << "100000"
                                                << "100000 × 100000";
     QTest::newRow("run-length encoded") << "rle"
-                                        << "compressed";
+                                        << "save the picture as an uncompressed BMP";
+    QTest::newRow("pixel offset inside the colour table")
+        << "offset in table"
+        << "inside the header, masks and colour table";
+    QTest::newRow("pixel values past the colour table") << "past table"
+                                                        << "its colour table holds only 1";
     QTest::newRow("nonsense depth") << "depth"
                                     << "bits per pixel";
     QTest::newRow("wrong magic number") << "magic"
@@ -208,6 +213,20 @@ void tst_PreviewFiles::badPreview()
         // would be whatever the memory held.
         QVERIFY(f.previews.overwrite(
             5, BitmapHeader(230, 250, 8, 1) + QByteArray("\x05\x01\x05\x02\x00\x01", 6)));
+    } else if (fault == "offset in table") {
+        // Room for 16 of the 256 colours before the offset: the reader
+        // reads the whole table into what the offset calls pixels, and
+        // the last rows from past the end of the file.
+        QByteArray bitmap
+            = BitmapHeader(230, 250, 8).left(54 + 16 * 4) + QByteArray(232 * 250, '\x01');
+        qToLittleEndian<quint32>(54 + 16 * 4, bitmap.data() + 10);
+        QVERIFY(f.previews.overwrite(5, bitmap));
+    } else if (fault == "past table") {
+        // One colour, and every pixel 255.
+        QByteArray bitmap = BitmapHeader(230, 250, 8).left(54 + 4) + QByteArray(232 * 250, '\xff');
+        qToLittleEndian<quint32>(54 + 4, bitmap.data() + 10);
+        qToLittleEndian<quint32>(1, bitmap.data() + 46);
+        QVERIFY(f.previews.overwrite(5, bitmap));
     } else if (fault == "depth") {
         QVERIFY(f.previews.overwrite(5, BitmapHeader(230, 250, 7) + QByteArray(230 * 250, '\0')));
     } else if (fault == "magic") {

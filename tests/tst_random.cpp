@@ -8,6 +8,7 @@
 // GSA_RANDOM_SEED=n replays one seed (every run prints its seeds);
 // GSA_RANDOM_STEPS=n sets the number of actions per seed.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -17,8 +18,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <random>
@@ -48,12 +51,34 @@ namespace {
 const QString kRight = QStringLiteral("Разметка ГСА произведена верно");
 const QString kWrong = QStringLiteral("Разметка ГСА произведена неверно");
 constexpr int kDefaultSteps = 2000;
+constexpr quint32 kSeeds[] = { 1, 2, 3 };
 
 int StepsFromEnvironment()
 {
     bool ok = false;
     const int steps = qEnvironmentVariableIntValue("GSA_RANDOM_STEPS", &ok);
     return ok && steps > 0 ? steps : kDefaultSteps;
+}
+
+// Qt Test ends a test function that runs longer than QTEST_FUNCTION_TIMEOUT
+// milliseconds (five minutes unless set), all its data rows together, and
+// reads the variable when the test starts. A long run sets it from its
+// steps: a generous 20 ms for each action of each seed, five times what one
+// takes in the sanitizer build, and never less than Qt's own five minutes.
+// A limit given in the environment is kept.
+constexpr qint64 kMillisecondsPerStep = 20;
+constexpr qint64 kLeastFunctionTimeout = 5 * 60 * 1000;
+
+void SetFunctionTimeoutFromSteps()
+{
+    if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        return;
+    bool oneSeed = false;
+    qEnvironmentVariable("GSA_RANDOM_SEED").toUInt(&oneSeed);
+    const qint64 seeds = oneSeed ? 1 : qint64(std::size(kSeeds));
+    const qint64 limit
+        = std::max(kLeastFunctionTimeout, seeds * StepsFromEnvironment() * kMillisecondsPerStep);
+    qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limit));
 }
 
 // What happened over the whole run, printed at its end so that a run shows
@@ -669,7 +694,7 @@ private Q_SLOTS:
         }
         // Fixed seeds, so that the test command gives the same verdict on
         // every run; other seeds are for GSA_RANDOM_SEED.
-        for (quint32 s : { 1u, 2u, 3u })
+        for (quint32 s : kSeeds)
             QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(s))) << s;
     }
 
@@ -693,5 +718,13 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Random)
+int main(int argc, char** argv)
+{
+    SetFunctionTimeoutFromSteps();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_Random test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_random.moc"

@@ -97,6 +97,7 @@ private Q_SLOTS:
     void fonts();
     void pictures_data();
     void pictures();
+    void hiddenPicturesDrawnWhenShown();
     void leaving_data();
     void leaving();
 };
@@ -571,6 +572,30 @@ void TestWindow::pictures()
         QCOMPARE(exit.pixelColor(3, 3), Colors::clSilver);
         QCOMPARE(exit.pixelColor(54, 54), Colors::clBlack);
         QVERIFY(HasPixel(exit, [&](QColor c) { return c == text; }));
+    }
+}
+
+void TestWindow::hiddenPicturesDrawnWhenShown()
+{
+    WindowFixture f;
+    TForm1* form = f.form.get();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    // Nothing is drawn at start for the boxes that start hidden; each gets its
+    // picture, at its design size, when it is first shown.
+    const struct {
+        TImage* box;
+        QColor text;
+    } boxes[] = { { form->Image2, Colors::clBlue }, { form->Image1, Colors::clWhite } };
+    for (const auto& b : boxes) {
+        QVERIFY(b.box->isHidden());
+        QVERIFY(b.box->Picture().isNull());
+        QCOMPARE(b.box->size(), QSize(57, 57));
+        b.box->show();
+        QCOMPARE(b.box->Picture(), DrawExitPicture(b.text));
+        QCOMPARE(b.box->size(), QSize(57, 57));
+        QCOMPARE(b.box->grab().toImage().convertToFormat(QImage::Format_RGB32),
+            DrawExitPicture(b.text).convertToFormat(QImage::Format_RGB32));
     }
 }
 

@@ -11,10 +11,25 @@ TImage::TImage(QWidget* parent)
 
 void TImage::setPicture(const QImage& picture)
 {
+    m_drawOnFirstShow = nullptr;
     m_picture = picture;
     if (!m_picture.isNull())
         resize(m_picture.size());
     update();
+}
+
+void TImage::setPictureOnFirstShow(std::function<QImage()> draw)
+{
+    m_drawOnFirstShow = std::move(draw);
+}
+
+void TImage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_drawOnFirstShow) {
+        const std::function<QImage()> draw = std::move(m_drawOnFirstShow);
+        setPicture(draw());
+    }
 }
 
 void TImage::paintEvent(QPaintEvent*)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QImage>
 #include <QWidget>
 
@@ -13,16 +15,21 @@ public:
 
     const QImage& Picture() const { return m_picture; }
     void setPicture(const QImage& picture);
+    // A picture drawn when the box is first shown, for a box that starts
+    // hidden; a picture set before then replaces it.
+    void setPictureOnFirstShow(std::function<QImage()> draw);
 
 Q_SIGNALS:
     void mousePressed();
     void mouseReleased();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QImage m_picture;
+    std::function<QImage()> m_drawOnFirstShow;
 };

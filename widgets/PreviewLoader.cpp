@@ -25,6 +25,10 @@ constexpr qint64 kMaxPreviewFileBytes = qint64(kMaxPreviewMegabytes) * 1024 * 10
 constexpr qint64 kFileHeaderSize = 14;
 constexpr quint32 kCoreHeaderSize = 12; // the oldest header: 16-bit sizes
 constexpr quint32 kInfoHeaderSize = 40;
+constexpr quint32 kOs2HeaderSize = 64; // the second OS/2 header
+constexpr quint32 kV4HeaderSize = 108; // with the masks inside
+constexpr quint32 kV5HeaderSize = 124;
+constexpr qint64 kMaskBytes = 12; // red, green, blue
 constexpr quint32 kCompressionNone = 0; // BI_RGB
 constexpr quint32 kCompressionBitfields = 3; // BI_BITFIELDS
 
@@ -33,6 +37,23 @@ QImage Fail(QString* errorMessage, const QString& fileName, const QString& reaso
     if (errorMessage)
         *errorMessage = QStringLiteral("Cannot load the picture \"%1\": %2.").arg(fileName, reason);
     return {};
+}
+
+QImage Refuse(QString* reason, const QString& why)
+{
+    if (reason)
+        *reason = why;
+    return {};
+}
+
+QString OutsideTable(int x, int y, int value, int colors)
+{
+    return QStringLiteral("the bitmap is damaged: its pixel (%1, %2) has colour number %3, but "
+                          "its colour table holds only %4")
+        .arg(x)
+        .arg(y)
+        .arg(value)
+        .arg(colors);
 }
 
 QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -112,15 +133,19 @@ public:
     }
 
 private:
-    std::array<uchar, 34> m_bytes {};
+    std::array<uchar, 50> m_bytes {};
 };
 
 // Checks that the bytes hold an uncompressed bitmap that a preview may show
-// and that every row of its pixels is there. Qt's reader takes a truncated
-// bitmap as a success and hands out the missing rows uninitialised, and it
-// allocates the picture by what the header claims before reading a pixel;
-// so the header is checked against the file first. Returns why not, or an
-// empty string.
+// and that everything Qt's reader will read is there, where the reader will
+// read it. The reader takes a truncated bitmap as a success and hands out
+// the rows it could not read uninitialised, and it allocates the picture by
+// what the header claims before reading a pixel; so the header is checked
+// against the file first. The reader reads the header, then the bit-field
+// masks and the colour table, and only then skips forward to the pixel-data
+// offset: an offset that points back into what it has already read makes it
+// read the pixels from further on, past the end of the data. Such files are
+// refused. Returns why not, or an empty string.
 QString CheckBitmapHeader(const QByteArray& data)
 {
     const qint64 size = data.size();
@@ -134,8 +159,19 @@ QString CheckBitmapHeader(const QByteArray& data)
     const HeaderBytes header(data);
     const qint64 pixelOffset = header.Read<quint32>(10);
     const quint32 headerSize = header.Read<quint32>(kFileHeaderSize);
-    if (headerSize != kCoreHeaderSize && headerSize < kInfoHeaderSize)
-        return QStringLiteral("the bitmap header is damaged (header size %1)").arg(headerSize);
+    // The reader knows these sizes and takes any other for the core header,
+    // whatever its fields say.
+    switch (headerSize) {
+    case kCoreHeaderSize:
+    case kInfoHeaderSize:
+    case kOs2HeaderSize:
+    case kV4HeaderSize:
+    case kV5HeaderSize:
+        break;
+    default:
+        return QStringLiteral("the bitmap header is damaged or of an unknown kind (header size %1)")
+            .arg(headerSize);
+    }
     if (size < kFileHeaderSize + headerSize)
         return QStringLiteral("the bitmap is truncated inside its header");
 
@@ -144,18 +180,22 @@ QString CheckBitmapHeader(const QByteArray& data)
     int planes = 0;
     int bitsPerPixel = 0;
     quint32 compression = kCompressionNone;
+    quint32 colorsUsed = 0;
     if (headerSize == kCoreHeaderSize) {
-        width = header.Read<quint16>(18);
-        height = header.Read<quint16>(20);
+        // Signed, as the reader takes them: a negative height is top-down.
+        width = header.Read<qint16>(18);
+        height = header.Read<qint16>(20);
         planes = header.Read<quint16>(22);
         bitsPerPixel = header.Read<quint16>(24);
     } else {
         width = header.Read<qint32>(18);
-        height = std::abs(qint64(header.Read<qint32>(22))); // negative: top-down rows
+        height = header.Read<qint32>(22);
         planes = header.Read<quint16>(26);
         bitsPerPixel = header.Read<quint16>(28);
         compression = header.Read<quint32>(30);
+        colorsUsed = header.Read<quint32>(46);
     }
+    height = std::abs(height); // negative: top-down rows
 
     if (width <= 0 || height <= 0)
         return QStringLiteral("the bitmap header is damaged (%1 × %2 pixels)")
@@ -180,16 +220,35 @@ QString CheckBitmapHeader(const QByteArray& data)
     default:
         return QStringLiteral("the bitmap header is damaged (%1 bits per pixel)").arg(bitsPerPixel);
     }
+    const bool bitfields
+        = compression == kCompressionBitfields && (bitsPerPixel == 16 || bitsPerPixel == 32);
     // Run-length encoded bitmaps are refused: what they leave out, or lose
     // to truncation, Qt's reader leaves uninitialised, and nothing in the
     // header tells how long the data should be.
-    if (compression != kCompressionNone
-        && !(compression == kCompressionBitfields && (bitsPerPixel == 16 || bitsPerPixel == 32)))
-        return QStringLiteral("compressed bitmaps are not supported (compression %1)")
+    if (compression != kCompressionNone && !bitfields)
+        return QStringLiteral("compressed bitmaps are not supported (compression %1); save the "
+                              "picture as an uncompressed BMP")
             .arg(compression);
 
-    if (pixelOffset < kFileHeaderSize + headerSize)
-        return QStringLiteral("the bitmap header is damaged (pixel data at %1)").arg(pixelOffset);
+    // What the reader reads before it looks at the offset: the header, the
+    // masks (inside a V4 or V5 header, after a smaller one), the colour
+    // table of an indexed picture (three bytes a colour after the core
+    // header, four otherwise). Pictures of 16 bits and more have none.
+    qint64 tablesEnd = kFileHeaderSize + headerSize;
+    if (bitfields && headerSize < kV4HeaderSize)
+        tablesEnd += kMaskBytes;
+    if (bitsPerPixel <= 8) {
+        const qint64 colors = colorsUsed ? colorsUsed : 1 << bitsPerPixel;
+        if (colors > 256)
+            return QStringLiteral("the bitmap header is damaged (a table of %1 colours)")
+                .arg(colors);
+        tablesEnd += colors * (headerSize == kCoreHeaderSize ? 3 : 4);
+    }
+    if (pixelOffset < tablesEnd)
+        return QStringLiteral("the bitmap header is damaged: its pixel data begins at byte %1, "
+                              "inside the header, masks and colour table, which end at byte %2")
+            .arg(pixelOffset)
+            .arg(tablesEnd);
     const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
     const qint64 required = pixelOffset + rowBytes * height;
     if (size < required)
@@ -197,6 +256,30 @@ QString CheckBitmapHeader(const QByteArray& data)
             "the bitmap is truncated: its header requires %1 bytes, the file has %2")
             .arg(required)
             .arg(size);
+    return {};
+}
+
+// Checks that every pixel of an indexed picture has a colour in its table;
+// drawing a pixel whose value lies past the table reads outside it. Returns
+// why not, or an empty string.
+QString CheckPixelValues(const QImage& image)
+{
+    const int colors = image.colorCount();
+    const int width = image.width();
+    if (image.format() == QImage::Format_Indexed8 && colors < 256) {
+        for (int y = 0; y < image.height(); ++y) {
+            const uchar* row = image.constScanLine(y);
+            const uchar* past
+                = std::find_if(row, row + width, [colors](uchar value) { return value >= colors; });
+            if (past != row + width)
+                return OutsideTable(int(past - row), y, *past, colors);
+        }
+    } else if (image.format() == QImage::Format_Mono && colors < 2) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < width; ++x)
+                if (const int value = image.pixelIndex(x, y); value >= colors)
+                    return OutsideTable(x, y, value, colors);
+    }
     return {};
 }
 
@@ -248,19 +331,32 @@ QImage LoadPreview(const QString& fileName, QString* errorMessage)
     if (data->size() > kMaxPreviewFileBytes)
         return Fail(errorMessage, fileName, QStringLiteral("the file is too large for a preview"));
 
-    const QString headerFault = CheckBitmapHeader(*data);
+    QString reason;
+    QImage image = DecodePreview(*data, &reason);
+    if (image.isNull())
+        return Fail(errorMessage, fileName, reason);
+    return image;
+}
+
+QImage DecodePreview(const QByteArray& bytes, QString* reason)
+{
+    const QString headerFault = CheckBitmapHeader(bytes);
     if (!headerFault.isEmpty())
-        return Fail(errorMessage, fileName, headerFault);
+        return Refuse(reason, headerFault);
 
     // A bitmap and nothing else, whatever the content would allow.
-    QBuffer buffer(&*data);
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     const AllocationLimit limit(kMaxPreviewMegabytes);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull())
-        return Fail(errorMessage, fileName,
+        return Refuse(reason,
             QStringLiteral("the file is not a valid bitmap (%1)").arg(reader.errorString()));
+    const QString pixelFault = CheckPixelValues(image);
+    if (!pixelFault.isEmpty())
+        return Refuse(reason, pixelFault);
     return image;
 }

@@ -18,9 +18,15 @@ inline constexpr qint64 kMaxPreviewPixels = qint64(kMaxPreviewMegabytes) * 1024 
 // blocking and must then be a regular file (a folder, a named pipe or a
 // device of that name fails at once instead of hanging), it is read whole
 // into memory, and its header must describe an uncompressed bitmap of at
-// most kMaxPreviewPixels whose pixel data the file holds in full. Only then
-// is it decoded, under an allocation limit of kMaxPreviewMegabytes.
+// most kMaxPreviewPixels whose pixel data lies after the header, the masks
+// and the colour table and is there in full. Only then is it decoded, under
+// an allocation limit of kMaxPreviewMegabytes; an indexed picture with a
+// pixel value past its colour table is refused after decoding.
 QImage LoadPreview(const QString& fileName, QString* errorMessage = nullptr);
+
+// Decodes the bytes of a bitmap file under the same checks; on failure
+// returns a null image and, when reason is given, why.
+QImage DecodePreview(const QByteArray& bytes, QString* reason = nullptr);
 
 // The file name of the preview picture of digit text: "trigger" + digit + ".bmp".
 QString PreviewFileName(const QString& digit);

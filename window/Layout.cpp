@@ -162,18 +162,23 @@ void TForm1::CreateLayout()
 
     // Direct children, in creation order: later siblings lie above earlier
     // ones, so the labels and images lie beneath the panels.
-    Image5 = MakeImage(Client, "Image5", { 584, 320, 230, 250 }, DesignPreviewPicture());
+    // The preview boxes get their design picture only where start-up cannot
+    // load a preview (FormCreate).
+    Image5 = MakeImage(Client, "Image5", { 584, 320, 230, 250 }, QImage());
     Label13 = MakeLabel(Client, "Label13", { 424, 304 }, QStringLiteral("Верхнее ГСА"),
         LayoutFont(QStringLiteral("MS Sans Serif"), 11, true), Colors::clWindowText,
         Colors::clSilver);
     Label14 = MakeLabel(Client, "Label14", { 656, 304 }, QStringLiteral("Нижнее ГСА"),
         LayoutFont(QStringLiteral("MS Sans Serif"), 11, true), Colors::clBlack, Colors::clSilver);
-    Image4 = MakeImage(Client, "Image4", { 344, 320, 230, 250 }, DesignPreviewPicture());
+    Image4 = MakeImage(Client, "Image4", { 344, 320, 230, 250 }, QImage());
     Image3 = MakeImage(Client, "Image3", { 832, 344, 57, 57 }, QImage());
     Image3->hide();
-    Image2 = MakeImage(Client, "Image2", { 816, 440, 57, 57 }, DrawExitPicture(Colors::clBlue));
+    // Hidden at start: their pictures are drawn when they are first shown.
+    Image2 = MakeImage(Client, "Image2", { 816, 440, 57, 57 }, QImage());
+    Image2->setPictureOnFirstShow([] { return DrawExitPicture(Colors::clBlue); });
     Image2->hide();
-    Image1 = MakeImage(Client, "Image1", { 832, 503, 57, 57 }, DrawExitPicture(Colors::clWhite));
+    Image1 = MakeImage(Client, "Image1", { 832, 503, 57, 57 }, QImage());
+    Image1->setPictureOnFirstShow([] { return DrawExitPicture(Colors::clWhite); });
     Image1->hide();
     connect(Image3, &TImage::mousePressed, this, &TForm1::Image3MouseDown);
     connect(Image3, &TImage::mouseReleased, this, &TForm1::Image3MouseUp);

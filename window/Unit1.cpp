@@ -207,6 +207,12 @@ void TForm1::FormCreate()
     // for each box.
     QString error;
     const QImage firstPreview = FindAndLoadPreview(PreviewFileName(QStringLiteral("0")), &error);
+    if (firstPreview.isNull()) {
+        // The boxes keep their design picture, drawn only now that it shows.
+        const QImage design = DesignPreviewPicture();
+        Image4->setPicture(design);
+        Image5->setPicture(design);
+    }
     ShowPicture(Image4, firstPreview, error);
     ShowPicture(Image5, firstPreview, error);
     SpeedButton9->hide();
