@@ -5,9 +5,6 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "controls/PaintLink.h"
-#include "fragments/Frame.h"
-#include "support/Uncovered.h"
 #include "support/WindowFixture.h"
 #include "window/Unit1.h"
 
@@ -89,30 +86,4 @@ FormFixture::~FormFixture()
 {
     form.reset();
     DrainEvents();
-}
-
-QPoint ClickablePoint(TPaintLink* line)
-{
-    auto* frame = qobject_cast<TFrame*>(line->parentWidget());
-    if (!frame)
-        return testsupport::UncoveredPoint(line).value_or(QPoint(-1, -1));
-    // On the stroke first, where the tick appears.
-    const QImage& stroke = line->StrokeMask();
-    for (int y = 0; y < stroke.height(); ++y) {
-        for (int x = 0; x < stroke.width(); ++x) {
-            const QPoint p = line->mapToParent(QPoint(x, y));
-            if (stroke.constScanLine(y)[x] && frame->rect().contains(p)
-                && frame->ClickableLineNear(p) == line)
-                return { x, y };
-        }
-    }
-    for (int y = 0; y < line->height(); ++y) {
-        for (int x = 0; x < line->width(); ++x) {
-            const QPoint p = line->mapToParent(QPoint(x, y));
-            if (frame->rect().contains(p) && frame->childAt(p) == line
-                && !frame->ClickableLineNear(p))
-                return { x, y };
-        }
-    }
-    return { -1, -1 };
 }

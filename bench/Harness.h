@@ -8,7 +8,6 @@
 
 class QWidget;
 class TForm1;
-class TPaintLink;
 
 // The variant every figure uses: the example of the course, both fragments
 // with 21 lines.
@@ -53,9 +52,3 @@ public:
     std::unique_ptr<TForm1> form;
     bool painted = false;
 };
-
-// A point of a clickable line, in its own coordinates, that a click reaches:
-// near its stroke where the frame hands the press to it, else a point where
-// nothing covers it and no stroke draws the press elsewhere; (-1, -1) when
-// none.
-QPoint ClickablePoint(TPaintLink* line);

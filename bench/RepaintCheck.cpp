@@ -69,10 +69,8 @@ RepaintCheckResult CheckClickRepaints(int upper, int lower, int describeUpperLin
                 continue;
             TPaintLink* line = frame->Link(row.lineNumber());
             const QString name = frame->objectName() + QLatin1Char('.') + QLatin1String(row.name);
-            // A point where the toolkit's hit test gives the press to the line.
-            const QPoint point = line ? ClickablePoint(line) : QPoint(-1, -1);
             const std::optional<QPoint> local
-                = point.x() >= 0 ? std::optional<QPoint>(point) : std::nullopt;
+                = line ? UncoveredPoint(line) : std::optional<QPoint>();
             if (!local) {
                 fail(name + QStringLiteral(" cannot be clicked anywhere"));
                 continue;

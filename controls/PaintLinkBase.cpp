@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "controls/LineHitTest.h"
+
 void TPaintLinkBase::setLinkKind(TLinkKind kind)
 {
     m_linkKind = kind;
@@ -9,13 +11,34 @@ void TPaintLinkBase::setLinkKind(TLinkKind kind)
     update();
 }
 
+bool TPaintLinkBase::BelongsElsewhere(QMouseEvent* event) const
+{
+    const auto* hitTest = dynamic_cast<const LineHitTest*>(parentWidget());
+    if (!hitTest)
+        return false;
+    const TPaintLinkBase* line
+        = hitTest->LineForPress(mapToParent(event->position().toPoint()));
+    return line && line != this;
+}
+
 void TPaintLinkBase::mousePressEvent(QMouseEvent* event)
 {
+    m_passedOn = BelongsElsewhere(event);
+    if (m_passedOn) {
+        event->ignore();
+        return;
+    }
     m_click.press(event);
 }
 
 void TPaintLinkBase::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (m_passedOn) {
+        if (event->buttons() == Qt::NoButton)
+            m_passedOn = false;
+        event->ignore();
+        return;
+    }
     if (m_click.release(event, rect()))
         Q_EMIT OnClick(this);
 }
@@ -28,6 +51,11 @@ void TPaintLinkBase::TakeRelease(QMouseEvent* event, bool onLine)
 
 void TPaintLinkBase::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    m_passedOn = BelongsElsewhere(event);
+    if (m_passedOn) {
+        event->ignore();
+        return;
+    }
     // The second press of a double-click is no press: one click in all.
     event->accept();
 }

@@ -15,9 +15,9 @@ public:
     TLinkKind LinkKind() const { return m_linkKind; }
     void setLinkKind(TLinkKind kind); // always invalidates
 
-    // A press and its release that the parent's hit test hands to this line
-    // although the toolkit gave them to another control; `onLine` says
-    // whether the release lies on this line.
+    // A press and its release that the parent's hit test (LineHitTest)
+    // hands to this line although the toolkit gave them to another control;
+    // `onLine` says whether the release lies on this line.
     void TakePress(QMouseEvent* event) { m_click.press(event); }
     void TakeRelease(QMouseEvent* event, bool onLine);
 
@@ -30,6 +30,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // True when the parent's hit test gives a press at this point of the
+    // line to another line.
+    bool BelongsElsewhere(QMouseEvent* event) const;
+
     TLinkKind m_linkKind = TLinkKind::VertLine;
     ClickOnRelease m_click;
+    bool m_passedOn = false; // the press went to the parent, and so goes its release
 };

@@ -75,7 +75,6 @@ TFrame::TFrame(QWidget* owner, const FrameLayout& frameLayout)
 
     for (const ControlLayout& row : frameLayout.controls) {
         TPaintBlock* control = CreateControl(row.kind, this);
-        control->installEventFilter(this);
         control->setObjectName(QString::fromLatin1(row.name));
         control->setBounds(row.left, row.top, row.width, row.height);
         control->setCaption(QString::fromUtf8(row.caption));
@@ -129,21 +128,20 @@ TPaintLink* TFrame::ClickableLineNear(QPoint p) const
     return nearest;
 }
 
-bool TFrame::RouteMouse(QWidget* receiver, QMouseEvent* event)
+TPaintLinkBase* TFrame::LineForPress(QPoint p) const { return ClickableLineNear(p); }
+
+bool TFrame::RouteMouse(QMouseEvent* event)
 {
-    const QPoint at = receiver == this ? event->position().toPoint()
-                                       : receiver->mapToParent(event->position().toPoint());
+    const QPoint at = event->position().toPoint();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-        m_pressTarget = nullptr;
-        TPaintLink* line = ClickableLineNear(at);
-        if (!line || line == receiver)
+        m_pressTarget = ClickableLineNear(at);
+        if (!m_pressTarget)
             return false;
-        m_pressTarget = line;
         // The second press of a double-click is no press for a line.
         if (event->type() == QEvent::MouseButtonPress)
-            line->TakePress(event);
+            m_pressTarget->TakePress(event);
         event->accept();
         return true;
     }
@@ -163,37 +161,21 @@ bool TFrame::RouteMouse(QWidget* receiver, QMouseEvent* event)
     }
 }
 
-bool TFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        if (auto* control = qobject_cast<TPaintBlock*>(watched);
-            control && control->parentWidget() == this)
-            return RouteMouse(control, static_cast<QMouseEvent*>(event));
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void TFrame::mousePressEvent(QMouseEvent* event)
 {
-    if (!RouteMouse(this, event))
+    if (!RouteMouse(event))
         QWidget::mousePressEvent(event);
 }
 
 void TFrame::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!RouteMouse(this, event))
+    if (!RouteMouse(event))
         QWidget::mouseReleaseEvent(event);
 }
 
 void TFrame::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (!RouteMouse(this, event))
+    if (!RouteMouse(event))
         QWidget::mouseDoubleClickEvent(event);
 }
 

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "controls/LineHitTest.h"
+
 class QMouseEvent;
 class TPaintBlock;
 class TPaintLink;
@@ -18,7 +20,7 @@ extern int MarkingLocked;
 // A child frame of the scheme: a borderless container with its own
 // background (clWindow) holding the flowchart controls of its layout data,
 // each named as in the layout ("PaintLink14").
-class TFrame : public QWidget {
+class TFrame : public QWidget, public LineHitTest {
     Q_OBJECT
 
 public:
@@ -38,6 +40,7 @@ public:
     // frame, at most kStrokeReach pixels away; of equally near ones the one
     // created later. nullptr when there is none.
     TPaintLink* ClickableLineNear(QPoint p) const;
+    TPaintLinkBase* LineForPress(QPoint p) const override;
 
 protected:
     // Called when a clickable line of this frame is clicked, with the line's
@@ -52,17 +55,17 @@ protected:
     // The hit test. The toolkit gives a press to the topmost control whose
     // rectangle holds the point, which is often not the line drawn there:
     // a press near a clickable line's stroke goes to that line instead, and
-    // so does its release. Every other press keeps the toolkit's way.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // so does its release. The control that had it (a vertex, or a line
+    // asking LineForPress) passes it on to the frame, which hands it over
+    // here. Every other press keeps the toolkit's way.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // Hands a press, double-click or release that reached `receiver` (this
-    // frame or one of its controls) to the line it belongs to; false when
-    // the event goes on its usual way.
-    bool RouteMouse(QWidget* receiver, QMouseEvent* event);
+    // Hands a press, double-click or release that reached the frame to the
+    // line it belongs to; false when the event goes on its usual way.
+    bool RouteMouse(QMouseEvent* event);
 
     // By line number (PaintLink1 ... PaintLink21): the lines, children of this
     // frame, and the answer flag their handler passes, -1 without a handler.

@@ -10,13 +10,14 @@
 #include <map>
 #include <memory>
 
+#include "controls/PaintLink.h"
 #include "fragments/Catalogue.h"
 #include "fragments/End__.h"
 #include "fragments/GSA.h"
-#include "strokes.h"
-#include "support/MessageRecorder.h"
+#include "support/AnswerKey.h"
 #include "support/Pixels.h"
 #include "support/Previews.h"
+#include "support/Strokes.h"
 #include "support/WindowClick.h"
 #include "support/WindowFixture.h"
 #include "widgets/Fonts.h"
@@ -24,7 +25,6 @@
 #include "window/FrameRegistry.h"
 #include "window/MyLabel.h"
 
-using namespace strokes;
 using namespace testsupport;
 
 namespace {
@@ -91,6 +91,7 @@ private Q_SLOTS:
     void everyStrokePixelTicksItsLine();
     void clickRules_data();
     void clickRules();
+    void tieGoesToTheLaterLine();
     void labelsHideNoStroke_data();
     void labelsHideNoStroke();
     void goShowsThePreviewsOfTheScheme_data();
@@ -192,6 +193,29 @@ void tst_Fairness::clickRules()
         if (row.isLink())
             QCOMPARE(frame->Link(row.lineNumber())->Tag(), row.lineNumber() == ticked ? 1 : 0);
     }
+}
+
+void tst_Fairness::tieGoesToTheLaterLine()
+{
+    // Fragment 1: line 11 (created after line 2) ends on line 2. A point as
+    // near to the one drawn stroke as to the other ticks line 11.
+    MarkingLocked = 0;
+    std::unique_ptr<TFrame> frame = ShownFrame(1, false);
+    QVERIFY(frame);
+    const std::vector<QPoint> two = PaintedPixels(frame->Link(2));
+    const std::vector<QPoint> eleven = PaintedPixels(frame->Link(11));
+    QPoint tie(-1, -1);
+    for (int y = 52; y <= 68 && tie.x() < 0; ++y) {
+        for (int x = 145; x <= 156 && tie.x() < 0; ++x) {
+            const int d = DistanceSquaredTo(two, QPoint(x, y));
+            if (d > 0 && d <= 9 && d == DistanceSquaredTo(eleven, QPoint(x, y)))
+                tie = QPoint(x, y);
+        }
+    }
+    QVERIFY(tie.x() >= 0);
+    Click(frame.get(), tie);
+    QCOMPARE(frame->Link(11)->Tag(), 1);
+    QCOMPARE(frame->Link(2)->Tag(), 0);
 }
 
 void tst_Fairness::labelsHideNoStroke_data()
@@ -339,11 +363,8 @@ void tst_Fairness::fragment2AcceptsTheRulesMarking()
         = { { UpperFrames[upper], upper }, { LowerFrames[lower], lower } };
     TFrame* fragment2 = upper == 2 ? UpperFrames[upper] : LowerFrames[lower];
     for (const auto& [frame, digit] : digits) {
-        for (const ControlLayout& row :
-            FragmentLayout(digit, frame == LowerFrames[lower]).controls) {
-            if (row.isClickable() && row.click == 1)
-                tick(frame, row.lineNumber());
-        }
+        for (int n : AnswerKey(digit).answers)
+            tick(frame, n);
     }
     tick(EndFrame, 1);
     QCOMPARE(fragment2->Link(3)->Check(), true);

@@ -6,13 +6,14 @@
 #include <map>
 #include <set>
 
+#include "controls/PaintLink.h"
 #include "fragments/Catalogue.h"
 #include "fragments/FlowGraph.h"
 #include "fragments/Frame.h"
-#include "strokes.h"
+#include "support/Strokes.h"
 #include "widgets/Fonts.h"
 
-using namespace strokes;
+using namespace testsupport;
 
 namespace {
 

@@ -3,6 +3,10 @@
 #include <QRect>
 #include <QWidget>
 
+#include "controls/LineHitTest.h"
+#include "controls/PaintBlock.h"
+#include "controls/PaintLinkBase.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,7 +20,17 @@ bool IsUncovered(const QWidget* control, QPoint local)
     if (!parent)
         return true;
     const QPoint inParent = control->mapToParent(local);
-    return parent->rect().contains(inParent) && parent->childAt(inParent) == control;
+    if (!parent->rect().contains(inParent))
+        return false;
+    const QWidget* top = parent->childAt(inParent);
+    // A press that falls to a flowchart control, or to the frame itself,
+    // near a clickable line's stroke goes to that line.
+    const auto* hitTest = dynamic_cast<const LineHitTest*>(parent);
+    if (hitTest && (!top || qobject_cast<const TPaintBlock*>(top))) {
+        if (const TPaintLinkBase* line = hitTest->LineForPress(inParent))
+            return line == control;
+    }
+    return top == control;
 }
 
 std::optional<QPoint> UncoveredPoint(const QWidget* control)

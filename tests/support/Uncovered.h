@@ -13,7 +13,8 @@ namespace testsupport {
 // Whether a click at local (the control's own coordinates) reaches the
 // control: the point lies inside the control and inside its parent, and no
 // sibling in front of the control (nor anything such a sibling holds)
-// covers it.
+// covers it; or, in a frame, the frame's hit test hands a press there to the
+// control, a line whose stroke lies near.
 bool IsUncovered(const QWidget* control, QPoint local);
 
 // The uncovered point of the control nearest to its centre, where a student

@@ -1,31 +1,22 @@
-#pragma once
-
-// What the flowchart controls of a frame paint, pixel by pixel, for tests
-// that compare the drawing with the flow graph, the hit test and the labels.
+#include "support/Strokes.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QPoint>
-#include <QString>
 
-#include <optional>
-#include <vector>
+#include <algorithm>
+#include <climits>
 
-#include "controls/Colors.h"
 #include "controls/PaintLink.h"
 
-namespace strokes {
+namespace testsupport {
 
-inline int DistanceSquared(QPoint a, QPoint b)
+int DistanceSquared(QPoint a, QPoint b)
 {
     const QPoint d = a - b;
     return d.x() * d.x() + d.y() * d.y();
 }
 
-// The pixels a control paints, in its parent's coordinates. For a line only
-// its strokes in the border colour (no caption, no tick); for a vertex
-// everything it paints, fill included.
-inline std::vector<QPoint> PaintedPixels(TPaintBlock* control)
+std::vector<QPoint> PaintedPixels(TPaintBlock* control)
 {
     const QColor background(Qt::magenta);
     QImage image(control->size(), QImage::Format_RGB32);
@@ -46,7 +37,7 @@ inline std::vector<QPoint> PaintedPixels(TPaintBlock* control)
     return pixels;
 }
 
-inline int DistanceSquaredTo(const std::vector<QPoint>& pixels, QPoint p)
+int DistanceSquaredTo(const std::vector<QPoint>& pixels, QPoint p)
 {
     int best = INT_MAX;
     for (QPoint q : pixels)
@@ -54,15 +45,7 @@ inline int DistanceSquaredTo(const std::vector<QPoint>& pixels, QPoint p)
     return best;
 }
 
-// The two ends of a straight line's stroke in its parent's coordinates: the
-// tail first, the arrow's tip second. Empty for the bent shapes.
-struct LineEnds {
-    QPoint tail;
-    QPoint tip;
-    bool hasHead;
-};
-
-inline std::optional<LineEnds> EndsOf(const TPaintLink* line)
+std::optional<LineEnds> EndsOf(const TPaintLink* line)
 {
     const int w = line->width();
     const int h = line->height();
@@ -87,6 +70,6 @@ inline std::optional<LineEnds> EndsOf(const TPaintLink* line)
     }
 }
 
-inline QString PointText(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
+QString PointText(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
 
-} // namespace strokes
+} // namespace testsupport
