@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -46,14 +47,18 @@ struct Run {
 };
 
 // Runs gsa-answers in folder with neither a display nor a platform set, so
-// that it has to pick the offscreen platform itself.
-Run RunAnswers(const QStringList& arguments, const QString& folder)
+// that it has to pick the offscreen platform itself; adjust changes the
+// environment further.
+Run RunAnswers(const QStringList& arguments, const QString& folder,
+    const std::function<void(QProcessEnvironment&)>& adjust = {})
 {
     static QTemporaryDir runtime; // Qt's runtime folder, outside the folder under test
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    if (adjust)
+        adjust(env);
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(folder);
@@ -699,6 +704,35 @@ private Q_SLOTS:
         for (const SchemeView::StateText& label : view.stateTexts())
             onSheet.push_back(label.box.topLeft());
         QCOMPARE(onSheet, inWindow);
+    }
+
+    // Run from cron or CI, with no runtime folder set and home and temporary
+    // folder empty: the program picks the offscreen platform itself, and
+    // leaves nothing but FILE behind and nothing on stderr.
+    void writesNothingButFileWithoutRuntimeFolder_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("pdf") << QStringList { "--variant", "21", "-o", "sheet.pdf" } << "sheet.pdf";
+        QTest::newRow("png") << QStringList { "--variant", "21", "-o", "sheet.png" } << "sheet.png";
+    }
+
+    void writesNothingButFileWithoutRuntimeFolder()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const Run run = RunAnswers(arguments, folder.path(), [&](QProcessEnvironment& env) {
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            env.insert(QStringLiteral("HOME"), folder.path());
+            env.insert(QStringLiteral("TMPDIR"), folder.path());
+        });
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList { file });
     }
 
     void helpAndVersion()
