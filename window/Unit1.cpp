@@ -15,7 +15,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include "controls/Colors.h"
@@ -28,6 +27,7 @@
 #include "widgets/PreviewFolders.h"
 #include "widgets/PreviewLoader.h"
 #include "widgets/SpeedButton.h"
+#include "widgets/WorkAreaFill.h"
 #include "window/ExerciseState.h"
 
 TForm1* Form1 = nullptr;
@@ -75,6 +75,7 @@ TForm1::TForm1(QWidget* parent)
     setPalette(pal);
     // The laid-out place and outer size; replaced by the work area when shown.
     setGeometry(192, 145, 800, 600);
+    m_workArea = new WorkAreaFill(this);
 
     CreateLayout();
     FormCreate();
@@ -147,10 +148,9 @@ void TForm1::resizeEvent(QResizeEvent* event)
 void TForm1::setVisible(bool visible)
 {
     // Before the native window exists: its position is then taken as the
-    // frame's, which the window manager places at the work area's corner,
-    // and restoring from maximised keeps the title bar on the screen.
+    // frame's, which the window manager places at the work area's corner.
     if (visible && !testAttribute(Qt::WA_WState_Created))
-        FitFrameToWorkArea();
+        m_workArea->fit();
     QWidget::setVisible(visible);
 }
 
@@ -159,7 +159,7 @@ void TForm1::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    FillWorkArea();
+    m_workArea->fill();
     if (!m_firstLayoutDone) {
         m_firstLayoutDone = true;
         // The scroll ranges follow the size just given; a larger range later
@@ -178,38 +178,7 @@ void TForm1::changeEvent(QEvent* event)
     if (!isVisible() || (windowState() & Qt::WindowMinimized))
         return;
     if (change->oldState() & Qt::WindowMinimized)
-        FillWorkArea();
-}
-
-void TForm1::FitFrameToWorkArea()
-{
-    QScreen* workScreen = screen();
-    if (!workScreen)
-        return;
-    // The frame, not the client area, fills the work area: the position is
-    // the frame's, the size the client's within the frame. Before the window
-    // is first shown its frame is not known and counts as none; the title
-    // bar then still lies at the top of the work area.
-    const QRect area = workScreen->availableGeometry();
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-        frame.right() - client.right(), frame.bottom() - client.bottom());
-    resize(area.size().shrunkBy(margins).expandedTo(QSize(1, 1)));
-    if (QWindow* window = windowHandle())
-        window->setFramePosition(area.topLeft());
-    else
-        move(area.topLeft());
-}
-
-void TForm1::FillWorkArea()
-{
-    if (windowState() & Qt::WindowMinimized)
-        return;
-    // The geometry fills the work area where no window manager runs; the
-    // maximised state lets a window manager fit the frame in as well.
-    FitFrameToWorkArea();
-    setWindowState(windowState() | Qt::WindowMaximized);
+        m_workArea->fill();
 }
 
 bool TForm1::LoadPicture(TImage* image, const QString& fileName)

@@ -13,6 +13,7 @@ class QToolButton;
 class TImage;
 class TMyLabel;
 class TPanel;
+class WorkAreaFill;
 
 // The variant caption's text before the two digits.
 inline const QString kVariantCaption = QStringLiteral("Вариант №");
@@ -144,10 +145,9 @@ private:
     // Puts a loaded picture into an image box, or, when it is null, reports
     // error as LoadPicture does and returns false.
     bool ShowPicture(TImage* image, const QImage& picture, const QString& error);
-    // Fills the work area and maximises the window.
-    void FillWorkArea();
-    // Moves and sizes the window so that its frame fills the work area.
-    void FitFrameToWorkArea();
+    // Fills the work area by the window's frame, and maximises the window,
+    // whenever it is shown or brought back from minimised.
+    WorkAreaFill* m_workArea = nullptr;
 
     int m_mouseMoveFlag = 0;
     bool m_firstLayoutDone = false;

@@ -11,8 +11,9 @@
 #   the window's class and icon, as a task bar reads them;
 #   Mealy at scale 1.5, started in an empty folder: the previews are found
 #     and every tick is drawn in one piece;
-#   under a window manager: maximised, then restored with the title bar on
-#     the screen.
+#   under a window manager, with a work area smaller than the screen:
+#     maximised, minimised and shown again, restored, moved: the frame,
+#     title bar and all, fills the work area each time.
 # Usage: scenarios.sh PROGRAM PREVIEW_FOLDER PROBE
 # Exits 77 (skipped) when no X server can be started here.
 set -u
@@ -281,20 +282,51 @@ mealy_scaled() {
     scenario_end
 }
 
-# frame_top / frame_left: where the window's frame begins on the screen.
-frame_edge() {
-    absolute=$(xwininfo -id "$GSA_WINDOW" | sed -n "s/.*Absolute upper-left $1: *//p")
-    extents=$(xprop -id "$GSA_WINDOW" -notype _NET_FRAME_EXTENTS | sed 's/.*= *//')
-    # left, right, top, bottom
-    echo "$extents" | awk -F', *' -v a="$absolute" -v side="$1" '{ print a - (side == "X" ? $1 : $3) }'
+# frame_rect: the window's frame on the screen, "left top width height".
+frame_rect() {
+    xwininfo -id "$GSA_WINDOW" | awk -v extents="$(xprop -id "$GSA_WINDOW" -notype _NET_FRAME_EXTENTS | sed 's/.*= *//')" '
+        /Absolute upper-left X:/ { x = $NF }
+        /Absolute upper-left Y:/ { y = $NF }
+        /^ *Width:/ { w = $NF }
+        /^ *Height:/ { h = $NF }
+        END {
+            # left, right, top, bottom
+            split(extents, e, ", *")
+            print x - e[1], y - e[3], w + e[1] + e[2], h + e[3] + e[4] }'
 }
 
-# wm_state_is maximised|normal: waits a few seconds for the window's state.
+# work_area: the work area of the first desktop, "left top width height".
+work_area() {
+    xprop -root -notype _NET_WORKAREA | sed 's/.*= *//' | awk -F', *' '{ print $1, $2, $3, $4 }'
+}
+
+# title_height: the height of the frame's top edge, its title bar.
+title_height() {
+    xprop -id "$GSA_WINDOW" -notype _NET_FRAME_EXTENTS | sed 's/.*= *//' | awk -F', *' '{ print $3 }'
+}
+
+# settled_frame: the frame once it has stopped moving, within a few seconds.
+settled_frame() {
+    last=""
+    tries=0
+    while [ "$tries" -lt 30 ]; do
+        now=$(frame_rect)
+        [ "$now" = "$last" ] && break
+        last=$now
+        tries=$((tries + 1))
+        sleep 0.2
+    done
+    echo "$last"
+}
+
+# wm_state_is maximised|minimised|normal: waits a few seconds for the
+# window's state.
 wm_state_is() {
     tries=0
     while [ "$tries" -lt 50 ]; do
         state=$(xprop -id "$GSA_WINDOW" -notype _NET_WM_STATE)
         case "$1:$state" in
+        *:*HIDDEN*) [ "$1" = minimised ] && return 0 ;;
         maximised:*MAXIMIZED_VERT*) return 0 ;;
         normal:*MAXIMIZED_VERT*) ;;
         normal:*) return 0 ;;
@@ -305,51 +337,123 @@ wm_state_is() {
     return 1
 }
 
-# Double-clicks the middle of the window's title bar, as a student does.
+# Double-clicks the middle of the window's title bar, as a student does;
+# clicks closer than the double-click time to the last ones would count
+# with them.
 double_click_title() {
-    top=$(frame_edge Y)
-    title=$(xprop -id "$GSA_WINDOW" -notype _NET_FRAME_EXTENTS | awk -F', *' '{ print $3 }')
-    xdotool mousemove 400 $((top + title / 2)) click --repeat 2 --delay 80 1
+    sleep 0.6
+    # shellcheck disable=SC2046
+    set -- $(frame_rect)
+    xdotool mousemove $(($1 + $3 / 2)) $(($2 + $(title_height) / 2)) click --repeat 2 --delay 80 1
 }
 
-restore_under_window_manager() {
-    scenario "under a window manager: maximised; restored, the title bar on the screen"
-    if ! command -v openbox >/dev/null 2>&1; then
-        fail "openbox is not installed (scripts/install-deps.sh installs it)"
-        scenario_end
-        return
-    fi
-    mkdir -p "$XS_DIR/config"
+# Starts openbox with a work area smaller than the screen and off its
+# corner, as a task bar and a panel leave it; sets WM_PID.
+start_window_manager() {
+    mkdir -p "$XS_DIR/config/openbox"
+    # Openbox's own settings (mouse bindings and all), with margins.
+    sed -e '/<margins>/,/<\/margins>/ {
+            s|<top>[0-9]*</top>|<top>30</top>|
+            s|<bottom>[0-9]*</bottom>|<bottom>40</bottom>|
+            s|<left>[0-9]*</left>|<left>20</left>|
+            s|<right>[0-9]*</right>|<right>10</right>|
+        }' /etc/xdg/openbox/rc.xml >"$XS_DIR/config/openbox/rc.xml" 2>/dev/null \
+        || rm -f "$XS_DIR/config/openbox/rc.xml"
     XDG_CONFIG_HOME="$XS_DIR/config" openbox --sm-disable >"$XS_DIR/openbox.log" 2>&1 &
-    wm=$!
+    WM_PID=$!
     tries=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         [ "$tries" -lt 50 ] || break
         tries=$((tries + 1))
         sleep 0.1
     done
+}
+
+# frame_fills_work_area WHEN: the frame lies inside the work area with its
+# title bar, and fills it.
+frame_fills_work_area() {
+    # shellcheck disable=SC2046
+    set -- "$1" $(settled_frame) $(work_area)
+    if [ "$#" -ne 9 ]; then
+        fail "$1, the frame or the work area cannot be read"
+        return
+    fi
+    when=$1 fx=$2 fy=$3 fw=$4 fh=$5 ax=$6 ay=$7 aw=$8 ah=$9
+    title=$(title_height)
+    if ! [ "$title" -gt 0 ] 2>/dev/null; then
+        fail "$when, the frame has no title bar (its top edge is '$title')"
+    elif [ "$fx" -lt "$ax" ] || [ "$fy" -lt "$ay" ] \
+        || [ $((fx + fw)) -gt $((ax + aw)) ] || [ $((fy + fh)) -gt $((ay + ah)) ]; then
+        fail "$when, the frame $fx,$fy ${fw}x$fh runs out of the work area $ax,$ay ${aw}x$ah"
+    elif [ "$fx $fy $fw $fh" != "$ax $ay $aw $ah" ]; then
+        fail "$when, the frame $fx,$fy ${fw}x$fh does not fill the work area $ax,$ay ${aw}x$ah"
+    fi
+}
+
+# minimise_and_show_again WHEN: minimised and shown again, the window is
+# maximised and its frame fills the work area.
+minimise_and_show_again() {
+    xdotool windowminimize "$GSA_WINDOW"
+    if ! wm_state_is minimised; then
+        fail "$1, the window could not be minimised"
+        return 1
+    fi
+    xdotool windowactivate "$GSA_WINDOW"
+    if ! wm_state_is maximised; then
+        fail "$1, minimised and shown again, the window is not maximised"
+        return 1
+    fi
+    frame_fills_work_area "$1, minimised and shown again"
+}
+
+# title_bar_makes WHEN STATE: a double-click on the title bar brings the
+# window to STATE (maximised or normal); fails, saying WHEN, if it does not.
+title_bar_makes() {
+    double_click_title
+    wm_state_is "$2" || {
+        fail "$1, a double-click on the title bar does not make the window $2"
+        return 1
+    }
+}
+
+# The steps of a student's session under a window manager; stops at the
+# first step that goes wrong.
+window_manager_session() {
+    wm_state_is maximised || {
+        fail "the window is not maximised"
+        return
+    }
+    frame_fills_work_area "maximised"
+    title_bar_makes "maximised" normal || return
+    frame_fills_work_area "restored"
+    title_bar_makes "restored" maximised || return
+    minimise_and_show_again "maximised" || return
+    title_bar_makes "maximised, minimised and shown again" normal || return
+    frame_fills_work_area "shown again and restored"
+    # Moved and resized by the student, then minimised and shown again.
+    xdotool windowmove "$GSA_WINDOW" 200 200 windowsize "$GSA_WINDOW" 600 500
+    sleep 0.5
+    minimise_and_show_again "moved" || return
+    title_bar_makes "moved, minimised and shown again" normal || return
+    frame_fills_work_area "moved, shown again and restored"
+}
+
+restore_under_window_manager() {
+    scenario "under a window manager: maximised, restored, minimised and shown again: the frame fills the work area, title bar and all"
+    if ! command -v openbox >/dev/null 2>&1; then
+        fail "openbox is not installed (scripts/install-deps.sh installs it)"
+        scenario_end
+        return
+    fi
+    start_window_manager
     if gsa_start "$GSA" "$PREVIEWS"; then
-        if ! wm_state_is maximised; then
-            fail "the window is not maximised"
-        else
-            double_click_title
-            if ! wm_state_is normal; then
-                fail "the window was not restored"
-            else
-                sleep 0.5
-                [ "$(frame_edge Y)" -ge 0 ] && [ "$(frame_edge X)" -ge 0 ] \
-                    || fail "restored, the frame lies at $(frame_edge X) $(frame_edge Y), off the screen"
-                # The title bar can be used: it maximises the window again.
-                double_click_title
-                wm_state_is maximised || fail "the restored window's title bar does not answer"
-            fi
-        fi
+        window_manager_session
         leave Escape
     else
         fail "the window did not appear"
     fi
-    kill "$wm" 2>/dev/null
-    wait "$wm" 2>/dev/null
+    kill "$WM_PID" 2>/dev/null
+    wait "$WM_PID" 2>/dev/null
     scenario_end
 }
 
