@@ -30,7 +30,12 @@ const QImage& SchemeRaster::framePicture(const SchemeView& view, int part)
     const QString key = view.partKey(which);
     auto found = m_frames.find(key);
     if (found == m_frames.end())
-        found = m_frames.emplace(key, view.drawingOf(view.partRect(which), m_ratio)).first;
+        // Three bytes a pixel, not four: kept for the whole document.
+        found = m_frames
+                    .emplace(key,
+                        view.drawingOf(view.partRect(which), m_ratio)
+                            .convertToFormat(QImage::Format_RGB888))
+                    .first;
     return found->second;
 }
 
