@@ -64,7 +64,10 @@ QFont ResolvedFont(QFont font)
 
 SchemeView::SchemeView(const VariantSolution& solution, Automaton automaton)
     : m_host(std::make_unique<QWidget>())
+    , m_automaton(automaton)
 {
+    m_digits[PartIndex(SchemePart::Upper)] = solution.upper;
+    m_digits[PartIndex(SchemePart::Lower)] = solution.lower;
     // The frames take the window's font, as they do in the scheme panel.
     m_host->setFont(DefaultWindowFont());
     m_frames[PartIndex(SchemePart::Start)] = new TS__(m_host.get());
@@ -127,38 +130,28 @@ SchemeView::~SchemeView() = default;
 
 QWidget* SchemeView::frame(SchemePart part) const { return m_frames[PartIndex(part)]; }
 
-QImage SchemeView::drawing() const
+QRect SchemeView::partRect(SchemePart part) const { return frame(part)->geometry(); }
+
+QString SchemeView::partKey(SchemePart part) const
 {
-    QImage image(size(), QImage::Format_RGB32);
-    image.fill(Colors::clWindow);
-    QPainter painter(&image);
-    for (QWidget* frame : m_frames)
-        PaintFrame(painter, frame);
-    return image;
+    // The Mealy answer of a fragment is ticked in its own frame, from the key
+    // of its digit alone; Moore labels are text, not part of the drawing.
+    return QStringLiteral("%1 %2 %3")
+        .arg(PartName(part))
+        .arg(m_digits[PartIndex(part)])
+        .arg(m_automaton == Automaton::Mealy ? QStringLiteral("mealy") : QStringLiteral("moore"));
 }
 
-void DrawScheme(QPainter& painter, const SchemeView& view, QPoint topLeft)
+QImage SchemeView::drawingOf(const QRect& area, int ratio) const
 {
-    painter.save();
-    painter.translate(topLeft);
-    // Pixel for pixel: scaled up without smoothing and stored without loss,
-    // the strokes stay sharp.
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    const QImage image = view.drawing();
-    // Twice the pixels where the page has more device pixels than sheet
-    // units: enough for print, and pages stay small.
-    const int factor = painter.deviceTransform().m11() > 1.0 ? 2 : 1;
-    painter.drawImage(QRect(QPoint(0, 0), view.size()),
-        factor == 1
-            ? image
-            : image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    for (const SchemeView::StateText& name : view.stateTexts()) {
-        if (name.opaque)
-            painter.fillRect(name.box, Colors::clWindow);
-        painter.setFont(ResolvedFont(name.font));
-        painter.setPen(Colors::clRed);
-        painter.drawText(
-            name.box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name.text);
+    QImage image(area.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Colors::clWindow);
+    QPainter painter(&image);
+    painter.translate(-area.topLeft());
+    for (QWidget* frame : m_frames) {
+        if (frame->geometry().intersects(area))
+            PaintFrame(painter, frame);
     }
-    painter.restore();
+    return image;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "answers/SchemeRaster.h"
 #include "answers/SchemeView.h"
 #include "controls/Colors.h"
 #include "widgets/Fonts.h"
@@ -101,7 +102,7 @@ void DrawFootnotes(QPainter& painter, const QStringList& notes)
 
 namespace SheetPage {
 
-void Draw(QPainter& painter, const VariantSolution& solution)
+void Draw(QPainter& painter, const VariantSolution& solution, SchemeRaster& raster)
 {
     painter.save();
     painter.fillRect(QRect(QPoint(0, 0), kSize), Colors::clWhite);
@@ -121,9 +122,11 @@ void Draw(QPainter& painter, const VariantSolution& solution)
         DrawCentred(painter, QRect(column.origin.x(), kSchemeTitleTop, kColumnWidth, 20),
             column.title, SheetFont(15, true));
         const SchemeView view(solution, column.automaton);
-        DrawScheme(painter, view, column.origin);
+        DrawScheme(painter, view, column.origin, raster);
+        // A hairline half a unit outside the scheme, so that at no resolution
+        // does it cover the scheme's outer pixels.
         painter.setPen(QPen(Colors::clSilver, 0));
-        painter.drawRect(QRect(column.origin, view.size()).adjusted(-1, -1, 0, 0));
+        painter.drawRect(QRectF(column.origin, view.size()).adjusted(-0.5, -0.5, 0.5, 0.5));
     }
 
     const int tableHeight = kFootnoteTop - 8 - kTablesTop;

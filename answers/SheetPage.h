@@ -6,6 +6,7 @@
 #include "answers/Solution.h"
 
 class QPainter;
+class SchemeRaster;
 
 // One answer sheet: an A4 page in portrait laid out in sheet units, one unit
 // being one pixel of the schemes (about 0.28 mm).
@@ -16,7 +17,8 @@ inline constexpr QSize kSize(760, 1075); // 210 x 297 mm
 inline constexpr QPoint kMealyScheme(28, 92);
 inline constexpr QPoint kMooreScheme(403, 92);
 
-// Draws the sheet of the variant; the painter's units are sheet units.
-void Draw(QPainter& painter, const VariantSolution& solution);
+// Draws the sheet of the variant; the painter's units are sheet units. The
+// schemes become pixels through raster.
+void Draw(QPainter& painter, const VariantSolution& solution, SchemeRaster& raster);
 
 } // namespace SheetPage

@@ -8,6 +8,7 @@
 #include <QSvgGenerator>
 
 #include "answers/JsonWriter.h"
+#include "answers/SchemeRaster.h"
 #include "answers/SheetPage.h"
 #include "answers/Solution.h"
 
@@ -15,7 +16,12 @@ namespace {
 
 constexpr int kPdfResolution = 300; // dots per inch of the page's coordinates
 constexpr int kPngScale = 2; // device pixels per sheet unit: about 184 dpi
+// Device pixels per scheme pixel of the schemes in a PDF or an SVG: about
+// 370 dpi on the page, above a printer's 300, and a whole number, so that
+// every stroke is four even device pixels wide.
+constexpr int kPrintRatio = 4;
 constexpr qreal kMillimetresPerInch = 25.4;
+constexpr qreal kPointsPerInch = 72;
 
 VariantSolution Solve(int variant) { return SolveVariant(variant / 10, variant % 10); }
 
@@ -37,13 +43,18 @@ QString WritePdf(QSaveFile& out, const std::vector<int>& variants, const Progres
     QPainter painter;
     if (!painter.begin(&writer))
         return QStringLiteral("cannot start a PDF document");
-    const qreal width = writer.width();
+    // The page's width exactly, not the whole device pixels it holds: one
+    // sheet unit is then a fixed part of a point, and the schemes' pictures
+    // meet a viewer's pixel grid alike on every page.
+    const qreal width
+        = writer.pageLayout().fullRectPoints().width() * kPdfResolution / kPointsPerInch;
+    SchemeRaster raster(kPrintRatio, true);
     for (std::size_t i = 0; i < variants.size(); ++i) {
         if (i > 0)
             writer.newPage();
         painter.save();
         ScaleToSheet(painter, width);
-        SheetPage::Draw(painter, Solve(variants[i]));
+        SheetPage::Draw(painter, Solve(variants[i]), raster);
         painter.restore();
         if (progress)
             progress(int(i) + 1, int(variants.size()));
@@ -60,7 +71,9 @@ QString WritePng(QSaveFile& out, int variant)
     image.fill(Qt::white);
     QPainter painter(&image);
     ScaleToSheet(painter, image.width());
-    SheetPage::Draw(painter, Solve(variant));
+    // The schemes at the picture's own resolution, pixel for pixel.
+    SchemeRaster raster(kPngScale, false);
+    SheetPage::Draw(painter, Solve(variant), raster);
     painter.end();
     return image.save(&out, "PNG") ? QString() : QStringLiteral("the picture was not written");
 }
@@ -77,7 +90,8 @@ QString WriteSvg(QSaveFile& out, int variant)
     QPainter painter;
     if (!painter.begin(&generator))
         return QStringLiteral("cannot start an SVG drawing");
-    SheetPage::Draw(painter, Solve(variant));
+    SchemeRaster raster(kPrintRatio, false);
+    SheetPage::Draw(painter, Solve(variant), raster);
     painter.end();
     return {};
 }

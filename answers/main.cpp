@@ -3,9 +3,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <unistd.h>
 
 #include "answers/CommandLine.h"
+#include "answers/RuntimeFolder.h"
 #include "answers/SheetWriter.h"
 #include "widgets/Fonts.h"
 
@@ -19,15 +21,17 @@ void Complain(const QString& problem)
 }
 
 // Without a display, and without a platform chosen, the sheets are drawn
-// offscreen: the program needs no screen.
-void ChooseOffscreenWithoutDisplay()
+// offscreen: the program needs no screen. Returns whether it chose so.
+bool ChooseOffscreenWithoutDisplay()
 {
     const auto unset = [](const char* name) {
         const char* value = std::getenv(name);
         return !value || !*value;
     };
-    if (unset("QT_QPA_PLATFORM") && unset("DISPLAY") && unset("WAYLAND_DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!unset("QT_QPA_PLATFORM") || !unset("DISPLAY") || !unset("WAYLAND_DISPLAY"))
+        return false;
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return true;
 }
 
 } // namespace
@@ -52,7 +56,11 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    ChooseOffscreenWithoutDisplay();
+    // Run headless (cron, CI), the toolkit would otherwise warn and create a
+    // runtime folder of its own; a desktop session has its own.
+    std::optional<RuntimeFolder> runtime;
+    if (ChooseOffscreenWithoutDisplay())
+        runtime.emplace();
     QApplication app(argc, argv);
     InstallFontSubstitutions();
 

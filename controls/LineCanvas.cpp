@@ -180,7 +180,7 @@ void LineCanvas::framedRect(const QRect& r, const QColor& fill)
         const QRect outer(QPoint(int(std::lround(mapped.left())), int(std::lround(mapped.top()))),
             QPoint(int(std::lround(mapped.right())) - 1, int(std::lround(mapped.bottom())) - 1));
         m_painter.save();
-        m_painter.setWorldTransform(m_painter.worldTransform() * toDevice.inverted());
+        m_painter.setWorldTransform(toDevice.inverted() * m_painter.worldTransform());
         m_painter.fillRect(outer, border);
         const QRect inner = outer.adjusted(m_penWidth, m_penWidth, -m_penWidth, -m_penWidth);
         if (!inner.isEmpty())

@@ -14,16 +14,19 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <map>
 #include <set>
 
 #include "answers/CommandLine.h"
+#include "answers/SchemeRaster.h"
 #include "answers/SchemeView.h"
 #include "answers/SheetPage.h"
 #include "fragments/Catalogue.h"
 #include "support/AnswerKey.h"
 #include "support/Selector.h"
 #include "support/WindowFixture.h"
+#include "widgets/Fonts.h"
 #include "window/FrameRegistry.h"
 #include "window/MyLabel.h"
 
@@ -44,14 +47,18 @@ struct Run {
 };
 
 // Runs gsa-answers in folder with neither a display nor a platform set, so
-// that it has to pick the offscreen platform itself.
-Run RunAnswers(const QStringList& arguments, const QString& folder)
+// that it has to pick the offscreen platform itself; adjust changes the
+// environment further.
+Run RunAnswers(const QStringList& arguments, const QString& folder,
+    const std::function<void(QProcessEnvironment&)>& adjust = {})
 {
     static QTemporaryDir runtime; // Qt's runtime folder, outside the folder under test
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    if (adjust)
+        adjust(env);
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(folder);
@@ -231,6 +238,62 @@ QPoint LineCentre(const QString& frame, int line, int upper, int lower)
                : QPoint();
 }
 
+// Device pixels per scheme pixel of the schemes in a PDF and an SVG.
+constexpr int kPrintRatio = 4;
+
+// The pixels of the scheme's place on a page that the scheme as the controls
+// draw it at the page's resolution (ratio device pixels per scheme pixel)
+// does not explain: a pixel passes when each of its channels lies between
+// the least and the greatest of that channel in the drawing's pixels around
+// the same place, which a viewer's smoothing of a picture placed a fraction
+// of a pixel off never leaves. The boxes of the state names, text drawn over
+// the picture, are left out.
+int PixelsOffTheDrawing(const QImage& page, QPoint origin, const SchemeView& view, int ratio)
+{
+    const QImage drawing = view.drawing(ratio).convertToFormat(QImage::Format_RGB32);
+    const QImage placed = page.convertToFormat(QImage::Format_RGB32);
+    const int w = drawing.width(), h = drawing.height();
+    std::vector<char> text(std::size_t(w) * h, 0);
+    for (const SchemeView::StateText& name : view.stateTexts()) {
+        const QRect box = QRect(name.box.topLeft() * ratio, name.box.size() * ratio)
+                              .adjusted(-1, -1, 1, 1)
+                              .intersected(drawing.rect());
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            std::fill_n(text.begin() + std::ptrdiff_t(y) * w + box.left(), box.width(), 1);
+    }
+    const auto row = [](const QImage& image, int y) {
+        return reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    };
+    int off = 0;
+    for (int y = 0; y < h; ++y) {
+        const QPoint at = origin * ratio + QPoint(0, y);
+        if (at.y() < 0 || at.y() >= placed.height() || at.x() < 0 || at.x() + w > placed.width())
+            return -1;
+        const QRgb* got = row(placed, at.y()) + at.x();
+        for (int x = 0; x < w; ++x) {
+            if (text[std::size_t(y) * w + x])
+                continue;
+            for (const int shift : { 16, 8, 0 }) {
+                int low = 255, high = 0;
+                for (int yy = std::max(0, y - 1); yy <= std::min(h - 1, y + 1); ++yy) {
+                    const QRgb* near = row(drawing, yy);
+                    for (int xx = std::max(0, x - 1); xx <= std::min(w - 1, x + 1); ++xx) {
+                        const int c = int(near[xx] >> shift) & 0xff;
+                        low = std::min(low, c);
+                        high = std::max(high, c);
+                    }
+                }
+                const int c = int(got[x] >> shift) & 0xff;
+                if (c < low - 2 || c > high + 2) {
+                    ++off;
+                    break;
+                }
+            }
+        }
+    }
+    return off;
+}
+
 } // namespace
 
 class tst_Answers : public QObject {
@@ -246,6 +309,7 @@ class tst_Answers : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        InstallFontSubstitutions(); // the schemes drawn here as gsa-answers draws them
         QVERIFY(m_dir.isValid());
         for (const char* tool : { "pdfinfo", "pdftotext" }) {
             QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
@@ -525,6 +589,48 @@ private Q_SLOTS:
         }
         const QPoint end = LineCentre(QStringLiteral("end"), 1, 1, 8);
         QVERIFY(red(end + QPoint(3, 3)) && red(end + QPoint(-3, 3)));
+
+        // Both schemes drawn by the controls at the picture's resolution,
+        // pixel for pixel, not enlarged from scale 1.
+        const VariantSolution solution = SolveVariant(1, 8);
+        QCOMPARE(PixelsOffTheDrawing(image, SheetPage::kMealyScheme,
+                     SchemeView(solution, SchemeView::Automaton::Mealy), 2),
+            0);
+        QCOMPARE(PixelsOffTheDrawing(image, SheetPage::kMooreScheme,
+                     SchemeView(solution, SchemeView::Automaton::Moore), 2),
+            0);
+    }
+
+    // The schemes of the PDF are the controls' own drawing at four device
+    // pixels per scheme pixel, stored without loss: a page rendered at that
+    // resolution shows them pixel for pixel, on every page, across the
+    // junctions of the frames, not a picture enlarged from scale 1.
+    void pdfSchemesAreDrawnAtPrintResolution_data()
+    {
+        QTest::addColumn<int>("variant");
+        for (const int variant : { 18, 99 })
+            QTest::addRow("%02d", variant) << variant;
+    }
+
+    void pdfSchemesAreDrawnAtPrintResolution()
+    {
+        QFETCH(int, variant);
+        const QString stem = m_dir.filePath(QStringLiteral("page%1").arg(variant));
+        const QString page = QString::number(variant + 1);
+        Tool(QStringLiteral("pdftoppm"),
+            { QStringLiteral("-f"), page, QStringLiteral("-l"), page, QStringLiteral("-singlefile"),
+                QStringLiteral("-scale-to-x"),
+                QString::number(SheetPage::kSize.width() * kPrintRatio),
+                QStringLiteral("-scale-to-y"), QStringLiteral("-1"), m_pdf, stem });
+        const QImage rendered(stem + QStringLiteral(".ppm"));
+        QCOMPARE(rendered.width(), SheetPage::kSize.width() * kPrintRatio);
+        const VariantSolution solution = SolveVariant(variant / 10, variant % 10);
+        for (const auto& [origin, automaton] :
+            { std::pair(SheetPage::kMealyScheme, SchemeView::Automaton::Mealy),
+                std::pair(SheetPage::kMooreScheme, SchemeView::Automaton::Moore) }) {
+            const SchemeView view(solution, automaton);
+            QCOMPARE(PixelsOffTheDrawing(rendered, origin, view, kPrintRatio), 0);
+        }
     }
 
     void svgHoldsTheSheetAsText()
@@ -542,6 +648,27 @@ private Q_SLOTS:
         // A4: 210 mm wide.
         QVERIFY(svg.contains(
             QRegularExpression(QStringLiteral("<svg width=\"(209\\.[5-9]|210\\.[0-4])\\d*mm\""))));
+
+        // Each scheme a picture of the controls' drawing at print resolution,
+        // shown at the scheme's size and averaged where it is shown smaller.
+        const QRegularExpression picture(
+            QStringLiteral("<image [^>]*width=\"(\\d+)\" height=\"(\\d+)\" "
+                           "[^>]*image-rendering=\"optimizeQuality\" "
+                           "xlink:href=\"data:image/png;base64,([^\"]+)\""));
+        const VariantSolution solution = SolveVariant(0, 5);
+        const SchemeView schemes[] = { SchemeView(solution, SchemeView::Automaton::Mealy),
+            SchemeView(solution, SchemeView::Automaton::Moore) };
+        int seen = 0;
+        for (const QRegularExpressionMatch& match : picture.globalMatch(svg)) {
+            QVERIFY(seen < 2);
+            const SchemeView& view = schemes[seen++];
+            QCOMPARE(QSize(match.captured(1).toInt(), match.captured(2).toInt()), view.size());
+            QImage decoded = QImage::fromData(QByteArray::fromBase64(match.captured(3).toLatin1()));
+            decoded.setDevicePixelRatio(kPrintRatio); // shown at the size above
+            QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32),
+                view.drawing(kPrintRatio).convertToFormat(QImage::Format_RGB32));
+        }
+        QCOMPARE(seen, 2);
     }
 
     // The sheet's Moore labels stand where the exercise puts them, also
@@ -577,6 +704,35 @@ private Q_SLOTS:
         for (const SchemeView::StateText& label : view.stateTexts())
             onSheet.push_back(label.box.topLeft());
         QCOMPARE(onSheet, inWindow);
+    }
+
+    // Run from cron or CI, with no runtime folder set and home and temporary
+    // folder empty: the program picks the offscreen platform itself, and
+    // leaves nothing but FILE behind and nothing on stderr.
+    void writesNothingButFileWithoutRuntimeFolder_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("pdf") << QStringList { "--variant", "21", "-o", "sheet.pdf" } << "sheet.pdf";
+        QTest::newRow("png") << QStringList { "--variant", "21", "-o", "sheet.png" } << "sheet.png";
+    }
+
+    void writesNothingButFileWithoutRuntimeFolder()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const Run run = RunAnswers(arguments, folder.path(), [&](QProcessEnvironment& env) {
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            env.insert(QStringLiteral("HOME"), folder.path());
+            env.insert(QStringLiteral("TMPDIR"), folder.path());
+        });
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList { file });
     }
 
     void helpAndVersion()

@@ -166,6 +166,8 @@ private Q_SLOTS:
     void straightRunsAreOneLogicalPixel_data();
     void straightRunsAreOneLogicalPixel();
     void captionsAreDrawnAtDeviceResolution();
+    void drawnTheSameThroughAMovedPainter_data();
+    void drawnTheSameThroughAMovedPainter();
 };
 
 void TestHiDpi::strokesStayWhole_data()
@@ -322,6 +324,56 @@ void TestHiDpi::captionsAreDrawnAtDeviceResolution()
         }
     QVERIFY(text > 20);
     QVERIFY2(mixedBlocks > 10, qPrintable(QString::number(mixedBlocks)));
+}
+
+void TestHiDpi::drawnTheSameThroughAMovedPainter_data()
+{
+    QTest::addColumn<MakeControl>("make");
+    QTest::addColumn<qreal>("scale");
+    const std::pair<const char*, MakeControl> controls[] = {
+        { "kvadrat",
+            [](QWidget* p) {
+                return vertex(new TPaintKvadrat(p), { 75, 25 });
+            } },
+        { "oval",
+            [](QWidget* p) {
+                return vertex(new TPaintOval(p), { 75, 25 });
+            } },
+        { "romb",
+            [](QWidget* p) {
+                return vertex(new TPaintRomb(p), { 75, 25 });
+            } },
+        { "RightBottomArr",
+            [](QWidget* p) {
+                return line(p, TLinkKind::RightBottomArr, { 40, 60 });
+            } },
+    };
+    for (const auto& [name, make] : controls)
+        for (qreal scale : { 2.0, 3.0, 4.0 })
+            QTest::addRow("%s at %g", name, scale) << make << scale;
+}
+
+// A frame paints its controls through one painter moved to each control's
+// place; every figure lands where the moved painter puts it, pixel for pixel
+// the control drawn at the corner.
+void TestHiDpi::drawnTheSameThroughAMovedPainter()
+{
+    QFETCH(MakeControl, make);
+    QFETCH(qreal, scale);
+    QWidget parent;
+    const std::unique_ptr<TPaintBlock> control = make(&parent);
+    const QImage atCorner = renderAt(*control, scale);
+    const QPoint offset(37, 23); // logical pixels
+    QImage moved((control->size() + QSize(offset.x(), offset.y())) * scale, QImage::Format_RGB32);
+    moved.setDevicePixelRatio(scale);
+    moved.fill(Ground);
+    {
+        QPainter painter(&moved);
+        painter.translate(offset);
+        control->paintTo(painter);
+    }
+    const QImage part = moved.copy(QRect(offset * scale, atCorner.size()));
+    QVERIFY2(part == atCorner.convertToFormat(part.format()), qPrintable(sketch(moved, Border)));
 }
 
 QTEST_MAIN(TestHiDpi)
