@@ -17,7 +17,9 @@
 #include "support/AnswerKey.h"
 #include "support/Pixels.h"
 #include "support/Previews.h"
+#include "support/Selector.h"
 #include "support/Strokes.h"
+#include "support/Uncovered.h"
 #include "support/WindowClick.h"
 #include "support/WindowFixture.h"
 #include "widgets/Fonts.h"
@@ -61,18 +63,6 @@ void Click(QWidget* window, QPoint p, bool doubleClick = false)
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, p);
     else
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, p);
-}
-
-// The first stroke pixel of a line, in its frame, that the frame's hit test
-// hands to the line.
-QPoint StrokePoint(TPaintLink* line)
-{
-    const auto* frame = static_cast<const TFrame*>(line->parentWidget());
-    for (QPoint p : PaintedPixels(line)) {
-        if (frame->rect().contains(p) && frame->ClickableLineNear(p) == line)
-            return p;
-    }
-    return { -1, -1 };
 }
 
 QColor PictureColor(const TImage* image) { return image->Picture().pixelColor(5, 5); }
@@ -234,11 +224,7 @@ void tst_Fairness::labelsHideNoStroke()
     WindowFixture f;
     QVERIFY(f.show());
     TForm1* form = f.form.get();
-    for (int i = 0; i < upper; ++i)
-        form->SpeedButton1Click();
-    for (int i = 0; i < lower; ++i)
-        form->SpeedButton3Click();
-    form->SpeedButton5Click();
+    ShowVariant(form, upper, lower);
 
     // The frames as drawn without labels, and their black pixels.
     TFrame* frames[] = { UpperFrames[upper], LowerFrames[lower], EndFrame };
@@ -345,19 +331,14 @@ void tst_Fairness::fragment2AcceptsTheRulesMarking()
     WindowFixture f;
     QVERIFY(f.show());
     TForm1* form = f.form.get();
-    for (int i = 0; i < upper; ++i)
-        form->SpeedButton1Click();
-    for (int i = 0; i < lower; ++i)
-        form->SpeedButton3Click();
-    form->SpeedButton5Click();
-    form->RadioButton1->click();
-    form->SpeedButton8Click();
+    ShowVariant(form, upper, lower);
+    QVERIFY(StartMarking(form, true));
 
     const auto tick = [&](TFrame* frame, int n) {
         TPaintLink* line = frame->Link(n);
-        const QPoint p = StrokePoint(line);
-        QVERIFY2(p.x() >= 0, qPrintable(frame->objectName() + line->objectName()));
-        ClickThroughWindow(form, frame, p);
+        const std::optional<QPoint> p = UncoveredPoint(line);
+        QVERIFY2(p, qPrintable(frame->objectName() + line->objectName()));
+        ClickThroughWindow(form, line, *p);
     };
     const std::pair<TFrame*, int> digits[]
         = { { UpperFrames[upper], upper }, { LowerFrames[lower], lower } };

@@ -13,6 +13,7 @@
 #include "controls/PaintLink.h"
 #include "controls/PaintOval.h"
 #include "controls/PaintRomb.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -50,30 +51,9 @@ std::vector<QPoint> pixelsOf(const QImage& image, const QColor& colour)
 // The number of 8-connected pieces the pixels of one colour make.
 int pieces(const QImage& image, const QColor& colour)
 {
-    const QRgb wanted = colour.rgb();
-    std::vector<char> seen(size_t(image.width()) * image.height(), 0);
-    const auto index = [&](QPoint p) { return size_t(p.y()) * image.width() + p.x(); };
-    int count = 0;
-    for (QPoint start : pixelsOf(image, colour)) {
-        if (seen[index(start)])
-            continue;
-        ++count;
-        std::vector<QPoint> stack { start };
-        seen[index(start)] = 1;
-        while (!stack.empty()) {
-            const QPoint p = stack.back();
-            stack.pop_back();
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const QPoint q = p + QPoint(dx, dy);
-                    if (!image.rect().contains(q) || seen[index(q)] || image.pixel(q) != wanted)
-                        continue;
-                    seen[index(q)] = 1;
-                    stack.push_back(q);
-                }
-        }
-    }
-    return count;
+    const QRgb wanted = colour.rgba();
+    return testsupport::CountPieces(
+        image, image.rect(), [wanted](const QColor& c) { return c.rgba() == wanted; });
 }
 
 // A picture of one colour's pixels, for failure messages.

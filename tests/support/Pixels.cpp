@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 namespace testsupport {
 
 QImage Render(QWidget* widget)
@@ -20,6 +22,40 @@ int CountPixels(const QImage& image, const QRect& rect, const PixelTest& test)
         for (int x = inside.left(); x <= inside.right(); ++x)
             count += test(image.pixelColor(x, y)) ? 1 : 0;
     return count;
+}
+
+int CountPieces(const QImage& image, const QRect& rect, const PixelTest& test)
+{
+    const QRect r = rect.intersected(image.rect());
+    if (r.isEmpty())
+        return 0;
+    const auto index
+        = [&](QPoint p) { return size_t(p.y() - r.top()) * r.width() + (p.x() - r.left()); };
+    const auto matches = [&](QPoint p) { return test(image.pixelColor(p)); };
+    std::vector<char> seen(size_t(r.width()) * size_t(r.height()), 0);
+    int pieces = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QPoint start(x, y);
+            if (seen[index(start)] || !matches(start))
+                continue;
+            ++pieces;
+            std::vector<QPoint> stack { start };
+            seen[index(start)] = 1;
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q = p + QPoint(dx, dy);
+                        if (!r.contains(q) || seen[index(q)] || !matches(q))
+                            continue;
+                        seen[index(q)] = 1;
+                        stack.push_back(q);
+                    }
+            }
+        }
+    return pieces;
 }
 
 bool HasPixel(const QImage& image, const PixelTest& test)

@@ -19,6 +19,10 @@ using PixelTest = std::function<bool(const QColor&)>;
 // The pixels of a rectangle of the image whose colour passes the test.
 int CountPixels(const QImage& image, const QRect& rect, const PixelTest& test);
 
+// The number of 8-connected pieces that the pixels of a rectangle of the
+// image passing the test make: a stroke drawn unbroken is one piece.
+int CountPieces(const QImage& image, const QRect& rect, const PixelTest& test);
+
 // Whether any pixel of the image passes the test.
 bool HasPixel(const QImage& image, const PixelTest& test);
 

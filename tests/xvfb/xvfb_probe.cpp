@@ -35,6 +35,7 @@
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"
 #include "support/AnswerKey.h"
+#include "support/Pixels.h"
 #include "support/Uncovered.h"
 #include "widgets/Fonts.h"
 #include "window/MyLabel.h"
@@ -209,37 +210,6 @@ bool IsRed(QRgb c) { return qRed(c) >= 200 && qGreen(c) <= 80 && qBlue(c) <= 80;
 
 bool IsDark(QRgb c) { return qGray(c) < 100; }
 
-// The number of 8-connected pieces of matching pixels in r.
-int Pieces(const QImage& shot, const QRect& r, bool (*matches)(QRgb))
-{
-    std::vector<char> seen(size_t(r.width()) * size_t(r.height()), 0);
-    const auto index
-        = [&](QPoint p) { return size_t(p.y() - r.top()) * r.width() + (p.x() - r.left()); };
-    int pieces = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QPoint start(x, y);
-            if (seen[index(start)] || !matches(shot.pixel(start)))
-                continue;
-            ++pieces;
-            std::vector<QPoint> stack { start };
-            seen[index(start)] = 1;
-            while (!stack.empty()) {
-                const QPoint p = stack.back();
-                stack.pop_back();
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const QPoint q = p + QPoint(dx, dy);
-                        if (!r.contains(q) || seen[index(q)] || !matches(shot.pixel(q)))
-                            continue;
-                        seen[index(q)] = 1;
-                        stack.push_back(q);
-                    }
-            }
-        }
-    return pieces;
-}
-
 int CountPixels(bool (*matches)(QRgb), int count, char** rects, bool pieces = false)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -259,7 +229,7 @@ int CountPixels(bool (*matches)(QRgb), int count, char** rects, bool pieces = fa
                   .intersected(shot.rect());
         int found = 0;
         if (pieces) {
-            found = r.isEmpty() ? 0 : Pieces(shot, r, matches);
+            found = CountPieces(shot, r, [matches](const QColor& c) { return matches(c.rgba()); });
         } else {
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x)
