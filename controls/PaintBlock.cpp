@@ -197,8 +197,12 @@ QPen TPaintBlock::StrokePen(const QColor& color)
 
 void TPaintBlock::paintEvent(QPaintEvent*)
 {
+    // The painter of a paint event is clipped to the region being repainted,
+    // which lies within the control, and ends here: what paintTo saves,
+    // clips and restores for a caller's painter changes no pixel here.
     QPainter canvas(this);
-    paintTo(canvas);
+    DrawShape(canvas);
+    DrawCaption(canvas);
 }
 
 void TPaintBlock::resizeEvent(QResizeEvent* event)

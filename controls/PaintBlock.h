@@ -52,7 +52,8 @@ public:
     virtual QRect ClientRect() const;
 
     // Draws the figure, then the caption, with the painter's origin at the
-    // control's top-left corner. The screen and tests paint through this.
+    // control's top-left corner, clipped to the control, leaving the
+    // painter's state as it was. The paint event draws the same.
     void paintTo(QPainter& canvas);
 
     // The strokes: the pixels the figure paints in the border colour (a
