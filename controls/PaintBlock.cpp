@@ -237,23 +237,63 @@ const QImage& TPaintBlock::StrokeMask() const
 int TPaintBlock::StrokeDistanceSquared(QPoint local, int radius) const
 {
     const QImage& mask = StrokeMask();
-    if (mask.isNull())
+    if (mask.isNull() || radius < 0)
         return -1;
-    const QRect around
-        = QRect(local - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1))
-        & mask.rect();
-    int best = -1;
-    for (int y = around.top(); y <= around.bottom(); ++y) {
+    if (radius * radius >= StrokeReach::kFar) {
+        // Too far for the table: scan the square around the point.
+        const QRect around
+            = QRect(local - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1))
+            & mask.rect();
+        int best = -1;
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+            const uchar* row = mask.constScanLine(y);
+            for (int x = around.left(); x <= around.right(); ++x) {
+                if (!row[x])
+                    continue;
+                const int dx = x - local.x();
+                const int dy = y - local.y();
+                const int d = dx * dx + dy * dy;
+                if (d <= radius * radius && (best < 0 || d < best))
+                    best = d;
+            }
+        }
+        return best;
+    }
+    const StrokeReach& reach = StrokeReachFor(radius);
+    const int x = local.x() + radius;
+    const int y = local.y() + radius;
+    if (x < 0 || y < 0 || x >= reach.stride || y >= mask.height() + 2 * radius)
+        return -1;
+    const std::uint8_t d = reach.distance[std::size_t(y) * reach.stride + x];
+    return d == StrokeReach::kFar ? -1 : d;
+}
+
+const TPaintBlock::StrokeReach& TPaintBlock::StrokeReachFor(int radius) const
+{
+    StrokeReach& reach = m_strokeReach;
+    if (reach.radius == radius)
+        return reach;
+    const QImage& mask = StrokeMask();
+    reach.radius = radius;
+    reach.stride = mask.width() + 2 * radius;
+    reach.distance.assign(
+        std::size_t(reach.stride) * (mask.height() + 2 * radius), StrokeReach::kFar);
+    // Every stroke pixel marks the points within the radius around it.
+    for (int y = 0; y < mask.height(); ++y) {
         const uchar* row = mask.constScanLine(y);
-        for (int x = around.left(); x <= around.right(); ++x) {
+        for (int x = 0; x < mask.width(); ++x) {
             if (!row[x])
                 continue;
-            const int dx = x - local.x();
-            const int dy = y - local.y();
-            const int d = dx * dx + dy * dy;
-            if (d <= radius * radius && (best < 0 || d < best))
-                best = d;
+            for (int dy = -radius; dy <= radius; ++dy) {
+                std::uint8_t* to = reach.distance.data()
+                    + std::size_t(y + dy + radius) * reach.stride + x + radius;
+                for (int dx = -radius; dx <= radius; ++dx) {
+                    const int d = dx * dx + dy * dy;
+                    if (d <= radius * radius && d < to[dx])
+                        to[dx] = std::uint8_t(d);
+                }
+            }
         }
     }
-    return best;
+    return reach;
 }

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class QTextLayout;
 
@@ -70,7 +72,11 @@ protected:
     // What StrokeMask keeps of the figure; all of it unless overridden.
     virtual void DrawStrokes(QPainter& canvas) { DrawShape(canvas); }
     // To be called whenever the strokes may change.
-    void InvalidateStrokes() { m_strokeMask = QImage(); }
+    void InvalidateStrokes()
+    {
+        m_strokeMask = QImage();
+        m_strokeReach = {};
+    }
 
     // Single line, tabs expanded, "&" prefixes, transparent background, in
     // the font and font colour, clipped to box.
@@ -88,6 +94,19 @@ private:
     QColor m_fontColor; // invalid until set: the parent's text colour
     int m_tag = 0;
     mutable QImage m_strokeMask; // null until asked for
+
+    // StrokeDistanceSquared for one radius, worked out once for every point
+    // of the control grown by the radius on each side (row by row), since a
+    // press asks it of every line near the point: the squared distance to
+    // the nearest stroke pixel, kFar where none lies within the radius.
+    struct StrokeReach {
+        static constexpr std::uint8_t kFar = 255;
+        int radius = -1; // -1: not worked out
+        int stride = 0;
+        std::vector<std::uint8_t> distance;
+    };
+    mutable StrokeReach m_strokeReach;
+    const StrokeReach& StrokeReachFor(int radius) const;
 
     // The caption's measured width, kept while what it was measured with
     // stays: a repaint then lays the caption out once, to draw it.

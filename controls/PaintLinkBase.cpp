@@ -11,13 +11,28 @@ void TPaintLinkBase::setLinkKind(TLinkKind kind)
     update();
 }
 
+const LineHitTest* TPaintLinkBase::ParentHitTest() const
+{
+    if (!m_hitTestKnown) {
+        m_hitTest = dynamic_cast<const LineHitTest*>(parentWidget());
+        m_hitTestKnown = true;
+    }
+    return m_hitTest;
+}
+
+void TPaintLinkBase::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange)
+        m_hitTestKnown = false;
+    TPaintBlock::changeEvent(event);
+}
+
 bool TPaintLinkBase::BelongsElsewhere(QMouseEvent* event) const
 {
-    const auto* hitTest = dynamic_cast<const LineHitTest*>(parentWidget());
+    const LineHitTest* hitTest = ParentHitTest();
     if (!hitTest)
         return false;
-    const TPaintLinkBase* line
-        = hitTest->LineForPress(mapToParent(event->position().toPoint()));
+    const TPaintLinkBase* line = hitTest->LineForPress(mapToParent(event->position().toPoint()));
     return line && line != this;
 }
 

@@ -4,6 +4,8 @@
 #include "controls/LinkKind.h"
 #include "controls/PaintBlock.h"
 
+class LineHitTest;
+
 // A connection line: a shape and a click event raised on release inside the
 // control after a press inside it.
 class TPaintLinkBase : public TPaintBlock {
@@ -28,13 +30,19 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // True when the parent's hit test gives a press at this point of the
     // line to another line.
     bool BelongsElsewhere(QMouseEvent* event) const;
+    // The parent's hit test, or nullptr when the parent has none; looked up
+    // once per parent, since every press asks it.
+    const LineHitTest* ParentHitTest() const;
 
     TLinkKind m_linkKind = TLinkKind::VertLine;
     ClickOnRelease m_click;
     bool m_passedOn = false; // the press went to the parent, and so goes its release
+    mutable const LineHitTest* m_hitTest = nullptr;
+    mutable bool m_hitTestKnown = false; // m_hitTest is the current parent's
 };

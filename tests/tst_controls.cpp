@@ -233,6 +233,9 @@ private Q_SLOTS:
     void checkUnderMooreMode_data();
     void checkUnderMooreMode();
 
+    void strokeDistance_data();
+    void strokeDistance();
+
     void clickHitTest_data();
     void clickHitTest();
     void doubleClickGivesOneClick();
@@ -916,6 +919,77 @@ void TestControls::invalidation()
         QTest::qWait(100);
         QCOMPARE(counter.count, 0);
     }
+}
+
+namespace {
+
+// The squared distance from p to the nearest opaque pixel of the mask, when
+// at most radius away; -1 otherwise. What StrokeDistanceSquared means.
+int nearestStrokeSquared(const QImage& mask, QPoint p, int radius)
+{
+    int best = -1;
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x) {
+            const int d = (x - p.x()) * (x - p.x()) + (y - p.y()) * (y - p.y());
+            if (qAlpha(mask.pixel(x, y)) != 0 && d <= radius * radius && (best < 0 || d < best))
+                best = d;
+        }
+    return best;
+}
+
+} // namespace
+
+void TestControls::strokeDistance_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("radius");
+    for (int k = 0; k <= int(TLinkKind::TopLeftArr); ++k)
+        QTest::addRow("kind %d, reach 3", k) << k << QSize(41, 29) << 3;
+    QTest::newRow("reach 0") << int(TLinkKind::LeftBottomArr) << QSize(30, 24) << 0;
+    QTest::newRow("reach 1") << int(TLinkKind::TopArr) << QSize(30, 24) << 1;
+    QTest::newRow("reach 15") << int(TLinkKind::BottomLeftArr) << QSize(30, 24) << 15;
+    QTest::newRow("reach 16") << int(TLinkKind::RightTopArr) << QSize(30, 24) << 16;
+    QTest::newRow("one pixel") << int(TLinkKind::VertLine) << QSize(1, 1) << 3;
+}
+
+// Every point of the control and around it, for a line, after its shape and
+// size change, and for a vertex.
+void TestControls::strokeDistance()
+{
+    QFETCH(int, kind);
+    QFETCH(QSize, size);
+    QFETCH(int, radius);
+
+    QWidget parent;
+    TPaintLink link(&parent);
+    TPaintRomb romb(&parent);
+    const auto agrees = [radius](const TPaintBlock& control) {
+        const QImage mask = control.StrokeMask();
+        const int margin = radius + 2;
+        for (int y = -margin; y < control.height() + margin; ++y)
+            for (int x = -margin; x < control.width() + margin; ++x) {
+                const int expected = nearestStrokeSquared(mask, QPoint(x, y), radius);
+                const int actual = control.StrokeDistanceSquared(QPoint(x, y), radius);
+                if (actual != expected) {
+                    qWarning("at %d,%d of %s: %d, expected %d", x, y,
+                        control.metaObject()->className(), actual, expected);
+                    return false;
+                }
+            }
+        return true;
+    };
+    link.setLinkKind(TLinkKind((kind + 1) % (int(TLinkKind::TopLeftArr) + 1)));
+    link.setBounds(0, 0, size.width() + 7, size.height() + 3);
+    QVERIFY(agrees(link));
+    link.setLinkKind(TLinkKind(kind));
+    link.setBounds(0, 0, size.width(), size.height());
+    QVERIFY(agrees(link));
+    // The tick is no stroke.
+    link.setCheck(true);
+    QVERIFY(agrees(link));
+    romb.setBounds(0, 0, size.width(), size.height());
+    QVERIFY(agrees(romb));
 }
 
 void TestControls::checkUnderMooreMode_data()
