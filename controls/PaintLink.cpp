@@ -165,11 +165,36 @@ void TPaintLink::setCheck(bool value)
 void TPaintLink::DrawShape(QPainter& canvas)
 {
     DrawStrokes(canvas);
+    if (!m_check)
+        return;
     LineCanvas pen(canvas);
-    if (m_check) {
-        canvas.setPen(StrokePen(Colors::clRed));
-        drawTickMark(pen, LinkKind(), width(), height());
+    if (pen.isPixelExact() && canvas.opacity() == 1.0
+        && canvas.compositionMode() == QPainter::CompositionMode_SourceOver) {
+        const TickPicture& tick = TickPictureForShape();
+        canvas.drawImage(tick.box.topLeft(), tick.image);
+        return;
     }
+    canvas.setPen(StrokePen(Colors::clRed));
+    drawTickMark(pen, LinkKind(), width(), height());
+}
+
+const TPaintLink::TickPicture& TPaintLink::TickPictureForShape()
+{
+    TickPicture& tick = m_tickPicture;
+    if (tick.kind == LinkKind() && tick.size == size() && !tick.size.isEmpty())
+        return tick;
+    tick.kind = LinkKind();
+    tick.size = size();
+    // The box holds the strokes' end points too, which a stroke leaves out.
+    tick.box = tickBox(LinkKind(), width(), height());
+    tick.image = QImage(tick.box.size(), QImage::Format_ARGB32_Premultiplied);
+    tick.image.fill(Qt::transparent);
+    QPainter painter(&tick.image);
+    painter.translate(-tick.box.topLeft());
+    painter.setPen(StrokePen(Colors::clRed));
+    LineCanvas pen(painter);
+    drawTickMark(pen, LinkKind(), width(), height());
+    return tick;
 }
 
 void TPaintLink::DrawStrokes(QPainter& canvas)

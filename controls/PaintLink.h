@@ -23,4 +23,16 @@ protected:
 
 private:
     bool m_check = false;
+
+    // The tick drawn once into a transparent picture of its box, for a
+    // painter that maps pixels one to one: laying it down paints exactly the
+    // tick's pixels, at a fraction of drawing them one by one.
+    struct TickPicture {
+        TLinkKind kind = TLinkKind::VertLine;
+        QSize size; // of the line it was drawn for; empty: none yet
+        QRect box;
+        QImage image;
+    };
+    TickPicture m_tickPicture;
+    const TickPicture& TickPictureForShape();
 };

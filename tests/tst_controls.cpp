@@ -371,6 +371,13 @@ void TestControls::lineShapes()
     const int margin = 12;
     QWidget parent;
     TPaintLink link(&parent);
+    // Ticked and drawn first in another shape and size, which the tick
+    // drawn below must not keep.
+    link.setBounds(0, 0, size.width() + 9, size.height() + 5);
+    link.setLinkKind(TLinkKind((kind + 7) % (int(TLinkKind::TopLeftArr) + 1)));
+    link.setCheck(true);
+    render(link, margin);
+    link.setCheck(false);
     link.setBounds(0, 0, size.width(), size.height());
     link.setLinkKind(TLinkKind(kind));
     link.setBorderColor(Border);
