@@ -190,9 +190,14 @@ int TPaintBlock::CaptionWidth(QPainter& canvas, const QRect& box, int flags)
 
 QPen TPaintBlock::StrokePen(const QColor& color)
 {
-    QPen pen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    pen.setCosmetic(true);
-    return pen;
+    // Every repaint of a control asks for one, nearly always in the colour
+    // asked for last: that pen is kept, and a copy only shares it.
+    static QPen last;
+    if (last.style() != Qt::SolidLine || !last.isCosmetic() || last.color() != color) {
+        last = QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        last.setCosmetic(true);
+    }
+    return last;
 }
 
 void TPaintBlock::paintEvent(QPaintEvent*)
