@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationName(QStringLiteral("gsa-marking"));
     QGuiApplication::setDesktopFileName(QStringLiteral(GSA_APP_ID));
     QApplication::setWindowIcon(AppIcon());
-    InstallApplicationFonts();
+    InstallFontSubstitutions();
 
     // Closing the window (EXIT, Escape, the close button, the last failed
     // check) ends the event loop; destroying it destroys all it owns.

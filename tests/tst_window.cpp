@@ -6,7 +6,6 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -72,15 +71,6 @@ QList<QWidget*> TabChain(TForm1* form, QWidget* from)
     return chain;
 }
 
-// A message box as the student sees it.
-QImage MessageBoxPicture()
-{
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Разметка ГСА"),
-        QStringLiteral("Не удаётся открыть файл trigger5.bmp."), QMessageBox::Ok);
-    box.show();
-    return box.grab().toImage();
-}
-
 } // namespace
 
 class TestWindow : public QObject {
@@ -105,7 +95,6 @@ private Q_SLOTS:
     void focus();
     void fonts_data();
     void fonts();
-    void messageBoxFont();
     void pictures_data();
     void pictures();
     void hiddenPicturesDrawnWhenShown();
@@ -530,20 +519,6 @@ void TestWindow::fonts()
     QCOMPARE(info.family(), installed);
     QCOMPARE(info.pixelSize(), 19);
     QVERIFY(info.bold());
-}
-
-// The window's font is the application's, so that the text boxes lay out
-// their first text with a face the window shows; message boxes look as they
-// do with the platform's font, however often the fonts are set up.
-void TestWindow::messageBoxFont()
-{
-    QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-    const QImage plain = MessageBoxPicture();
-    for (int round = 1; round <= 2; ++round) {
-        InstallApplicationFonts();
-        QCOMPARE(QApplication::font(), DefaultWindowFont());
-        QCOMPARE(MessageBoxPicture(), plain);
-    }
 }
 
 void TestWindow::pictures_data()

@@ -18,7 +18,7 @@ void ResetProgramState()
 
 WindowFixture::WindowFixture(bool createForm)
 {
-    InstallApplicationFonts();
+    InstallFontSubstitutions();
     ResetProgramState();
     if (createForm)
         form = std::make_unique<TForm1>();
