@@ -218,7 +218,13 @@ void TPaintBlock::resizeEvent(QResizeEvent* event)
 
 const QImage& TPaintBlock::StrokeMask() const
 {
-    if (!m_strokeMask.isNull() || width() <= 0 || height() <= 0)
+    // A control that was never shown gets its resize event only when it is
+    // shown: a mask of another size is one drawn before a resize.
+    if (!m_strokeMask.isNull() && m_strokeMask.size() == size())
+        return m_strokeMask;
+    m_strokeMask = QImage();
+    m_strokeReach = {};
+    if (width() <= 0 || height() <= 0)
         return m_strokeMask;
     QImage drawn(size(), QImage::Format_ARGB32);
     drawn.fill(Qt::transparent);

@@ -235,6 +235,7 @@ private Q_SLOTS:
 
     void strokeDistance_data();
     void strokeDistance();
+    void strokesFollowAResizeBeforeShow();
 
     void clickHitTest_data();
     void clickHitTest();
@@ -997,6 +998,25 @@ void TestControls::strokeDistance()
     QVERIFY(agrees(link));
     romb.setBounds(0, 0, size.width(), size.height());
     QVERIFY(agrees(romb));
+}
+
+void TestControls::strokesFollowAResizeBeforeShow()
+{
+    // Resized before it was ever shown, so without a resize event.
+    QWidget parent;
+    TPaintLink link(&parent);
+    link.setLinkKind(TLinkKind::RightTopArr);
+    link.setBounds(0, 0, 40, 20);
+    QCOMPARE(link.StrokeMask().size(), QSize(40, 20));
+    QCOMPARE(link.StrokeDistanceSquared(QPoint(5, 10), 3), 0);
+    link.setBounds(0, 0, 60, 30);
+
+    TPaintLink fresh(&parent);
+    fresh.setLinkKind(TLinkKind::RightTopArr);
+    fresh.setBounds(0, 0, 60, 30);
+    QCOMPARE(link.StrokeMask(), fresh.StrokeMask());
+    for (const QPoint p : { QPoint(5, 10), QPoint(5, 25), QPoint(58, 29), QPoint(62, 29) })
+        QCOMPARE(link.StrokeDistanceSquared(p, 3), fresh.StrokeDistanceSquared(p, 3));
 }
 
 void TestControls::checkUnderMooreMode_data()
