@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <memory>
+
 #include "controls/Colors.h"
 #include "controls/PaintLink.h"
 #include "support/Pixels.h"
@@ -100,7 +102,6 @@ private Q_SLOTS:
     void hiddenPicturesDrawnWhenShown();
     void leaving_data();
     void leaving();
-    // Last: the touch screen it adds stays for the rest of the run.
     void touchPanScrolls();
 };
 
@@ -661,7 +662,8 @@ void TestWindow::touchPanScrolls()
     QScreen* small = ScreenNamed(kSmallScreen);
     if (!small)
         QSKIP("needs the screens of this test's offscreen platform");
-    QPointingDevice* touchScreen = QTest::createTouchDevice();
+    // Registered until it is deleted, after the window.
+    const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
     WindowFixture f;
     TForm1* form = f.form.get();
     form->setScreen(small);
@@ -676,13 +678,17 @@ void TestWindow::touchPanScrolls()
     QWidget* viewport = form->ScrollBox->viewport();
     QPoint first(200, 200);
     QPoint second(260, 200);
-    QTest::touchEvent(viewport, touchScreen).press(0, first, viewport).press(1, second, viewport);
+    QTest::touchEvent(viewport, touchScreen.get())
+        .press(0, first, viewport)
+        .press(1, second, viewport);
     for (int step = 0; step < 6; ++step) {
         first += QPoint(4, 2);
         second += QPoint(4, 2);
-        QTest::touchEvent(viewport, touchScreen).move(0, first, viewport).move(1, second, viewport);
+        QTest::touchEvent(viewport, touchScreen.get())
+            .move(0, first, viewport)
+            .move(1, second, viewport);
     }
-    QTest::touchEvent(viewport, touchScreen)
+    QTest::touchEvent(viewport, touchScreen.get())
         .release(0, first, viewport)
         .release(1, second, viewport);
     QTRY_VERIFY(h->value() < 35 && v->value() < 12);
