@@ -16,6 +16,7 @@
 #include "widgets/LabelText.h"
 #include "widgets/Panel.h"
 #include "widgets/Pictures.h"
+#include "widgets/ScrollBarStyle.h"
 #include "widgets/SpeedButton.h"
 
 namespace {
@@ -150,6 +151,7 @@ void TForm1::CreateLayout()
     ScrollBox->setFocusPolicy(Qt::NoFocus);
     ScrollBox->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
     ScrollBox->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    UseDirectLineScrollBars(ScrollBox);
     ScrollBox->setWidgetResizable(false);
     ScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ScrollBox->viewport()->setBackgroundRole(QPalette::Window);
