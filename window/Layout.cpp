@@ -3,7 +3,6 @@
 #include "window/Unit1.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -11,6 +10,7 @@
 #include <QShortcut>
 
 #include "controls/Colors.h"
+#include "widgets/DigitBox.h"
 #include "widgets/Fonts.h"
 #include "widgets/Image.h"
 #include "widgets/LabelText.h"
@@ -86,13 +86,11 @@ TSpeedButton* MakeTextButton(QWidget* parent, const char* name, const QRect& bou
 
 // A digit box: disabled, read-only and borderless, its red text readable
 // although disabled.
-QLineEdit* MakeDigitBox(QWidget* parent, const char* name, QPoint at)
+TDigitBox* MakeDigitBox(QWidget* parent, const char* name, QPoint at)
 {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new TDigitBox(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(QRect(at, QSize(17, 24)));
-    edit->setFrame(false);
-    edit->setReadOnly(true);
     edit->setEnabled(false);
     edit->setFocusPolicy(Qt::NoFocus);
     // A disabled box passes clicks on to what lies beneath it (Edit3 overlaps
