@@ -1,5 +1,6 @@
 #include "bench/Processes.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -115,6 +117,29 @@ std::optional<ProcessRun> RunProcess(const std::string& program,
     return ProcessRun { std::chrono::duration<double>(end - start).count(), peak };
 }
 
+namespace {
+
+// The resident size of a running process, exact, from /proc; 0 when it
+// cannot be read (the process has ended).
+long ResidentKiB(pid_t pid)
+{
+    char path[32];
+    std::snprintf(path, sizeof path, "/proc/%d/status", int(pid));
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    char text[4096];
+    const ssize_t n = read(fd, text, sizeof text - 1);
+    close(fd);
+    if (n <= 0)
+        return 0;
+    text[n] = '\0';
+    const char* line = std::strstr(text, "\nVmRSS:");
+    return line ? std::atol(line + std::strlen("\nVmRSS:")) : 0;
+}
+
+} // namespace
+
 int RunAsPeakLauncher(const char* program)
 {
     const pid_t pid = fork();
@@ -126,11 +151,27 @@ int RunAsPeakLauncher(const char* program)
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
+    // The kernel keeps a process's resident count per CPU and takes the
+    // high-water mark behind ru_maxrss from an approximate sum, which reads
+    // low, and lower the more CPUs the process's threads ran on. So the
+    // exact size is also read every 0.1 ms while the child runs, and the
+    // peak is the larger of the two.
+    long polled = 0;
     int status = 0;
     rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    for (;;) {
+        const pid_t ended = wait4(pid, &status, WNOHANG, &usage);
+        if (ended == pid)
+            break;
+        if (ended < 0)
+            return 1;
+        polled = std::max(polled, ResidentKiB(pid));
+        const timespec pause { 0, 100 * 1000 };
+        nanosleep(&pause, nullptr);
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return 1;
-    std::printf("%ld\n", usage.ru_maxrss);
+    std::printf("%ld\n", std::max(usage.ru_maxrss, polled));
     return 0;
 }
 

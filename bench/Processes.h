@@ -11,7 +11,7 @@
 
 struct ProcessRun {
     double seconds = 0; // from the spawn to the reaped exit
-    long peakKiB = 0; // the child's peak resident size (ru_maxrss)
+    long peakKiB = 0; // the child's peak resident size
 };
 
 // Runs a program without arguments in the working folder, with this

@@ -7,7 +7,9 @@
 //   process_start_x11  the same under an Xvfb that the run starts itself;
 //   process_memory     the peak resident size of those two processes;
 //   assembly           AssembleScheme, against creating as many plain
-//                      widgets in a panel, in the same tree;
+//                      widgets in a panel, in the same tree; between two
+//                      rebuilds the floor's panel shows the scheme drawn
+//                      with one QPainter;
 //   paint              the scheme panel rendered into an image, against the
 //                      same strokes, figures and captions drawn with one
 //                      QPainter;
@@ -159,11 +161,39 @@ void AssemblyForm(benchmark::State& state)
     }
 }
 
+// Paints the scheme on a panel of the floor's window with one QPainter, in
+// place of the panel's own paint.
+class PanelPicture : public QObject {
+public:
+    PanelPicture(QWidget* panel, const SchemeDrawing& drawing)
+        : m_drawing(drawing)
+    {
+        panel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        QPainter painter(static_cast<QWidget*>(watched));
+        m_drawing.paint(painter);
+        return true;
+    }
+
+private:
+    const SchemeDrawing& m_drawing;
+};
+
+// Between two rebuilds the panel shows the scheme, so that the untimed part
+// repaints the same picture as the program's does: that repaint leaves the
+// caches as cold for the next rebuild as for the next assembly.
 void AssemblyFloor(benchmark::State& state, const Probe& probe)
 {
     auto window = CreateBareWindow(probe.windowSize, probe.panels);
-    ShowAndWaitForFirstPaint(window.get());
     auto* panel = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).at(probe.schemePanel);
+    PanelPicture picture(panel, probe.drawing);
+    ShowAndWaitForFirstPaint(window.get());
     PlainWidgetTree tree(panel, probe.schemeTree);
     tree.rebuild();
     DrainEvents();

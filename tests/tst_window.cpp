@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <memory>
+
 #include "controls/Colors.h"
 #include "controls/PaintLink.h"
 #include "support/Pixels.h"
@@ -100,6 +102,7 @@ private Q_SLOTS:
     void hiddenPicturesDrawnWhenShown();
     void leaving_data();
     void leaving();
+    void touchPanScrolls();
 };
 
 void TestWindow::startUp()
@@ -650,6 +653,45 @@ void TestWindow::leaving()
     QCOMPARE(exitCode, closes ? 0 : 2);
     QCOMPARE(form->isVisible(), !closes);
     QVERIFY(f.messages.isEmpty());
+}
+
+// On a machine with a touch screen, two fingers dragged over the scheme
+// scroll the view with them.
+void TestWindow::touchPanScrolls()
+{
+    QScreen* small = ScreenNamed(kSmallScreen);
+    if (!small)
+        QSKIP("needs the screens of this test's offscreen platform");
+    // Registered until it is deleted, after the window.
+    const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
+    WindowFixture f;
+    TForm1* form = f.form.get();
+    form->setScreen(small);
+    form->move(small->geometry().topLeft() + QPoint(20, 20));
+    QVERIFY(f.show());
+    QTRY_COMPARE(form->geometry(), small->availableGeometry());
+    form->SpeedButton5Click();
+    QScrollBar* h = form->ScrollBox->horizontalScrollBar();
+    QScrollBar* v = form->ScrollBox->verticalScrollBar();
+    QCOMPARE(QPoint(h->value(), v->value()), QPoint(35, 12));
+
+    QWidget* viewport = form->ScrollBox->viewport();
+    QPoint first(200, 200);
+    QPoint second(260, 200);
+    QTest::touchEvent(viewport, touchScreen.get())
+        .press(0, first, viewport)
+        .press(1, second, viewport);
+    for (int step = 0; step < 6; ++step) {
+        first += QPoint(4, 2);
+        second += QPoint(4, 2);
+        QTest::touchEvent(viewport, touchScreen.get())
+            .move(0, first, viewport)
+            .move(1, second, viewport);
+    }
+    QTest::touchEvent(viewport, touchScreen.get())
+        .release(0, first, viewport)
+        .release(1, second, viewport);
+    QTRY_VERIFY(h->value() < 35 && v->value() < 12);
 }
 
 // Runs on an offscreen platform with three screens: one larger than the

@@ -2,6 +2,7 @@
 // and colours, in creation order.
 #include "window/Unit1.h"
 
+#include <QInputDevice>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,7 +20,20 @@
 #include "widgets/ScrollBarStyle.h"
 #include "widgets/SpeedButton.h"
 
+#include <algorithm>
+
 namespace {
+
+// Whether the platform knows a touch screen or touch pad: the only devices
+// whose touch events can start a pan gesture.
+bool TouchInputPresent()
+{
+    const QList<const QInputDevice*> devices = QInputDevice::devices();
+    return std::any_of(devices.begin(), devices.end(), [](const QInputDevice* device) {
+        return device->type() == QInputDevice::DeviceType::TouchScreen
+            || device->type() == QInputDevice::DeviceType::TouchPad;
+    });
+}
 
 QFont PromtImperial(int pixels)
 {
@@ -154,6 +168,13 @@ void TForm1::CreateLayout()
     ScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ScrollBox->viewport()->setBackgroundRole(QPalette::Window);
     ScrollBox->viewport()->setAutoFillBackground(true);
+    // The scroll area grabs the pan gesture on its viewport for touch
+    // scrolling. While it is grabbed, every event to every control of the
+    // content makes the gesture manager gather the grabs of the receiver's
+    // ancestors, about a quarter of the work of an assembly. Without touch
+    // input nothing can start the gesture, so it is kept only where there is.
+    if (!TouchInputPresent())
+        ScrollBox->viewport()->ungrabGesture(Qt::PanGesture);
     ScrollBox->setGeometry(rect());
 
     Client = new QWidget;
