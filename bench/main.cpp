@@ -19,7 +19,9 @@
 // The full run exits 1 when a ratio misses its goal. It also checks that a
 // click repaints only the controls that overlap the clicked line, and fails
 // when it does not. The smoke run (--smoke) checks no timing: only that
-// every figure is measured and that the repaint check holds.
+// every figure is measured and that the repaint check holds. --processes
+// measures only the three whole-process figures, and exits 1 when one is not
+// measured or misses its goal.
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -392,6 +394,7 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
 
     const bool smoke = arguments.contains(QLatin1String("--smoke"));
+    const bool processesOnly = arguments.contains(QLatin1String("--processes"));
     PreviewFolder previews;
     if (!previews.isValid()) {
         std::fprintf(stderr, "cannot write the preview pictures\n");
@@ -436,6 +439,22 @@ int main(int argc, char** argv)
     const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
     const ProcessPeaks peaks = StartPeaks(self.constData(), smoke ? 1 : 3);
     std::printf("process memory: peak %.0f KiB, floor %.0f KiB\n", peaks.oursKiB, peaks.floorKiB);
+    const Ratio processRatios[] = {
+        { "process_start", offscreen.ratio, 1.30 },
+        { "process_start_x11", x11.ratio, 1.10 },
+        { "process_memory",
+            peaks.oursKiB > 0 && peaks.floorKiB > 0 ? peaks.oursKiB / peaks.floorKiB : -1.0, 1.05 },
+    };
+    if (processesOnly) {
+        bool failed = false;
+        for (const Ratio& r : processRatios) {
+            const bool mayLack = r.name == "process_start_x11" && !haveX;
+            failed = failed || (r.value < 0 && !mayLack) || (r.value >= 0 && !smoke && !r.met());
+            PrintRatio(r);
+        }
+        std::fflush(stdout);
+        return failed ? 1 : 0;
+    }
 
     const auto withProbe = [&](void (*fn)(benchmark::State&, const Probe&)) {
         return [fn, &probe](benchmark::State& state) { fn(state, probe); };
@@ -493,10 +512,9 @@ int main(int argc, char** argv)
         return ours > 0 && floor > 0 ? ours / floor : -1.0;
     };
     const std::vector<Ratio> ratios {
-        { "process_start", offscreen.ratio, 1.30 },
-        { "process_start_x11", x11.ratio, 1.10 },
-        { "process_memory",
-            peaks.oursKiB > 0 && peaks.floorKiB > 0 ? peaks.oursKiB / peaks.floorKiB : -1.0, 1.05 },
+        processRatios[0],
+        processRatios[1],
+        processRatios[2],
         { "assembly", timeRatio("assembly"), 1.30 },
         { "paint", timeRatio("paint"), 1.50 },
         { "click", timeRatio("click"), 1.10 },

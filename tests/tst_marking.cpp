@@ -2,7 +2,6 @@
 // checks and the three attempts, driven through the window as a student
 // drives it.
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -20,6 +19,7 @@
 #include "support/Uncovered.h"
 #include "support/WindowClick.h"
 #include "support/WindowFixture.h"
+#include "widgets/DigitBox.h"
 #include "widgets/Panel.h"
 #include "window/ExerciseState.h"
 #include "window/FrameRegistry.h"

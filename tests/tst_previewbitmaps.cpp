@@ -2,6 +2,8 @@
 // either refused with a reason that names what is wrong or shown exactly as
 // drawn; the files the fuzz target found failing, each refused; and every
 // one of them giving the same answer whatever the heap held before.
+#include <QBuffer>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -250,10 +252,81 @@ private Q_SLOTS:
     void craftedHeader();
     void regressionFiles();
     void sameWhateverTheHeapHeld();
+    void sameAsQtReader_data();
+    void sameAsQtReader();
 
 private:
     void writeTable(const QString& folder);
 };
+
+void tst_PreviewBitmaps::sameAsQtReader_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    // Every pixel a different colour, so a swapped channel, a flipped row or
+    // a shifted column shows.
+    const auto picture = [](Bitmap b) {
+        const qint32 rows = qAbs(b.height);
+        b.pixels = Rows(b.width, rows, b.bits, [&](int x, int y) {
+            const quint32 v = quint32(x * 7919 + y * 104729 + 12345) * 2654435761u;
+            return b.bits == 24 ? (v >> 8) & 0xffffff : (b.bits == 32 ? v : v & 0xffff);
+        });
+        return b;
+    };
+    const auto withResolution = [](QByteArray file, qint32 x, qint32 y) {
+        qToLittleEndian<qint32>(x, file.data() + 38);
+        qToLittleEndian<qint32>(y, file.data() + 42);
+        return file;
+    };
+    for (qint32 width : { 1, 2, 3, 4, 5, 230 })
+        for (qint32 height : { 1, 7, 250 }) {
+            Bitmap b;
+            b.width = width;
+            b.height = height;
+            QTest::addRow("24 bits, %d x %d", width, height) << Bytes(picture(b));
+        }
+    Bitmap gap;
+    gap.pixelOffset = 54 + 6;
+    QTest::newRow("24 bits, a gap before the pixels") << Bytes(picture(gap));
+    Bitmap b;
+    QTest::newRow("24 bits, no resolution") << withResolution(Bytes(picture(b)), 0, 0);
+    QTest::newRow("24 bits, odd resolution") << withResolution(Bytes(picture(b)), -5, 3780);
+    QByteArray longer = Bytes(picture(b));
+    longer.append(QByteArray(9, '\x7f'));
+    QTest::newRow("24 bits, bytes after the pixels") << longer;
+    // Read by Qt's reader.
+    Bitmap topDown;
+    topDown.height = -5;
+    QTest::newRow("24 bits, top-down") << Bytes(picture(topDown));
+    for (quint32 header : { kV4Header, kV5Header }) {
+        Bitmap v;
+        v.headerSize = header;
+        QTest::addRow("24 bits, header of %u bytes", header) << Bytes(picture(v));
+    }
+    Bitmap deep;
+    deep.bits = 32;
+    QTest::newRow("32 bits") << Bytes(picture(deep));
+}
+
+// The picture the loader makes is the one Qt's reader makes of the same
+// bytes: format, size, resolution and every pixel.
+void tst_PreviewBitmaps::sameAsQtReader()
+{
+    QFETCH(QByteArray, file);
+    QString reason;
+    const QImage decoded = DecodePreview(file, &reason);
+    QVERIFY2(!decoded.isNull(), qPrintable(reason));
+    QByteArray copy = file;
+    QBuffer buffer(&copy);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QImageReader reader(&buffer, "bmp");
+    const QImage expected = reader.read();
+    QVERIFY(!expected.isNull());
+    QCOMPARE(decoded.format(), expected.format());
+    QCOMPARE(decoded.size(), expected.size());
+    QCOMPARE(decoded.dotsPerMeterX(), expected.dotsPerMeterX());
+    QCOMPARE(decoded.dotsPerMeterY(), expected.dotsPerMeterY());
+    QVERIFY(decoded == expected);
+}
 
 void tst_PreviewBitmaps::craftedHeader_data()
 {

@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -25,6 +24,7 @@
 #include "support/Pixels.h"
 #include "support/WindowClick.h"
 #include "support/WindowFixture.h"
+#include "widgets/DigitBox.h"
 #include "widgets/Image.h"
 #include "widgets/PreviewLoader.h"
 #include "window/ExerciseState.h"

@@ -3,13 +3,13 @@
 // the build tree, the build's pictures; and the box when none holds one.
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
 #include <memory>
 
+#include "widgets/DigitBox.h"
 #include "widgets/MessageBoxes.h"
 
 #include "support/WindowFixture.h"

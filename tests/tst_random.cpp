@@ -10,7 +10,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +37,7 @@
 #include "support/Uncovered.h"
 #include "support/WindowClick.h"
 #include "support/WindowFixture.h"
+#include "widgets/DigitBox.h"
 #include "widgets/Fonts.h"
 #include "widgets/Panel.h"
 #include "window/ExerciseState.h"

@@ -5,7 +5,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -22,6 +21,7 @@
 #include "support/Pixels.h"
 #include "support/WindowClick.h"
 #include "support/WindowFixture.h"
+#include "widgets/DigitBox.h"
 #include "widgets/Fonts.h"
 #include "widgets/Image.h"
 #include "widgets/Panel.h"

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -81,23 +82,43 @@ QImage AppIconImage(int size)
 
 namespace {
 
+// Keeps each size it has drawn: the X11 platform asks for the same four sizes
+// (16 to 128 pixels) twice while it creates the window.
 class AppIconEngine : public QIconEngine {
 public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
         const int side = std::min(rect.width(), rect.height());
         if (side > 0)
-            painter->drawImage(QRect(rect.topLeft(), QSize(side, side)), AppIconImage(side));
+            painter->drawImage(QRect(rect.topLeft(), QSize(side, side)), imageOfSide(side));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
         const int side = std::min(size.width(), size.height());
-        return side > 0 ? QPixmap::fromImage(AppIconImage(side)) : QPixmap();
+        return side > 0 ? QPixmap::fromImage(imageOfSide(side)) : QPixmap();
     }
 
-    QIconEngine* clone() const override { return new AppIconEngine; }
+    QIconEngine* clone() const override { return new AppIconEngine(*this); }
     QString key() const override { return QStringLiteral("AppIconEngine"); }
+
+private:
+    const QImage& imageOfSide(int side)
+    {
+        auto drawn = std::find_if(m_drawn.begin(), m_drawn.end(),
+            [side](const QImage& image) { return image.width() == side; });
+        if (drawn != m_drawn.end())
+            return *drawn;
+        // A window system asks for a handful of sizes; past that, the
+        // oldest is dropped so the cache stays small.
+        if (m_drawn.size() >= kKeptSizes)
+            m_drawn.erase(m_drawn.begin());
+        m_drawn.push_back(AppIconImage(side));
+        return m_drawn.back();
+    }
+
+    static constexpr std::size_t kKeptSizes = 8;
+    std::vector<QImage> m_drawn;
 };
 
 } // namespace

@@ -3,17 +3,14 @@
 #include <QLabel>
 #include <QString>
 
-// Sets a label's text and sizes the label to it; its position, and so its
-// left edge, stays.
-inline void SetCaption(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->adjustSize();
-}
+// Sets a label's text and sizes the label to it as adjustSize() does; its
+// position, and so its left edge, stays. A child label with a plain,
+// unwrapped, non-empty text and no frame, margins, indent, buddy, minimum size
+// or selectable text (every caption of the window) is measured with one text
+// layout, where the label's own size hints would lay the text out three
+// times.
+void SetCaption(QLabel* label, const QString& text);
 
 // Writes both layers of a two-layer shadow caption, the coloured one first.
-inline void SetShadowCaption(QLabel* coloured, QLabel* white, const QString& text)
-{
-    SetCaption(coloured, text);
-    SetCaption(white, text);
-}
+// Layers of one font and alignment are measured once.
+void SetShadowCaption(QLabel* coloured, QLabel* white, const QString& text);

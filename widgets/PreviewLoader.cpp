@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -259,6 +260,42 @@ QString CheckBitmapHeader(const QByteArray& data)
     return {};
 }
 
+// The kind of bitmap the build and common drawing programs write: an info
+// header, 24 bits a pixel, uncompressed, bottom-up rows. Read here directly
+// into the picture Qt's reader makes of it (32-bit RGB, opaque, its
+// resolution), without the reader's search of the image plugins and its
+// conversion pixel by pixel. Only after CheckBitmapHeader has accepted the
+// bytes, so the rows are all there; any other kind is left to the reader.
+std::optional<QImage> DecodeBottomUpTrueColour(const QByteArray& data)
+{
+    const HeaderBytes header(data);
+    const qint64 pixelOffset = header.Read<quint32>(10);
+    const qint32 width = header.Read<qint32>(18);
+    const qint32 height = header.Read<qint32>(22);
+    if (header.Read<quint32>(kFileHeaderSize) != kInfoHeaderSize || width <= 0 || height <= 0
+        || header.Read<quint16>(26) != 1 || header.Read<quint16>(28) != 24
+        || header.Read<quint32>(30) != kCompressionNone)
+        return std::nullopt;
+    const qint64 rowBytes = (qint64(width) * 24 + 31) / 32 * 4;
+    if (pixelOffset < kFileHeaderSize + kInfoHeaderSize
+        || pixelOffset + rowBytes * height > data.size())
+        return std::nullopt;
+
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return std::nullopt;
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    for (int y = 0; y < height; ++y) {
+        const uchar* source = bytes + pixelOffset + rowBytes * (height - 1 - y);
+        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, source += 3)
+            target[x] = qRgb(source[2], source[1], source[0]);
+    }
+    image.setDotsPerMeterX(header.Read<qint32>(38));
+    image.setDotsPerMeterY(header.Read<qint32>(42));
+    return image;
+}
+
 // Checks that every pixel of an indexed picture has a colour in its table;
 // drawing a pixel whose value lies past the table reads outside it. Returns
 // why not, or an empty string.
@@ -343,6 +380,8 @@ QImage DecodePreview(const QByteArray& bytes, QString* reason)
     const QString headerFault = CheckBitmapHeader(bytes);
     if (!headerFault.isEmpty())
         return Refuse(reason, headerFault);
+    if (std::optional<QImage> direct = DecodeBottomUpTrueColour(bytes))
+        return *std::move(direct);
 
     // A bitmap and nothing else, whatever the content would allow.
     QByteArray data = bytes;

@@ -4,7 +4,6 @@
 
 #include <QInputDevice>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -12,11 +11,13 @@
 #include <QShortcut>
 
 #include "controls/Colors.h"
+#include "widgets/DigitBox.h"
 #include "widgets/Fonts.h"
 #include "widgets/Image.h"
 #include "widgets/LabelText.h"
 #include "widgets/Panel.h"
 #include "widgets/Pictures.h"
+#include "widgets/ScrollBarStyle.h"
 #include "widgets/SpeedButton.h"
 
 #include <algorithm>
@@ -99,13 +100,11 @@ TSpeedButton* MakeTextButton(QWidget* parent, const char* name, const QRect& bou
 
 // A digit box: disabled, read-only and borderless, its red text readable
 // although disabled.
-QLineEdit* MakeDigitBox(QWidget* parent, const char* name, QPoint at)
+TDigitBox* MakeDigitBox(QWidget* parent, const char* name, QPoint at)
 {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new TDigitBox(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(QRect(at, QSize(17, 24)));
-    edit->setFrame(false);
-    edit->setReadOnly(true);
     edit->setEnabled(false);
     edit->setFocusPolicy(Qt::NoFocus);
     // A disabled box passes clicks on to what lies beneath it (Edit3 overlaps
@@ -164,6 +163,7 @@ void TForm1::CreateLayout()
     ScrollBox->setFocusPolicy(Qt::NoFocus);
     ScrollBox->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
     ScrollBox->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    UseDirectLineScrollBars(ScrollBox);
     ScrollBox->setWidgetResizable(false);
     ScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ScrollBox->viewport()->setBackgroundRole(QPalette::Window);

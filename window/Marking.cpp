@@ -1,6 +1,5 @@
 // The automaton choice, the marking stage and the check.
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -11,6 +10,7 @@
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"
+#include "widgets/DigitBox.h"
 #include "widgets/LabelText.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/Panel.h"

@@ -6,7 +6,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +17,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "controls/Colors.h"
+#include "widgets/DigitBox.h"
 #include "widgets/Fonts.h"
 #include "widgets/Image.h"
 #include "widgets/LabelText.h"

@@ -5,11 +5,11 @@
 
 class QImage;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QToolButton;
+class TDigitBox;
 class TImage;
 class TMyLabel;
 class TPanel;
@@ -64,8 +64,8 @@ public:
     QPointer<QToolButton> SpeedButton5;
     QPointer<QToolButton> SpeedButton6;
     QPointer<QToolButton> SpeedButton7;
-    QPointer<QLineEdit> Edit3;
-    QPointer<QLineEdit> Edit4;
+    QPointer<TDigitBox> Edit3;
+    QPointer<TDigitBox> Edit4;
 
     // Panel4, the variant caption.
     QLabel* Label7 = nullptr;
