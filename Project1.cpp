@@ -5,6 +5,7 @@
 
 #include "widgets/AppIcon.h"
 #include "widgets/FirstPaintQuit.h"
+#include "widgets/FontConfigurationPreload.h"
 #include "widgets/Fonts.h"
 #include "widgets/MessageBoxes.h"
 #include "window/Unit1.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv)
     // scale in proportion.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // Read while the application connects to its display server.
+    TFontConfigurationPreload fontConfiguration;
     TApplication app(argc, argv);
     // The window's class and its desktop entry, so a task bar shows the
     // entry's name and icon for it.
@@ -51,6 +54,7 @@ int main(int argc, char** argv)
 
     // Closing the window (EXIT, Escape, the close button, the last failed
     // check) ends the event loop; destroying it destroys all it owns.
+    fontConfiguration.wait();
     auto form = std::make_unique<TForm1>();
     // For measuring start-up as a whole process (the benchmark sets it):
     // the program ends once the window's first paint is done.

@@ -10,6 +10,8 @@ qt6-base-dev
 qt6-base-dev-tools
 qt6-qpa-plugins
 libgl-dev
+libfontconfig-dev
+pkg-config
 fonts-liberation2
 fonts-comic-neue
 fonts-dejavu-core
