@@ -313,6 +313,35 @@ int Nproc()
     return CPU_COUNT(&set);
 }
 
+// How many figures were not measured (each printed as an error; the X11
+// figure may lack only where no X server started) and how many missed their
+// goal; prints the count of goals met (not for a smoke run) and every ratio
+// line.
+struct Verdict {
+    int unmeasured = 0;
+    int missed = 0;
+};
+
+Verdict JudgeRatios(const std::vector<Ratio>& ratios, bool haveX, bool smoke)
+{
+    Verdict verdict;
+    for (const Ratio& r : ratios) {
+        const bool mayLack = r.name == "process_start_x11" && !haveX;
+        if (r.value < 0 && !mayLack) {
+            ++verdict.unmeasured;
+            std::printf("error: %s was not measured\n", r.name.c_str());
+        }
+        if (r.value >= 0 && !r.met())
+            ++verdict.missed;
+    }
+    if (!smoke)
+        std::printf("%d of %zu figures meet their goal\n", int(ratios.size()) - verdict.missed,
+            ratios.size());
+    for (const Ratio& r : ratios)
+        PrintRatio(r);
+    return verdict;
+}
+
 double Median(std::vector<double> values)
 {
     if (values.empty())
@@ -439,21 +468,16 @@ int main(int argc, char** argv)
     const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
     const ProcessPeaks peaks = StartPeaks(self.constData(), smoke ? 1 : 3);
     std::printf("process memory: peak %.0f KiB, floor %.0f KiB\n", peaks.oursKiB, peaks.floorKiB);
-    const Ratio processRatios[] = {
+    std::vector<Ratio> ratios {
         { "process_start", offscreen.ratio, 1.30 },
         { "process_start_x11", x11.ratio, 1.10 },
         { "process_memory",
             peaks.oursKiB > 0 && peaks.floorKiB > 0 ? peaks.oursKiB / peaks.floorKiB : -1.0, 1.05 },
     };
     if (processesOnly) {
-        bool failed = false;
-        for (const Ratio& r : processRatios) {
-            const bool mayLack = r.name == "process_start_x11" && !haveX;
-            failed = failed || (r.value < 0 && !mayLack) || (r.value >= 0 && !smoke && !r.met());
-            PrintRatio(r);
-        }
+        const Verdict verdict = JudgeRatios(ratios, haveX, smoke);
         std::fflush(stdout);
-        return failed ? 1 : 0;
+        return verdict.unmeasured != 0 || (!smoke && verdict.missed != 0) ? 1 : 0;
     }
 
     const auto withProbe = [&](void (*fn)(benchmark::State&, const Probe&)) {
@@ -511,34 +535,12 @@ int main(int argc, char** argv)
         const double floor = reporter.medianMicroseconds(figure + "_floor");
         return ours > 0 && floor > 0 ? ours / floor : -1.0;
     };
-    const std::vector<Ratio> ratios {
-        processRatios[0],
-        processRatios[1],
-        processRatios[2],
-        { "assembly", timeRatio("assembly"), 1.30 },
-        { "paint", timeRatio("paint"), 1.50 },
-        { "click", timeRatio("click"), 1.10 },
-    };
-    // Every figure must be measured; the X11 figure only where an X server
-    // can be started.
-    int unmeasured = 0;
-    int missed = 0;
-    for (const Ratio& r : ratios) {
-        const bool mayLack = r.name == "process_start_x11" && !haveX;
-        if (r.value < 0 && !mayLack) {
-            ++unmeasured;
-            std::printf("error: %s was not measured\n", r.name.c_str());
-        }
-        if (r.value >= 0 && !r.met())
-            ++missed;
-    }
-    if (!smoke)
-        std::printf(
-            "%d of %zu figures meet their goal\n", int(ratios.size()) - missed, ratios.size());
-    for (const Ratio& r : ratios)
-        PrintRatio(r);
+    ratios.push_back({ "assembly", timeRatio("assembly"), 1.30 });
+    ratios.push_back({ "paint", timeRatio("paint"), 1.50 });
+    ratios.push_back({ "click", timeRatio("click"), 1.10 });
+    const Verdict verdict = JudgeRatios(ratios, haveX, smoke);
     const bool failed = violations != 0 || reporter.failed() || messages.size() != 0
-        || unmeasured != 0 || (!smoke && missed != 0);
+        || verdict.unmeasured != 0 || (!smoke && verdict.missed != 0);
     std::fflush(stdout);
     return failed ? 1 : 0;
 }

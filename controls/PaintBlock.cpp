@@ -193,7 +193,7 @@ QPen TPaintBlock::StrokePen(const QColor& color)
     // Every repaint of a control asks for one, nearly always in the colour
     // asked for last: that pen is kept, and a copy only shares it.
     static QPen last;
-    if (last.style() != Qt::SolidLine || !last.isCosmetic() || last.color() != color) {
+    if (!last.isCosmetic() || last.color() != color) {
         last = QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
         last.setCosmetic(true);
     }
