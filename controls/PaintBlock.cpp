@@ -1,23 +1,22 @@
 #include "controls/PaintBlock.h"
 
-#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPalette>
 #include <QTextLayout>
 
 #include "controls/Colors.h"
+#include "controls/ControlAccessibility.h"
 
 namespace {
 
 #if QT_CONFIG(accessibility)
-// To assistive technology a control is a plain widget: what Qt finds for it
-// by trying each class of its chain against its own tables up to QWidget.
-// Answering for the controls directly spares that search at the first show
-// of every control, which each assembly of the scheme creates anew.
+// Answering for the controls directly spares the search Qt makes otherwise,
+// trying each class of the control's chain against its own tables up to
+// QWidget, at the first show of every control, which each assembly of the
+// scheme creates anew.
 QAccessibleInterface* AccessibleControl(const QString&, QObject* object)
 {
-    auto* control = qobject_cast<TPaintBlock*>(object);
-    return control ? new QAccessibleWidget(control) : nullptr;
+    return ControlAccessibleInterface(object);
 }
 #endif
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "controls/Colors.h"
+#include "controls/ControlAccessibility.h"
 #include "controls/LineCanvas.h"
 
 bool MooreMode = false;
@@ -154,9 +155,12 @@ TPaintLink::TPaintLink(QWidget* owner)
 
 void TPaintLink::setCheck(bool value)
 {
+    const bool was = m_check;
     m_check = value;
     if (MooreMode)
         m_check = false;
+    if (m_check != was)
+        NotifyTickChanged(this);
     // Only the tick mark can change: the controls that overlap the rest of
     // the line, and their captions, need not repaint.
     update(tickBox(LinkKind(), width(), height()));

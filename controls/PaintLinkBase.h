@@ -23,6 +23,10 @@ public:
     void TakePress(QMouseEvent* event) { m_click.press(event); }
     void TakeRelease(QMouseEvent* event, bool onLine);
 
+    // The click of the keyboard and of assistive technology: the same
+    // event a mouse click raises, so it takes the same way.
+    void Click() { Q_EMIT OnClick(this); }
+
 Q_SIGNALS:
     void OnClick(TPaintLinkBase* sender);
 

@@ -30,6 +30,9 @@ poppler-utils
 lintian
 x11-utils
 openbox
+dbus
+at-spi2-core
+python3-pyatspi
 "
 
 missing=""

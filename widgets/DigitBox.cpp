@@ -1,5 +1,6 @@
 #include "widgets/DigitBox.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
@@ -27,7 +28,10 @@ void TDigitBox::setText(const QString& text)
         return;
     m_text = kept;
     m_laidOut = false;
-    setAccessibleName(m_text);
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, m_text);
+        QAccessible::updateAccessibility(&event);
+    }
     update();
 }
 

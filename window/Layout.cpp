@@ -19,6 +19,8 @@
 #include "widgets/Pictures.h"
 #include "widgets/ScrollBarStyle.h"
 #include "widgets/SpeedButton.h"
+#include "widgets/WidgetAccessibility.h"
+#include "window/KeyboardMarking.h"
 
 #include <algorithm>
 
@@ -288,10 +290,20 @@ void TForm1::CreateLayout()
     Label8
         = MakeLabel(Panel4, "Label8", { 15, 6 }, kVariantCaption, ArialBold(21), Colors::clWhite);
 
-    // Only the radio buttons (once enabled) and EXIT take the focus.
-    setTabOrder(RadioButton1, RadioButton2);
-    setTabOrder(RadioButton2, BitBtn1);
-    BitBtn1->setFocus();
+    // What a screen reader says of the controls that show only a picture or
+    // a digit; the white layer of each shadow caption stays unread.
+    SpeedButton1->setAccessibleName(QStringLiteral("Верхний фрагмент: следующий"));
+    SpeedButton2->setAccessibleName(QStringLiteral("Верхний фрагмент: предыдущий"));
+    SpeedButton3->setAccessibleName(QStringLiteral("Нижний фрагмент: следующий"));
+    SpeedButton4->setAccessibleName(QStringLiteral("Нижний фрагмент: предыдущий"));
+    SpeedButton6->setAccessibleName(QStringLiteral("Вариант: предыдущий"));
+    SpeedButton7->setAccessibleName(QStringLiteral("Вариант: следующий"));
+    Edit3->setAccessibleName(QStringLiteral("Верхняя цифра варианта"));
+    Edit4->setAccessibleName(QStringLiteral("Нижняя цифра варианта"));
+    for (QLabel* white : { Label2, Label4.data(), Label6.data(), Label8, Label10 })
+        MarkShadowLayer(white);
+
+    m_keyboard->OrderSelector();
 
     // EXIT is the cancel button: a bare Escape presses it.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -16,6 +16,7 @@
 #include "widgets/Panel.h"
 #include "widgets/PreviewLoader.h"
 #include "window/ExerciseState.h"
+#include "window/KeyboardMarking.h"
 #include "window/FrameRegistry.h"
 #include "window/MyLabel.h"
 #include "window/Unit1.h"
@@ -65,6 +66,7 @@ void TForm1::SpeedButton8Click()
     // the previews show its fragments again, lower first as everywhere.
     if (!SchemeShown)
         return;
+    m_keyboard->LeaveSelector();
     if (UpperIndex != ShownUpper || LowerIndex != ShownLower) {
         const bool upperMoved = UpperIndex != ShownUpper;
         const bool lowerMoved = LowerIndex != ShownLower;
@@ -131,11 +133,15 @@ void TForm1::SpeedButton8Click()
         CreateStateLabels(
             UpperFrames[UpperIndex], LowerFrames[LowerIndex], EndFrame, UpperIndex, LowerIndex);
     UpdateContentSize();
+    m_keyboard->StartMarking();
 }
 
 void TForm1::SpeedButton9Click()
 {
     const bool right = (MealyMode == 1) ? MealyMarkingRight() : MooreMarkingRight();
+    // The focus comes back here when the box closes, however the check was
+    // asked for: never to EXIT, where one more Enter would end the program.
+    SpeedButton9->setFocus(Qt::OtherFocusReason);
     if (right) {
         ShowMessage(MessageKind::Information, QStringLiteral("Information"), kRight);
         return;

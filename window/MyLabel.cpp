@@ -1,5 +1,6 @@
 #include "window/MyLabel.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -46,6 +47,13 @@ void TMyLabel::Toggle()
     } else {
         SetFontColor(Colors::clBlack);
         SetCaption(kCovered);
+    }
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent state(this, changed);
+        QAccessible::updateAccessibility(&state);
+        // The new caption has told of the new name (QLabel::setText).
     }
 }
 

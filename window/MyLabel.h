@@ -20,6 +20,9 @@ public:
     QString StateName;
 
     void Toggle();
+    // The click of the keyboard and of assistive technology: the same event
+    // a mouse click raises.
+    void Click() { Q_EMIT OnClick(this); }
     bool IsUncovered() const { return Uncovered; }
 
     // Sets the caption and sizes the label to it.

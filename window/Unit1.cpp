@@ -29,6 +29,8 @@
 #include "widgets/SpeedButton.h"
 #include "widgets/WorkAreaFill.h"
 #include "window/ExerciseState.h"
+#include "window/KeyboardMarking.h"
+#include "window/SchemeAccessibility.h"
 
 TForm1* Form1 = nullptr;
 
@@ -76,6 +78,8 @@ TForm1::TForm1(QWidget* parent)
     // The laid-out place and outer size; replaced by the work area when shown.
     setGeometry(192, 145, 800, 600);
     m_workArea = new WorkAreaFill(this);
+    m_keyboard = new TKeyboardMarking(this);
+    InstallWindowAccessibility();
 
     CreateLayout();
     FormCreate();
@@ -157,6 +161,7 @@ void TForm1::setVisible(bool visible)
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    m_keyboard->WatchMouse();
     if (event->spontaneous())
         return;
     m_workArea->fill();

@@ -11,6 +11,7 @@ class QScrollArea;
 class QToolButton;
 class TDigitBox;
 class TImage;
+class TKeyboardMarking;
 class TMyLabel;
 class TPanel;
 class WorkAreaFill;
@@ -148,6 +149,8 @@ private:
     // Fills the work area by the window's frame, and maximises the window,
     // whenever it is shown or brought back from minimised.
     WorkAreaFill* m_workArea = nullptr;
+    // The focus order, the keys of the scheme and the focus mark.
+    TKeyboardMarking* m_keyboard = nullptr;
 
     int m_mouseMoveFlag = 0;
     bool m_firstLayoutDone = false;

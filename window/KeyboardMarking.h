@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+#include <vector>
+
+class QWidget;
+class TForm1;
+
+// The exercise by keyboard. The focus order is the selector's stepping
+// buttons (upper, then lower), "Показать", the radio buttons, "Go", then,
+// once marking starts, the scheme's markable controls from top to bottom,
+// "OK" and EXIT. Tab and Shift+Tab, and Up and Down among the scheme's
+// controls, move the focus; Space ticks the focused line or uncovers the
+// focused label, by the same event a click raises. The focused scheme
+// control shows a dotted one-pixel box in the highlight colour, drawn by its
+// frame beneath every control so that it hides no stroke, and only while
+// the focus came from the keyboard (the window's keyboard-focus state,
+// which the style's own focus marks follow too); a mouse press ends that
+// state. The scroll area keeps the focused control in view.
+class TKeyboardMarking : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TKeyboardMarking(TForm1* form);
+
+    // The selector's, the choice's and the check's order; the first
+    // stepping button takes the focus.
+    void OrderSelector();
+    // Before the selector goes: no control that is about to vanish passes
+    // the focus on along the order (which would reach EXIT).
+    void LeaveSelector();
+    // The scheme's controls join the order between "Go" and "OK", and the
+    // first of them takes the focus.
+    void StartMarking();
+    // Follows the mouse presses of the window's platform window, once it
+    // has one.
+    void WatchMouse();
+
+    // The scheme's controls in focus order.
+    const std::vector<QPointer<QWidget>>& SchemeControls() const { return m_controls; }
+
+    // The box of the focus mark of a scheme control, in its frame.
+    static QRect MarkRect(const QWidget* control);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool FocusShown() const;
+    void Step(QWidget* from, int delta);
+    void UpdateMark(QWidget* control);
+    void PaintMark(QWidget* frame);
+
+    TForm1* m_form;
+    std::vector<QPointer<QWidget>> m_controls;
+    bool m_watchingMouse = false;
+};
