@@ -481,15 +481,18 @@ void TestWindow::focus()
     TForm1* form = f.form.get();
     QVERIFY(f.show());
     QVERIFY(QTest::qWaitForWindowActive(form));
-    QCOMPARE(QApplication::focusWidget(), form->BitBtn1);
-    QCOMPARE(TabChain(form, form->BitBtn1), QList<QWidget*>({ form->BitBtn1 }));
+    // The first stepping button, never EXIT, has the focus from start-up.
+    QCOMPARE(QApplication::focusWidget(), form->SpeedButton2.data());
+    const QList<QWidget*> selector { form->SpeedButton2, form->SpeedButton1, form->SpeedButton4,
+        form->SpeedButton3, form->SpeedButton6, form->SpeedButton7, form->SpeedButton5 };
+    QCOMPARE(TabChain(form, form->SpeedButton2), (selector + QList<QWidget*> { form->BitBtn1 }));
 
     form->SpeedButton7Click();
-    QCOMPARE(TabChain(form, form->RadioButton1),
-        QList<QWidget*>({ form->RadioButton1, form->RadioButton2, form->BitBtn1 }));
-    // Clicking the flat buttons leaves the focus on EXIT.
+    QCOMPARE(TabChain(form, form->SpeedButton2),
+        (selector + QList<QWidget*> { form->RadioButton1, form->RadioButton2, form->BitBtn1 }));
+    // Clicking the flat buttons leaves the focus where it was.
     ClickThroughWindow(form, form->SpeedButton1, form->SpeedButton1->rect().center());
-    QCOMPARE(QApplication::focusWidget(), form->BitBtn1);
+    QCOMPARE(QApplication::focusWidget(), form->SpeedButton2.data());
 }
 
 void TestWindow::fonts_data()
@@ -610,6 +613,7 @@ void TestWindow::leaving_data()
     QTest::newRow("Escape") << "escape" << true;
     QTest::newRow("Enter on EXIT") << "enter" << true;
     QTest::newRow("Space on EXIT") << "space" << true;
+    QTest::newRow("Enter at start-up") << "enter-at-start" << false;
     QTest::newRow("Shift+Escape") << "shift-escape" << false;
     QTest::newRow("Ctrl+Escape") << "ctrl-escape" << false;
     QTest::newRow("window closed") << "close" << true;
@@ -631,10 +635,12 @@ void TestWindow::leaving()
             ClickThroughWindow(form, form->BitBtn1, form->BitBtn1->rect().center());
         else if (action == "escape")
             QTest::keyClick(form, Qt::Key_Escape);
-        else if (action == "enter")
+        else if (action == "enter" || action == "space") {
+            form->BitBtn1->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(
+                QApplication::focusWidget(), action == "enter" ? Qt::Key_Return : Qt::Key_Space);
+        } else if (action == "enter-at-start")
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        else if (action == "space")
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         else if (action == "shift-escape")
             QTest::keyClick(form, Qt::Key_Escape, Qt::ShiftModifier);
         else if (action == "ctrl-escape")

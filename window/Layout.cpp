@@ -303,8 +303,6 @@ void TForm1::CreateLayout()
     for (QLabel* white : { Label2, Label4.data(), Label6.data(), Label8, Label10 })
         MarkShadowLayer(white);
 
-    m_keyboard->OrderSelector();
-
     // EXIT is the cancel button: a bare Escape presses it.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
@@ -312,6 +310,8 @@ void TForm1::CreateLayout()
 
     UpdateContentSize();
     ScrollBox->setWidget(Client);
+    // In the window now, where the focus order and the focus belong.
+    m_keyboard->OrderSelector();
     // Keep the content's size following its children from now on.
     Client->installEventFilter(this);
     for (QObject* child : Client->children())

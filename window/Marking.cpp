@@ -16,8 +16,8 @@
 #include "widgets/Panel.h"
 #include "widgets/PreviewLoader.h"
 #include "window/ExerciseState.h"
-#include "window/KeyboardMarking.h"
 #include "window/FrameRegistry.h"
+#include "window/KeyboardMarking.h"
 #include "window/MyLabel.h"
 #include "window/Unit1.h"
 

@@ -40,8 +40,9 @@ const FlowGraph* SchemeOf(const QWidget* frame, int* place)
     static std::map<std::pair<int, int>, FlowGraph> schemes;
     auto found = schemes.find({ digits[0], digits[1] });
     if (found == schemes.end())
-        found = schemes.emplace(std::pair { digits[0], digits[1] }, SchemeFlow(digits[0], digits[1]))
-                    .first;
+        found
+            = schemes.emplace(std::pair { digits[0], digits[1] }, SchemeFlow(digits[0], digits[1]))
+                  .first;
     return &found->second;
 }
 
