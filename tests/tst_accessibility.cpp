@@ -211,6 +211,21 @@ private Q_SLOTS:
         QCOMPARE(Name(StateLabels[10]), QStringLiteral("Метка состояния a1"));
     }
 
+    // The automaton chosen by its radio button's toggle action, which
+    // clicks nothing, enables "Go" as a click does.
+    void automatonChosenByItsAction()
+    {
+        WindowFixture f;
+        TForm1* form = f.form.get();
+        form->SpeedButton5Click();
+        QAccessibleInterface* moore = Accessible(form->RadioButton2);
+        QVERIFY(moore->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::toggleAction()));
+        moore->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(form->RadioButton2->isChecked());
+        QVERIFY(form->SpeedButton8->isEnabled());
+    }
+
     // The selector: the arrows named after what they do, the digit boxes by
     // their digit, each shadow caption once.
     void selector()

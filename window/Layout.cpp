@@ -235,8 +235,16 @@ void TForm1::CreateLayout()
     BitBtn1->setFocusPolicy(Qt::StrongFocus);
     connect(SpeedButton8, &QToolButton::clicked, this, &TForm1::SpeedButton8Click);
     connect(SpeedButton9, &QToolButton::clicked, this, &TForm1::SpeedButton9Click);
-    connect(RadioButton1, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
-    connect(RadioButton2, &QRadioButton::clicked, this, &TForm1::RadioButton2Click);
+    // On being checked, however that comes: a click, an arrow key, or the
+    // toggle action of assistive technology, which clicks nothing.
+    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton1Click();
+    });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton2Click();
+    });
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
 
     // Panel2 lies above Panel1, which shows only as a thin edge right of it
