@@ -3,10 +3,12 @@
 #include <QPixmap>
 #include <QToolButton>
 
-// A flat button of the layouts: no focus, raised only under the mouse. With
-// a picture it draws the picture centred on the button and clipped to it,
-// at its own size (a tool button would shrink a larger icon instead).
-// Opaque buttons fill their rectangle with the button face first.
+// A flat button of the layouts: raised only under the mouse, focused by Tab
+// only (a click leaves the focus where it is), with the style's focus mark
+// only while the focus came from the keyboard. With a picture it draws the
+// picture centred on the button and clipped to it, at its own size (a tool
+// button would shrink a larger icon instead). Opaque buttons fill their
+// rectangle with the button face first.
 class TSpeedButton : public QToolButton {
     Q_OBJECT
 
