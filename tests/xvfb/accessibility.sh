@@ -63,6 +63,15 @@ gsa_start "$GSA" "$PREVIEWS" || exit 1
 
 status=0
 timeout 120 "$PYTHON" "$HERE/accessible_tree.py" 30 || status=1
+# EXIT pressed through its action: the program ends by itself, and cleanly
+# (under the sanitizers, with its leak check).
+if ! gsa_wait_exit 30; then
+    echo "FAIL: the program did not end after EXIT"
+    status=1
+elif [ "$GSA_STATUS" -ne 0 ]; then
+    echo "FAIL: the program ended with status $GSA_STATUS"
+    status=1
+fi
 if [ "$status" -ne 0 ]; then
     echo "the program's output:"
     cat "$XS_DIR/gsa.log"

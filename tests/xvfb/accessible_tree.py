@@ -5,7 +5,8 @@ offers: "Показать", "Автомат Мили", "Go", then a tick on the 
 Checks that the stepping buttons and digit boxes are named, that every
 clickable line is a check box named by what it leaves and enters, every
 vertex a named image, that the toggle action ticks a line, and that the
-tick is told as a state change. Prints what fails; exits 1 on any failure.
+tick is told as a state change; then presses EXIT. Prints what fails;
+exits 1 on any failure.
 
 Usage: accessible_tree.py SECONDS (the limit for finding the program)
 """
@@ -170,6 +171,8 @@ def main():
     if not wait_for(lambda: told, 5):
         fail("the tick was not told as a state change")
     pyatspi.Registry.deregisterEventListener(on_change, "object:state-changed:checked")
+    # Ends the program as a student does, so that it exits on its own.
+    press(app, "EXIT")
     return 1 if failures else 0
 
 
