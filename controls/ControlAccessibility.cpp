@@ -15,9 +15,9 @@ ControlDescriber& Describer()
 // Asked of the describer on every question, never kept: the interface lives
 // as long as its control, while what the control stands for follows the
 // exercise (a line stops being tickable in the Moore exercise).
-class TControlAccessible : public QAccessibleWidget {
+class ControlAccessible : public QAccessibleWidget {
 public:
-    explicit TControlAccessible(TPaintBlock* control)
+    explicit ControlAccessible(TPaintBlock* control)
         : QAccessibleWidget(control)
     {
     }
@@ -85,7 +85,7 @@ void SetControlDescriber(ControlDescriber describer) { Describer() = std::move(d
 QAccessibleInterface* ControlAccessibleInterface(QObject* object)
 {
     auto* control = qobject_cast<TPaintBlock*>(object);
-    return control ? new TControlAccessible(control) : nullptr;
+    return control ? new ControlAccessible(control) : nullptr;
 }
 
 void NotifyTickChanged(TPaintBlock* line)

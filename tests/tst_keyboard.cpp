@@ -151,7 +151,7 @@ private Q_SLOTS:
         Press(f, Qt::Key_Space);
         QVERIFY(f->SpeedButton9->isVisible());
         const std::vector<QPointer<QWidget>>& scheme
-            = f->findChild<TKeyboardMarking*>()->SchemeControls();
+            = f->findChild<KeyboardMarking*>()->SchemeControls();
         QVERIFY(!scheme.empty());
         QCOMPARE(Focused(), scheme.front().data());
         for (std::size_t i = 1; i < scheme.size(); ++i) {
@@ -299,7 +299,7 @@ private Q_SLOTS:
         const QImage marked = frame->grab().toImage();
         const QColor highlight = frame->palette().color(QPalette::Highlight);
         QVERIFY(highlight != QColor(Qt::red));
-        const QRect box = TKeyboardMarking::MarkRect(first);
+        const QRect box = KeyboardMarking::MarkRect(first);
         int markPixels = 0;
         for (int y = 0; y < plain.height(); ++y) {
             for (int x = 0; x < plain.width(); ++x) {

@@ -11,9 +11,9 @@ namespace {
 
 const char* const kShadowLayer = "gsaShadowLayer";
 
-class TDigitBoxAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class DigitBoxAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit TDigitBoxAccessible(TDigitBox* box)
+    explicit DigitBoxAccessible(TDigitBox* box)
         : QAccessibleWidget(box, QAccessible::StaticText)
     {
     }
@@ -50,9 +50,9 @@ private:
 };
 
 // A panel whose children are its widgets but the shadow layers.
-class TPanelAccessible : public QAccessibleWidget {
+class PanelAccessible : public QAccessibleWidget {
 public:
-    explicit TPanelAccessible(TPanel* panel)
+    explicit PanelAccessible(TPanel* panel)
         : QAccessibleWidget(panel, QAccessible::Pane)
     {
     }
@@ -90,9 +90,9 @@ private:
 QAccessibleInterface* WidgetAccessible(const QString&, QObject* object)
 {
     if (auto* box = qobject_cast<TDigitBox*>(object))
-        return new TDigitBoxAccessible(box);
+        return new DigitBoxAccessible(box);
     if (auto* panel = qobject_cast<TPanel*>(object))
-        return new TPanelAccessible(panel);
+        return new PanelAccessible(panel);
     return nullptr;
 }
 

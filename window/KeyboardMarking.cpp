@@ -37,13 +37,13 @@ void Chain(const std::vector<QWidget*>& order)
 
 } // namespace
 
-TKeyboardMarking::TKeyboardMarking(TForm1* form)
+KeyboardMarking::KeyboardMarking(TForm1* form)
     : QObject(form)
     , m_form(form)
 {
 }
 
-void TKeyboardMarking::OrderSelector()
+void KeyboardMarking::OrderSelector()
 {
     TForm1* f = m_form;
     Chain({ f->SpeedButton2, f->SpeedButton1, f->SpeedButton4, f->SpeedButton3, f->SpeedButton6,
@@ -53,13 +53,13 @@ void TKeyboardMarking::OrderSelector()
         f->SpeedButton2->setFocus(Qt::OtherFocusReason);
 }
 
-void TKeyboardMarking::LeaveSelector()
+void KeyboardMarking::LeaveSelector()
 {
     if (QWidget* focused = m_form->focusWidget())
         focused->clearFocus();
 }
 
-void TKeyboardMarking::StartMarking()
+void KeyboardMarking::StartMarking()
 {
     m_controls.clear();
     std::vector<QWidget*> frames { StartFrame, UpperFrames[ShownUpper], LowerFrames[ShownLower],
@@ -84,7 +84,7 @@ void TKeyboardMarking::StartMarking()
         m_form->SpeedButton9->setFocus(Qt::OtherFocusReason);
 }
 
-void TKeyboardMarking::WatchMouse()
+void KeyboardMarking::WatchMouse()
 {
     if (m_watchingMouse || !m_form->windowHandle())
         return;
@@ -92,12 +92,12 @@ void TKeyboardMarking::WatchMouse()
     m_watchingMouse = true;
 }
 
-bool TKeyboardMarking::FocusShown() const
+bool KeyboardMarking::FocusShown() const
 {
     return m_form->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
-QRect TKeyboardMarking::MarkRect(const QWidget* control)
+QRect KeyboardMarking::MarkRect(const QWidget* control)
 {
     if (const auto* line = qobject_cast<const TPaintLink*>(control)) {
         // Round the strokes, within the frame.
@@ -108,13 +108,13 @@ QRect TKeyboardMarking::MarkRect(const QWidget* control)
     return control->geometry().adjusted(-1, -1, 1, 1);
 }
 
-void TKeyboardMarking::UpdateMark(QWidget* control)
+void KeyboardMarking::UpdateMark(QWidget* control)
 {
     if (control && control->parentWidget())
         control->parentWidget()->update(MarkRect(control));
 }
 
-void TKeyboardMarking::PaintMark(QWidget* frame)
+void KeyboardMarking::PaintMark(QWidget* frame)
 {
     QWidget* focused = QApplication::focusWidget();
     if (!focused || focused->parentWidget() != frame || !FocusShown())
@@ -130,7 +130,7 @@ void TKeyboardMarking::PaintMark(QWidget* frame)
     p.drawRect(MarkRect(focused).adjusted(0, 0, -1, -1));
 }
 
-void TKeyboardMarking::Step(QWidget* from, int delta)
+void KeyboardMarking::Step(QWidget* from, int delta)
 {
     const auto at = std::find(m_controls.begin(), m_controls.end(), from);
     if (at == m_controls.end())
@@ -143,7 +143,7 @@ void TKeyboardMarking::Step(QWidget* from, int delta)
     m_controls[index]->setFocus(delta > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
-bool TKeyboardMarking::eventFilter(QObject* watched, QEvent* event)
+bool KeyboardMarking::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -20,11 +20,11 @@ class TForm1;
 // the focus came from the keyboard (the window's keyboard-focus state,
 // which the style's own focus marks follow too); a mouse press ends that
 // state. The scroll area keeps the focused control in view.
-class TKeyboardMarking : public QObject {
+class KeyboardMarking : public QObject {
     Q_OBJECT
 
 public:
-    explicit TKeyboardMarking(TForm1* form);
+    explicit KeyboardMarking(TForm1* form);
 
     // The selector's, the choice's and the check's order; the first
     // stepping button takes the focus.

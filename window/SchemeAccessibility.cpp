@@ -71,9 +71,9 @@ ControlMeaning Describe(const TPaintBlock& control)
     return meaning;
 }
 
-class TStateLabelAccessible : public QAccessibleWidget {
+class StateLabelAccessible : public QAccessibleWidget {
 public:
-    explicit TStateLabelAccessible(TMyLabel* label)
+    explicit StateLabelAccessible(TMyLabel* label)
         : QAccessibleWidget(label, QAccessible::CheckBox)
     {
     }
@@ -115,7 +115,7 @@ private:
 QAccessibleInterface* WindowAccessible(const QString&, QObject* object)
 {
     if (auto* label = qobject_cast<TMyLabel*>(object))
-        return new TStateLabelAccessible(label);
+        return new StateLabelAccessible(label);
     return nullptr;
 }
 

@@ -78,7 +78,7 @@ TForm1::TForm1(QWidget* parent)
     // The laid-out place and outer size; replaced by the work area when shown.
     setGeometry(192, 145, 800, 600);
     m_workArea = new WorkAreaFill(this);
-    m_keyboard = new TKeyboardMarking(this);
+    m_keyboard = new KeyboardMarking(this);
     InstallWindowAccessibility();
 
     CreateLayout();

@@ -11,7 +11,7 @@ class QScrollArea;
 class QToolButton;
 class TDigitBox;
 class TImage;
-class TKeyboardMarking;
+class KeyboardMarking;
 class TMyLabel;
 class TPanel;
 class WorkAreaFill;
@@ -150,7 +150,7 @@ private:
     // whenever it is shown or brought back from minimised.
     WorkAreaFill* m_workArea = nullptr;
     // The focus order, the keys of the scheme and the focus mark.
-    TKeyboardMarking* m_keyboard = nullptr;
+    KeyboardMarking* m_keyboard = nullptr;
 
     int m_mouseMoveFlag = 0;
     bool m_firstLayoutDone = false;
