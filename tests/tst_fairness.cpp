@@ -17,6 +17,7 @@
 #include "fragments/Catalogue.h"
 #include "fragments/End__.h"
 #include "fragments/GSA.h"
+#include "fragments/StateLabelCells.h"
 #include "support/AnswerKey.h"
 #include "support/Pixels.h"
 #include "support/Previews.h"
@@ -129,7 +130,7 @@ QColor PictureColor(const TImage* image) { return image->Picture().pixelColor(5,
 
 } // namespace
 
-class tst_Fairness : public QObject {
+class TestFairness : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -156,9 +157,9 @@ private Q_SLOTS:
     void fragment2AcceptsTheRulesMarking();
 };
 
-void tst_Fairness::everyStrokePixelTicksItsLine_data() { FrameRows(); }
+void TestFairness::everyStrokePixelTicksItsLine_data() { FrameRows(); }
 
-void tst_Fairness::everyStrokePixelTicksItsLine()
+void TestFairness::everyStrokePixelTicksItsLine()
 {
     QFETCH(int, digit);
     QFETCH(bool, lower);
@@ -192,9 +193,9 @@ void tst_Fairness::everyStrokePixelTicksItsLine()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
 }
 
-void tst_Fairness::farFromClickableStrokesTicksNothing_data() { FrameRows(); }
+void TestFairness::farFromClickableStrokesTicksNothing_data() { FrameRows(); }
 
-void tst_Fairness::farFromClickableStrokesTicksNothing()
+void TestFairness::farFromClickableStrokesTicksNothing()
 {
     QFETCH(int, digit);
     QFETCH(bool, lower);
@@ -238,7 +239,7 @@ void tst_Fairness::farFromClickableStrokesTicksNothing()
         QCOMPARE(RightMarksOf(digit, lower) + WrongMarksOf(digit, lower), 0);
 }
 
-void tst_Fairness::loopBackTakesNoMark_data()
+void TestFairness::loopBackTakesNoMark_data()
 {
     QTest::addColumn<int>("digit");
     QTest::addColumn<bool>("lower");
@@ -248,7 +249,7 @@ void tst_Fairness::loopBackTakesNoMark_data()
     }
 }
 
-void tst_Fairness::loopBackTakesNoMark()
+void TestFairness::loopBackTakesNoMark()
 {
     // Line 19 comes back from the left into the entry junction, under the
     // rectangle of answer line 20; it has no click handler. A click on the
@@ -288,7 +289,7 @@ void tst_Fairness::loopBackTakesNoMark()
     QVERIFY(nothing >= 20); // 25 of them lie more than 5 px from both
 }
 
-void tst_Fairness::clickRules_data()
+void TestFairness::clickRules_data()
 {
     QTest::addColumn<int>("digit");
     QTest::addColumn<QPoint>("at");
@@ -312,7 +313,7 @@ void tst_Fairness::clickRules_data()
     QTest::newRow("1: released away from line 2") << 1 << QPoint(149, 55) << "away" << 0;
 }
 
-void tst_Fairness::clickRules()
+void TestFairness::clickRules()
 {
     QFETCH(int, digit);
     QFETCH(QPoint, at);
@@ -333,7 +334,7 @@ void tst_Fairness::clickRules()
     }
 }
 
-void tst_Fairness::pressBetweenPixels_data()
+void TestFairness::pressBetweenPixels_data()
 {
     QTest::addColumn<QPointF>("at");
     QTest::addColumn<int>("ticked"); // the line of fragment 1 ticked, 0 for none
@@ -345,7 +346,7 @@ void tst_Fairness::pressBetweenPixels_data()
     QTest::newRow("in the pixel 6 px left") << QPointF(143.6, 20.5) << 0;
 }
 
-void tst_Fairness::pressBetweenPixels()
+void TestFairness::pressBetweenPixels()
 {
     QFETCH(QPointF, at);
     QFETCH(int, ticked);
@@ -356,7 +357,7 @@ void tst_Fairness::pressBetweenPixels()
     QCOMPARE(Names(toggled), ticked ? f.frame->Link(ticked)->objectName() : Names({}));
 }
 
-void tst_Fairness::tieGoesToTheLaterLine()
+void TestFairness::tieGoesToTheLaterLine()
 {
     // Fragment 1: line 11 (created after line 2) ends on line 2. A point as
     // near to the one drawn stroke as to the other ticks line 11.
@@ -379,7 +380,7 @@ void tst_Fairness::tieGoesToTheLaterLine()
     QCOMPARE(frame->Link(2)->Tag(), 0);
 }
 
-void tst_Fairness::labelsHideNoStroke_data()
+void TestFairness::labelsHideNoStroke_data()
 {
     QTest::addColumn<int>("upper");
     QTest::addColumn<int>("lower");
@@ -388,7 +389,7 @@ void tst_Fairness::labelsHideNoStroke_data()
         QTest::addRow("%d%d", uppers[lower], lower) << uppers[lower] << lower;
 }
 
-void tst_Fairness::labelsHideNoStroke()
+void TestFairness::labelsHideNoStroke()
 {
     QFETCH(int, upper);
     QFETCH(int, lower);
@@ -447,14 +448,14 @@ void tst_Fairness::labelsHideNoStroke()
     compare("uncovered");
 }
 
-void tst_Fairness::goShowsThePreviewsOfTheScheme_data()
+void TestFairness::goShowsThePreviewsOfTheScheme_data()
 {
     QTest::addColumn<bool>("upperPreviewMissing");
     QTest::newRow("previews load") << false;
     QTest::newRow("upper preview missing") << true;
 }
 
-void tst_Fairness::goShowsThePreviewsOfTheScheme()
+void TestFairness::goShowsThePreviewsOfTheScheme()
 {
     QFETCH(bool, upperPreviewMissing);
     WindowFixture f;
@@ -487,7 +488,7 @@ void tst_Fairness::goShowsThePreviewsOfTheScheme()
     QCOMPARE(MarkingLocked, 0);
 }
 
-void tst_Fairness::fragment2AcceptsTheRulesMarking_data()
+void TestFairness::fragment2AcceptsTheRulesMarking_data()
 {
     QTest::addColumn<int>("upper");
     QTest::addColumn<int>("lower");
@@ -495,7 +496,7 @@ void tst_Fairness::fragment2AcceptsTheRulesMarking_data()
     QTest::newRow("lower 2") << 7 << 2;
 }
 
-void tst_Fairness::fragment2AcceptsTheRulesMarking()
+void TestFairness::fragment2AcceptsTheRulesMarking()
 {
     QFETCH(int, upper);
     QFETCH(int, lower);
@@ -531,5 +532,5 @@ void tst_Fairness::fragment2AcceptsTheRulesMarking()
     QCOMPARE(verdict(), QStringLiteral("Разметка ГСА произведена неверно"));
 }
 
-QTEST_MAIN(tst_Fairness)
+QTEST_MAIN(TestFairness)
 #include "tst_fairness.moc"
