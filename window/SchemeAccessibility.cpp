@@ -82,9 +82,10 @@ public:
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
+        // What the label shows once uncovered, without the blank that
+        // the caption keeps for its width.
         const QString name = QStringLiteral("Метка состояния");
-        return label()->IsUncovered() ? name + QLatin1Char(' ') + label()->StateName.trimmed()
-                                      : name;
+        return label()->IsUncovered() ? name + QLatin1Char(' ') + label()->text().trimmed() : name;
     }
 
     QAccessible::State state() const override
