@@ -1,13 +1,15 @@
 #include "answers/SheetWriter.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "answers/CsvWriter.h"
 #include "answers/JsonWriter.h"
+#include "answers/OutputFile.h"
 #include "answers/SchemeRaster.h"
 #include "answers/SheetPage.h"
 #include "answers/Solution.h"
@@ -32,7 +34,7 @@ void ScaleToSheet(QPainter& painter, qreal width)
     painter.scale(scale, scale);
 }
 
-QString WritePdf(QSaveFile& out, const std::vector<int>& variants, const Progress& progress)
+QString WritePdf(OutputFile& out, const std::vector<int>& variants, const Progress& progress)
 {
     QPdfWriter writer(&out);
     writer.setResolution(kPdfResolution);
@@ -49,7 +51,8 @@ QString WritePdf(QSaveFile& out, const std::vector<int>& variants, const Progres
     const qreal width
         = writer.pageLayout().fullRectPoints().width() * kPdfResolution / kPointsPerInch;
     SchemeRaster raster(kPrintRatio, true);
-    for (std::size_t i = 0; i < variants.size(); ++i) {
+    // A file that failed fails the run: the pages after it are not drawn.
+    for (std::size_t i = 0; i < variants.size() && out.problem().isEmpty(); ++i) {
         if (i > 0)
             writer.newPage();
         painter.save();
@@ -63,7 +66,7 @@ QString WritePdf(QSaveFile& out, const std::vector<int>& variants, const Progres
     return {};
 }
 
-QString WritePng(QSaveFile& out, int variant)
+QString WritePng(QIODevice& out, int variant)
 {
     QImage image(SheetPage::kSize * kPngScale, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(1000 * kPngScale * SheetPage::kSize.width() / 210.0));
@@ -75,10 +78,18 @@ QString WritePng(QSaveFile& out, int variant)
     SchemeRaster raster(kPngScale, false);
     SheetPage::Draw(painter, Solve(variant), raster);
     painter.end();
-    return image.save(&out, "PNG") ? QString() : QStringLiteral("the picture was not written");
+    // Encoded in memory: the encoder's own complaint about a failing device
+    // would go to stderr, and the file's failure is reported by the file.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return QStringLiteral("the picture could not be encoded");
+    out.write(png);
+    return {};
 }
 
-QString WriteSvg(QSaveFile& out, int variant)
+QString WriteSvg(QIODevice& out, int variant)
 {
     QSvgGenerator generator;
     generator.setOutputDevice(&out);
@@ -96,7 +107,7 @@ QString WriteSvg(QSaveFile& out, int variant)
     return {};
 }
 
-QString WriteJson(QSaveFile& out, const std::vector<int>& variants, const Progress& progress)
+std::vector<VariantSolution> SolveAll(const std::vector<int>& variants, const Progress& progress)
 {
     std::vector<VariantSolution> solutions;
     for (std::size_t i = 0; i < variants.size(); ++i) {
@@ -104,8 +115,7 @@ QString WriteJson(QSaveFile& out, const std::vector<int>& variants, const Progre
         if (progress)
             progress(int(i) + 1, int(variants.size()));
     }
-    const QByteArray json = SolutionsJson(solutions);
-    return out.write(json) == json.size() ? QString() : out.errorString();
+    return solutions;
 }
 
 } // namespace
@@ -116,12 +126,12 @@ QString WriteAnswers(const QString& file, OutputFormat format, const std::vector
     const auto cannot = [&](const QString& why) {
         return QStringLiteral("cannot write '%1': %2").arg(Printable(file), why);
     };
-    if (QFileInfo(file).isDir())
-        return cannot(QStringLiteral("it is a folder"));
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return cannot(out.errorString());
+    OutputFile out(file);
+    if (!out.open())
+        return cannot(out.problem());
 
+    // The writers' failures to write are the file's, reported by it; what
+    // they return is a failure of their own.
     QString problem;
     switch (format) {
     case OutputFormat::Pdf:
@@ -134,16 +144,17 @@ QString WriteAnswers(const QString& file, OutputFormat format, const std::vector
         problem = WriteSvg(out, variants.front());
         break;
     case OutputFormat::Json:
-        problem = WriteJson(out, variants, progress);
+        out.write(SolutionsJson(SolveAll(variants, progress)));
+        break;
+    case OutputFormat::Csv:
+        out.write(SolutionsCsv(SolveAll(variants, progress)));
         break;
     }
-    if (problem.isEmpty() && out.error() != QFileDevice::NoError)
-        problem = out.errorString();
-    if (!problem.isEmpty()) {
-        out.cancelWriting();
+    if (!out.problem().isEmpty())
+        return cannot(out.problem());
+    if (!problem.isEmpty())
         return cannot(problem);
-    }
     if (!out.commit())
-        return cannot(out.errorString());
+        return cannot(out.problem());
     return {};
 }

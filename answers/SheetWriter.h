@@ -10,9 +10,8 @@
 // Called after each variant is drawn or solved: (done, total).
 using Progress = std::function<void(int, int)>;
 
-// Writes the sheets (or the JSON) of the variants into file, through a
-// temporary file in the same folder that is renamed onto file once complete;
-// on failure nothing is left under file. Returns an empty string or one line
-// naming the problem.
+// Writes the sheets (or the JSON or the CSV) of the variants into file,
+// through an OutputFile: on failure file is left as it was. Returns an empty
+// string or one line naming file and the problem.
 QString WriteAnswers(const QString& file, OutputFormat format, const std::vector<int>& variants,
     const Progress& progress);
