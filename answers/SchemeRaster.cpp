@@ -3,6 +3,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
+
+#include <sys/mman.h>
 
 #include "answers/SchemeView.h"
 #include "controls/Colors.h"
@@ -24,19 +27,69 @@ SchemeRaster::SchemeRaster(int ratio, bool shareFrames)
 {
 }
 
-const QImage& SchemeRaster::framePicture(const SchemeView& view, int part)
+// A frame's picture for a document that stores each image once and knows it
+// again by its identity (QImage::cacheKey) alone: the pixels lie in memory
+// of their own, handed back to the system once the document holds them.
+// The image keeps its size and identity; were its pixels read again they
+// would read as black, which the PDF's own rendering test would show.
+class SchemeRaster::FramePicture {
+public:
+    explicit FramePicture(const QImage& drawing)
+    {
+        // Three bytes a pixel, not four.
+        const QImage rgb = drawing.convertToFormat(QImage::Format_RGB888);
+        const qsizetype bytesPerLine = rgb.bytesPerLine();
+        m_size = std::size_t(bytesPerLine) * std::size_t(rgb.height());
+        void* memory
+            = mmap(nullptr, m_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) {
+            m_image = rgb; // kept whole: the document is right, only larger in memory
+            return;
+        }
+        m_pixels = static_cast<uchar*>(memory);
+        std::memcpy(m_pixels, rgb.constBits(), m_size);
+        m_image = QImage(m_pixels, rgb.width(), rgb.height(), bytesPerLine, QImage::Format_RGB888);
+        m_image.setDevicePixelRatio(drawing.devicePixelRatio());
+    }
+    ~FramePicture()
+    {
+        m_image = QImage();
+        if (m_pixels)
+            munmap(m_pixels, m_size);
+    }
+    FramePicture(const FramePicture&) = delete;
+    FramePicture& operator=(const FramePicture&) = delete;
+
+    const QImage& image() const { return m_image; }
+    // The document holds the picture now.
+    void drawn()
+    {
+        if (m_pixels && !m_released)
+            madvise(m_pixels, m_size, MADV_DONTNEED);
+        m_released = true;
+    }
+
+private:
+    QImage m_image; // over m_pixels; never detached, so its identity stays
+    uchar* m_pixels = nullptr;
+    std::size_t m_size = 0;
+    bool m_released = false;
+};
+
+void SchemeRaster::drawFrame(QPainter& painter, const SchemeView& view, int part)
 {
     const SchemePart which = kParts[part];
     const QString key = view.partKey(which);
     auto found = m_frames.find(key);
-    if (found == m_frames.end())
-        // Three bytes a pixel, not four: kept for the whole document.
-        found = m_frames
-                    .emplace(key,
-                        view.drawingOf(view.partRect(which), m_ratio)
-                            .convertToFormat(QImage::Format_RGB888))
-                    .first;
-    return found->second;
+    if (found == m_frames.end()) {
+        found
+            = m_frames
+                  .emplace(key,
+                      std::make_shared<FramePicture>(view.drawingOf(view.partRect(which), m_ratio)))
+                  .first;
+    }
+    painter.drawImage(view.partRect(which), found->second->image());
+    found->second->drawn();
 }
 
 void SchemeRaster::draw(QPainter& painter, const SchemeView& view)
@@ -54,7 +107,7 @@ void SchemeRaster::draw(QPainter& painter, const SchemeView& view)
         return;
     }
     for (int part = 0; part < int(std::size(kParts)); ++part)
-        painter.drawImage(view.partRect(kParts[part]), framePicture(view, part));
+        drawFrame(painter, view, part);
     // A viewer that smooths the edges of pictures would let the ground show
     // through a line that crosses from one frame into the next.
     for (int part = 1; part < int(std::size(kParts)); ++part) {
