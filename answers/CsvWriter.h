@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "answers/Solution.h"
+#include "solution/Solution.h"
 
 // The transition tables as CSV (UTF-8, LF line ends, a field quoted only
 // where it holds a comma, a quote or a line end), one row a transition,

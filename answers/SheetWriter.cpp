@@ -12,7 +12,7 @@
 #include "answers/OutputFile.h"
 #include "answers/SchemeRaster.h"
 #include "answers/SheetPage.h"
-#include "answers/Solution.h"
+#include "solution/Solution.h"
 
 namespace {
 

@@ -13,8 +13,10 @@ class TPaintBlock;
 class TPaintLink;
 struct FrameLayout;
 
-// Non-zero while clicks on connection lines are ignored: the window sets it
-// when a check ends the marking and resets it for a new exercise.
+// Non-zero while clicks on connection lines are ignored. The window sets it
+// at start-up (FormCreate), so no line of a scheme shown before "Go" takes a
+// tick, and clears it when "Go" starts the marking; nothing sets it again
+// while the window lives (a failed last check closes the window).
 extern int MarkingLocked;
 
 // A child frame of the scheme: a borderless container with its own

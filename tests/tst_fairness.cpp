@@ -14,6 +14,7 @@
 #include "fragments/Catalogue.h"
 #include "fragments/End__.h"
 #include "fragments/GSA.h"
+#include "fragments/StateLabelCells.h"
 #include "support/AnswerKey.h"
 #include "support/Pixels.h"
 #include "support/Previews.h"
@@ -69,7 +70,7 @@ QColor PictureColor(const TImage* image) { return image->Picture().pixelColor(5,
 
 } // namespace
 
-class tst_Fairness : public QObject {
+class TestFairness : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -90,7 +91,7 @@ private Q_SLOTS:
     void fragment2AcceptsTheRulesMarking();
 };
 
-void tst_Fairness::everyStrokePixelTicksItsLine_data()
+void TestFairness::everyStrokePixelTicksItsLine_data()
 {
     QTest::addColumn<int>("digit");
     QTest::addColumn<bool>("lower");
@@ -101,7 +102,7 @@ void tst_Fairness::everyStrokePixelTicksItsLine_data()
     QTest::newRow("E") << -1 << false;
 }
 
-void tst_Fairness::everyStrokePixelTicksItsLine()
+void TestFairness::everyStrokePixelTicksItsLine()
 {
     QFETCH(int, digit);
     QFETCH(bool, lower);
@@ -145,7 +146,7 @@ void tst_Fairness::everyStrokePixelTicksItsLine()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
 }
 
-void tst_Fairness::clickRules_data()
+void TestFairness::clickRules_data()
 {
     QTest::addColumn<int>("digit");
     QTest::addColumn<QPoint>("at");
@@ -164,7 +165,7 @@ void tst_Fairness::clickRules_data()
     QTest::newRow("1: released away from line 2") << 1 << QPoint(149, 55) << "away" << 0;
 }
 
-void tst_Fairness::clickRules()
+void TestFairness::clickRules()
 {
     QFETCH(int, digit);
     QFETCH(QPoint, at);
@@ -185,7 +186,7 @@ void tst_Fairness::clickRules()
     }
 }
 
-void tst_Fairness::tieGoesToTheLaterLine()
+void TestFairness::tieGoesToTheLaterLine()
 {
     // Fragment 1: line 11 (created after line 2) ends on line 2. A point as
     // near to the one drawn stroke as to the other ticks line 11.
@@ -208,7 +209,7 @@ void tst_Fairness::tieGoesToTheLaterLine()
     QCOMPARE(frame->Link(2)->Tag(), 0);
 }
 
-void tst_Fairness::labelsHideNoStroke_data()
+void TestFairness::labelsHideNoStroke_data()
 {
     QTest::addColumn<int>("upper");
     QTest::addColumn<int>("lower");
@@ -217,7 +218,7 @@ void tst_Fairness::labelsHideNoStroke_data()
         QTest::addRow("%d%d", uppers[lower], lower) << uppers[lower] << lower;
 }
 
-void tst_Fairness::labelsHideNoStroke()
+void TestFairness::labelsHideNoStroke()
 {
     QFETCH(int, upper);
     QFETCH(int, lower);
@@ -276,14 +277,14 @@ void tst_Fairness::labelsHideNoStroke()
     compare("uncovered");
 }
 
-void tst_Fairness::goShowsThePreviewsOfTheScheme_data()
+void TestFairness::goShowsThePreviewsOfTheScheme_data()
 {
     QTest::addColumn<bool>("upperPreviewMissing");
     QTest::newRow("previews load") << false;
     QTest::newRow("upper preview missing") << true;
 }
 
-void tst_Fairness::goShowsThePreviewsOfTheScheme()
+void TestFairness::goShowsThePreviewsOfTheScheme()
 {
     QFETCH(bool, upperPreviewMissing);
     WindowFixture f;
@@ -316,7 +317,7 @@ void tst_Fairness::goShowsThePreviewsOfTheScheme()
     QCOMPARE(MarkingLocked, 0);
 }
 
-void tst_Fairness::fragment2AcceptsTheRulesMarking_data()
+void TestFairness::fragment2AcceptsTheRulesMarking_data()
 {
     QTest::addColumn<int>("upper");
     QTest::addColumn<int>("lower");
@@ -324,7 +325,7 @@ void tst_Fairness::fragment2AcceptsTheRulesMarking_data()
     QTest::newRow("lower 2") << 7 << 2;
 }
 
-void tst_Fairness::fragment2AcceptsTheRulesMarking()
+void TestFairness::fragment2AcceptsTheRulesMarking()
 {
     QFETCH(int, upper);
     QFETCH(int, lower);
@@ -360,5 +361,5 @@ void tst_Fairness::fragment2AcceptsTheRulesMarking()
     QCOMPARE(verdict(), QStringLiteral("Разметка ГСА произведена неверно"));
 }
 
-QTEST_MAIN(tst_Fairness)
+QTEST_MAIN(TestFairness)
 #include "tst_fairness.moc"
