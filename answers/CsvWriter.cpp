@@ -22,16 +22,6 @@ QString Row(const QStringList& fields)
     return out.join(QLatin1Char(',')) + QLatin1Char('\n');
 }
 
-// The output of a Moore state; empty for a1.
-QString OutputOf(const VariantSolution& solution, const QString& state)
-{
-    for (const MooreState& s : solution.states) {
-        if (s.state == state)
-            return s.output;
-    }
-    return {};
-}
-
 } // namespace
 
 QByteArray SolutionsCsv(const std::vector<VariantSolution>& solutions)
@@ -46,7 +36,7 @@ QByteArray SolutionsCsv(const std::vector<VariantSolution>& solutions)
         }
         for (const MooreTransition& row : s.moore) {
             text += Row({ s.variantText(), QStringLiteral("moore"), row.from, row.to,
-                JsonText(row.condition), OutputOf(s, row.from) });
+                JsonText(row.condition), s.mooreOutput(row.from) });
         }
     }
     return text.toUtf8();

@@ -73,11 +73,9 @@ std::vector<QStringList> MooreRows(const VariantSolution& solution)
 {
     std::vector<QStringList> rows;
     for (const MooreTransition& row : solution.moore) {
-        QString output = QStringLiteral("—");
-        for (const MooreState& state : solution.states) {
-            if (state.state == row.from && !state.output.isEmpty())
-                output = state.output;
-        }
+        QString output = solution.mooreOutput(row.from);
+        if (output.isEmpty())
+            output = QStringLiteral("—");
         rows.push_back({ row.from, output, row.to, SheetText(row.condition) });
     }
     return rows;

@@ -27,7 +27,9 @@
 #include "answers/SchemeRaster.h"
 #include "answers/SchemeView.h"
 #include "answers/SheetPage.h"
+#include "controls/PaintBlock.h"
 #include "fragments/Catalogue.h"
+#include "fragments/FlowGraph.h"
 #include "fragments/StateLabelCells.h"
 #include "support/AnswerKey.h"
 #include "support/Selector.h"
@@ -627,13 +629,198 @@ private Q_SLOTS:
         QCOMPARE(variants.size(), 1);
         QCOMPARE(variants.first().toObject(), Variant(74));
         // The keys in the documented order.
-        const QStringList order { "\"variant\"", "\"upper\"", "\"lower\"", "\"mealy\"", "\"marks\"",
-            "\"transitions\"", "\"moore\"", "\"states\"", "\"transitions\"", "\"notes\"" };
+        QCOMPARE(QJsonDocument::fromJson(text).object()[QLatin1String("format")].toInt(), 2);
+        const QStringList order { "\"format\"", "\"variants\"", "\"variant\"", "\"upper\"",
+            "\"lower\"", "\"mealy\"", "\"marks\"", "\"frame\"", "\"line\"", "\"state\"",
+            "\"enters\"", "\"transitions\"", "\"from\"", "\"condition\"", "\"outputs\"", "\"to\"",
+            "\"path\"", "\"moore\"", "\"states\"", "\"state\"", "\"output\"", "\"vertex\"",
+            "\"end\"", "\"transitions\"", "\"path\"", "\"notes\"" };
         qsizetype at = 0;
         for (const QString& key : order) {
             at = text.indexOf(key.toUtf8(), at);
             QVERIFY2(at >= 0, qPrintable(key));
         }
+    }
+
+    // Every Moore state names the rectangle whose label shows it in the
+    // window, in all 100 variants; a1 the start and the end vertex.
+    void jsonNamesTheRectangleOfEveryMooreLabel()
+    {
+        QStringList wrong;
+        for (int v = 0; v < 100; ++v) {
+            testsupport::WindowFixture window;
+            QVERIFY(window.show());
+            testsupport::ShowVariant(window.form.get(), v / 10, v % 10);
+            QVERIFY(testsupport::StartMarking(window.form.get(), false));
+            const QJsonArray states
+                = Variant(v)[QLatin1String("moore")][QLatin1String("states")].toArray();
+            QCOMPARE(states.size(), 9);
+            const QJsonObject a1 = states.first().toObject();
+            QCOMPARE(a1[QLatin1String("vertex")].toObject(),
+                QJsonObject(
+                    { { "frame", "start" }, { "vertex", "PaintOval1" }, { "caption", "Y0" } }));
+            QCOMPARE(a1[QLatin1String("end")].toObject(),
+                QJsonObject(
+                    { { "frame", "end" }, { "vertex", "PaintOval1" }, { "caption", "Yk" } }));
+            for (int n = 2; n <= 9; ++n) {
+                // The rectangle nearest to the label, in the label's frame.
+                const QWidget* label = StateLabels[n];
+                QVERIFY(label);
+                const QWidget* nearest = nullptr;
+                int best = 0;
+                for (const QObject* child : label->parentWidget()->children()) {
+                    const auto* block = qobject_cast<const TPaintBlock*>(child);
+                    if (!block || !block->objectName().startsWith(QLatin1String("PaintKvadrat"))
+                        || !block->isVisible())
+                        continue;
+                    const QRect a = block->geometry(), b = label->geometry();
+                    const int dx = std::max({ 0, a.left() - b.right(), b.left() - a.right() });
+                    const int dy = std::max({ 0, a.top() - b.bottom(), b.top() - a.bottom() });
+                    if (!nearest || dx + dy < best) {
+                        nearest = block;
+                        best = dx + dy;
+                    }
+                }
+                QVERIFY(nearest);
+                const QJsonObject state = states.at(n - 1).toObject();
+                const QJsonObject expected { { "frame", n <= 5 ? "upper" : "lower" },
+                    { "vertex", nearest->objectName() },
+                    { "caption", static_cast<const TPaintBlock*>(nearest)->Caption() } };
+                if (state[QLatin1String("vertex")].toObject() != expected
+                    || state[QLatin1String("output")] != expected[QLatin1String("caption")])
+                    wrong << QStringLiteral("%1%2 a%3").arg(v / 10).arg(v % 10).arg(n);
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+    }
+
+    // Every mark enters the vertex its line leads into, and every path of
+    // both automata runs along the arcs of the scheme's flow graph, each
+    // condition left by the exit its literal names, from the vertex of the
+    // from state to that of the to state; in all 100 variants.
+    void jsonPathsRunAlongTheFlowGraph()
+    {
+        const QStringList frames { "start", "upper", "lower", "end" };
+        QStringList wrong;
+        for (int v = 0; v < 100; ++v) {
+            const FlowGraph flow = SchemeFlow(v / 10, v % 10);
+            const auto nameOf = [&](int node) {
+                return frames[flow.nodes[node].frame] + QLatin1Char('/')
+                    + QString::fromStdString(flow.nodes[node].control);
+            };
+            std::map<std::pair<QString, QString>, std::set<Branch>> arcs;
+            std::map<QString, const FlowNode*> vertices;
+            std::map<std::pair<QString, int>, QString> lineEnters; // (frame, n) -> vertex
+            for (int i = 0; i < int(flow.nodes.size()); ++i) {
+                if (!flow.nodes[i].isVertex())
+                    continue;
+                vertices[nameOf(i)] = &flow.nodes[i];
+                for (const FlowArc& arc : flow.arcs(i)) {
+                    if (!flow.nodes[arc.target].isVertex())
+                        continue;
+                    arcs[{ nameOf(i), nameOf(arc.target) }].insert(arc.branch);
+                    for (const FlowLine* line : arc.lines)
+                        lineEnters[{ frames[line->frame], line->line }] = nameOf(arc.target);
+                }
+            }
+            const QJsonObject variant = Variant(v);
+            const auto fail = [&](const QString& what) {
+                wrong << QStringLiteral("%1%2 %3").arg(v / 10).arg(v % 10).arg(what);
+            };
+            const auto vertexText = [](const QJsonValue& vertex) {
+                return vertex[QLatin1String("frame")].toString() + QLatin1Char('/')
+                    + vertex[QLatin1String("vertex")].toString();
+            };
+
+            // Each state's vertices: a Mealy state's are those its marks enter.
+            std::map<QString, QStringList> mealyVertex, mooreVertex;
+            std::map<QString, QString> mooreOutput;
+            for (const QJsonValue& mark :
+                variant[QLatin1String("mealy")][QLatin1String("marks")].toArray()) {
+                const QString enters = vertexText(mark[QLatin1String("enters")]);
+                const auto line = std::pair(
+                    mark[QLatin1String("frame")].toString(), mark[QLatin1String("line")].toInt());
+                if (lineEnters[line] != enters || !vertices.count(enters)
+                    || QString::fromStdString(vertices[enters]->caption)
+                        != mark[QLatin1String("enters")][QLatin1String("caption")].toString())
+                    fail(QStringLiteral("mark %1 %2").arg(line.first).arg(line.second));
+                mealyVertex[mark[QLatin1String("state")].toString()] << enters;
+            }
+            for (const QJsonValue& state :
+                variant[QLatin1String("moore")][QLatin1String("states")].toArray()) {
+                mooreOutput[state[QLatin1String("state")].toString()]
+                    = state[QLatin1String("output")].toString();
+                QStringList& own = mooreVertex[state[QLatin1String("state")].toString()];
+                own << vertexText(state[QLatin1String("vertex")]);
+                if (state.toObject().contains(QLatin1String("end")))
+                    own << vertexText(state[QLatin1String("end")]);
+            }
+
+            const auto checkPath = [&](const QJsonValue& row,
+                                       const std::map<QString, QStringList>& of, bool mealy) {
+                QStringList path;
+                for (const QJsonValue& step : row[QLatin1String("path")].toArray())
+                    path << step.toString();
+                const QString key
+                    = QStringLiteral("%1 %2>%3 %4")
+                          .arg(mealy ? "mealy" : "moore", row[QLatin1String("from")].toString(),
+                              row[QLatin1String("to")].toString(),
+                              row[QLatin1String("condition")].toString());
+                if (path.size() < 2
+                    || !of.at(row[QLatin1String("from")].toString()).contains(path.first())
+                    || !of.at(row[QLatin1String("to")].toString()).contains(path.last())) {
+                    fail(key + QStringLiteral(": ends"));
+                    return;
+                }
+                QStringList literals, outputs;
+                for (int k = 0; k + 1 < path.size(); ++k) {
+                    const auto arc = arcs.find({ path[k], path[k + 1] });
+                    const FlowNode* vertex = vertices.count(path[k]) ? vertices[path[k]] : nullptr;
+                    if (arc == arcs.end() || !vertex) {
+                        fail(key + QStringLiteral(": no arc ") + path[k] + QStringLiteral(" -> ")
+                            + path[k + 1]);
+                        return;
+                    }
+                    const QString caption = QString::fromStdString(vertex->caption);
+                    if (vertex->kind == NodeKind::Condition) {
+                        // A condition whose two exits meet the same vertex
+                        // leaves either way; the condition names the one taken.
+                        const bool yes
+                            = arc->second.count(Branch::Yes) || arc->second.count(Branch::None);
+                        const bool no = arc->second.count(Branch::No);
+                        literals << (yes && !no ? caption
+                                : !yes && no    ? QLatin1Char('!') + caption
+                                                : QStringLiteral("?"));
+                    } else if (vertex->kind == NodeKind::Operator
+                        && caption.startsWith(QLatin1Char('Y'))) {
+                        outputs << caption;
+                    }
+                }
+                std::sort(literals.begin(), literals.end(),
+                    [](const QString& a, const QString& b) { return a.right(1) < b.right(1); });
+                const QString condition
+                    = literals.isEmpty() ? QStringLiteral("1") : literals.join(QLatin1Char('&'));
+                if (condition != row[QLatin1String("condition")].toString())
+                    fail(key + QStringLiteral(": the path says ") + condition);
+                // A Mealy row outputs the one rectangle it passes; a Moore
+                // row passes none but its from state's own.
+                QStringList said;
+                for (const QJsonValue& output : row[QLatin1String("outputs")].toArray())
+                    said << output.toString();
+                if (!mealy && !mooreOutput[row[QLatin1String("from")].toString()].isEmpty())
+                    said << mooreOutput[row[QLatin1String("from")].toString()];
+                if (outputs != said)
+                    fail(key + QStringLiteral(": the path outputs ")
+                        + outputs.join(QLatin1Char(' ')));
+            };
+            for (const QJsonValue& row :
+                variant[QLatin1String("mealy")][QLatin1String("transitions")].toArray())
+                checkPath(row, mealyVertex, true);
+            for (const QJsonValue& row :
+                variant[QLatin1String("moore")][QLatin1String("transitions")].toArray())
+                checkPath(row, mooreVertex, false);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("\n"))));
     }
 
     // The CSV holds the JSON's transitions, row for row: UTF-8, LF, the
