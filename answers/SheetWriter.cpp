@@ -34,7 +34,10 @@ void ScaleToSheet(QPainter& painter, qreal width)
     painter.scale(scale, scale);
 }
 
-QString WritePdf(OutputFile& out, const std::vector<int>& variants, const Progress& progress)
+} // namespace
+
+QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, bool shareFrames,
+    const Progress& progress, const std::function<bool()>& failed)
 {
     QPdfWriter writer(&out);
     writer.setResolution(kPdfResolution);
@@ -50,9 +53,9 @@ QString WritePdf(OutputFile& out, const std::vector<int>& variants, const Progre
     // meet a viewer's pixel grid alike on every page.
     const qreal width
         = writer.pageLayout().fullRectPoints().width() * kPdfResolution / kPointsPerInch;
-    SchemeRaster raster(kPrintRatio, true);
+    SchemeRaster raster(kPrintRatio, shareFrames);
     // A file that failed fails the run: the pages after it are not drawn.
-    for (std::size_t i = 0; i < variants.size() && out.problem().isEmpty(); ++i) {
+    for (std::size_t i = 0; i < variants.size() && !(failed && failed()); ++i) {
         if (i > 0)
             writer.newPage();
         painter.save();
@@ -65,6 +68,8 @@ QString WritePdf(OutputFile& out, const std::vector<int>& variants, const Progre
     painter.end();
     return {};
 }
+
+namespace {
 
 QString WritePng(QIODevice& out, int variant)
 {
@@ -135,7 +140,8 @@ QString WriteAnswers(const QString& file, OutputFormat format, const std::vector
     QString problem;
     switch (format) {
     case OutputFormat::Pdf:
-        problem = WritePdf(out, variants, progress);
+        problem = WriteSheetsPdf(
+            out, variants, true, progress, [&] { return !out.problem().isEmpty(); });
         break;
     case OutputFormat::Png:
         problem = WritePng(out, variants.front());
