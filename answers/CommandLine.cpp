@@ -107,6 +107,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             if (!file || file->isEmpty())
                 return fail(QStringLiteral("option %1 needs a file name").arg(Printable(name)));
             options.output = *file;
+        } else if (name == QLatin1String("--blank") && !value) {
+            if (!once(name))
+                return fail(QStringLiteral("option --blank given twice"));
+            options.blank = true;
         } else if (name == QLatin1String("--variant")) {
             if (!once(name))
                 return fail(QStringLiteral("option --variant given twice"));
@@ -137,6 +141,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
                         .arg(Printable(options.output)));
     }
     options.format = *format;
+    if (options.blank && (*format == OutputFormat::Json || *format == OutputFormat::Csv)) {
+        return fail(QStringLiteral("--blank draws task sheets: use .pdf, .png or .svg, not .%1")
+                        .arg(Printable(QFileInfo(options.output).suffix())));
+    }
     if ((*format == OutputFormat::Png || *format == OutputFormat::Svg)
         && options.variants.size() != 1) {
         return fail(QStringLiteral("a .%1 file holds one variant: give --variant NN")
@@ -160,7 +168,7 @@ QString Printable(const QString& text)
 QString UsageText()
 {
     return QStringLiteral(
-        "Usage: gsa-answers -o FILE [--variant LIST]\n"
+        "Usage: gsa-answers -o FILE [--variant LIST] [--blank]\n"
         "Writes the answer sheets of the flowchart marking exercise: for each variant\n"
         "the Mealy marking, the Moore marking and the transition tables of both\n"
         "automata.\n"
@@ -174,6 +182,9 @@ QString UsageText()
         "  --variant LIST     only these variants: two digits 00-99 each, ranges and\n"
         "                     commas (10-19,23); all 100 when not given; exactly one\n"
         "                     for .png and .svg\n"
+        "  --blank            task sheets to hand out instead: the scheme as a student\n"
+        "                     sees it before the marking and empty tables (.pdf,\n"
+        "                     .png or .svg)\n"
         "  -h, --help         show this help and exit\n"
         "  --version          show the version and exit\n"
         "\n"

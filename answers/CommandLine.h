@@ -5,7 +5,7 @@
 
 #include <vector>
 
-// gsa-answers -o FILE [--variant LIST] | --help | --version
+// gsa-answers -o FILE [--variant LIST] [--blank] | --help | --version
 
 enum class OutputFormat { Pdf, Png, Svg, Json, Csv };
 
@@ -13,6 +13,7 @@ struct Options {
     QString output; // empty when no -o was given
     OutputFormat format = OutputFormat::Pdf;
     std::vector<int> variants; // 0 ... 99 in the order given; all when empty
+    bool blank = false; // task sheets, not answer sheets
     bool help = false;
     bool version = false;
 };

@@ -22,6 +22,9 @@ class QPainter;
 class SchemeView {
 public:
     enum class Automaton { Mealy, Moore };
+    // The answer marked, or nothing: the scheme as a student sees it before
+    // the marking starts.
+    enum class Marking { Answer, None };
 
     // A state name and the box it stands in, in scheme pixels.
     struct StateText {
@@ -31,7 +34,8 @@ public:
         bool opaque; // a Moore label covers what lies below it
     };
 
-    SchemeView(const VariantSolution& solution, Automaton automaton);
+    SchemeView(
+        const VariantSolution& solution, Automaton automaton, Marking marking = Marking::Answer);
     ~SchemeView();
 
     QSize size() const { return m_host->size(); }
@@ -57,6 +61,7 @@ private:
     std::vector<StateText> m_texts;
     int m_digits[4] {}; // of the fragment in each part; 0 for start and end
     Automaton m_automaton;
+    Marking m_marking;
 };
 
 // The font with the family it resolves to on this machine.

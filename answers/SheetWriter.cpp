@@ -37,7 +37,7 @@ void ScaleToSheet(QPainter& painter, qreal width)
 } // namespace
 
 QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, bool shareFrames,
-    const Progress& progress, const std::function<bool()>& failed)
+    SheetPage::Kind kind, const Progress& progress, const std::function<bool()>& failed)
 {
     QPdfWriter writer(&out);
     writer.setResolution(kPdfResolution);
@@ -60,7 +60,7 @@ QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, bool sh
             writer.newPage();
         painter.save();
         ScaleToSheet(painter, width);
-        SheetPage::Draw(painter, Solve(variants[i]), raster);
+        SheetPage::Draw(painter, Solve(variants[i]), raster, kind);
         painter.restore();
         if (progress)
             progress(int(i) + 1, int(variants.size()));
@@ -71,7 +71,7 @@ QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, bool sh
 
 namespace {
 
-QString WritePng(QIODevice& out, int variant)
+QString WritePng(QIODevice& out, int variant, SheetPage::Kind kind)
 {
     QImage image(SheetPage::kSize * kPngScale, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(1000 * kPngScale * SheetPage::kSize.width() / 210.0));
@@ -81,7 +81,7 @@ QString WritePng(QIODevice& out, int variant)
     ScaleToSheet(painter, image.width());
     // The schemes at the picture's own resolution, pixel for pixel.
     SchemeRaster raster(kPngScale, false);
-    SheetPage::Draw(painter, Solve(variant), raster);
+    SheetPage::Draw(painter, Solve(variant), raster, kind);
     painter.end();
     // Encoded in memory: the encoder's own complaint about a failing device
     // would go to stderr, and the file's failure is reported by the file.
@@ -94,7 +94,7 @@ QString WritePng(QIODevice& out, int variant)
     return {};
 }
 
-QString WriteSvg(QIODevice& out, int variant)
+QString WriteSvg(QIODevice& out, int variant, SheetPage::Kind kind)
 {
     QSvgGenerator generator;
     generator.setOutputDevice(&out);
@@ -107,7 +107,7 @@ QString WriteSvg(QIODevice& out, int variant)
     if (!painter.begin(&generator))
         return QStringLiteral("cannot start an SVG drawing");
     SchemeRaster raster(kPrintRatio, false);
-    SheetPage::Draw(painter, Solve(variant), raster);
+    SheetPage::Draw(painter, Solve(variant), raster, kind);
     painter.end();
     return {};
 }
@@ -125,8 +125,8 @@ std::vector<VariantSolution> SolveAll(const std::vector<int>& variants, const Pr
 
 } // namespace
 
-QString WriteAnswers(const QString& file, OutputFormat format, const std::vector<int>& variants,
-    const Progress& progress)
+QString WriteAnswers(const QString& file, OutputFormat format, SheetPage::Kind kind,
+    const std::vector<int>& variants, const Progress& progress)
 {
     const auto cannot = [&](const QString& why) {
         return QStringLiteral("cannot write '%1': %2").arg(Printable(file), why);
@@ -141,13 +141,13 @@ QString WriteAnswers(const QString& file, OutputFormat format, const std::vector
     switch (format) {
     case OutputFormat::Pdf:
         problem = WriteSheetsPdf(
-            out, variants, true, progress, [&] { return !out.problem().isEmpty(); });
+            out, variants, true, kind, progress, [&] { return !out.problem().isEmpty(); });
         break;
     case OutputFormat::Png:
-        problem = WritePng(out, variants.front());
+        problem = WritePng(out, variants.front(), kind);
         break;
     case OutputFormat::Svg:
-        problem = WriteSvg(out, variants.front());
+        problem = WriteSvg(out, variants.front(), kind);
         break;
     case OutputFormat::Json:
         out.write(SolutionsJson(SolveAll(variants, progress)));

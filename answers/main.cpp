@@ -99,7 +99,8 @@ int main(int argc, char** argv)
             std::fflush(stderr);
         };
     }
-    const QString problem = WriteAnswers(options.output, options.format, variants, progress);
+    const QString problem = WriteAnswers(options.output, options.format,
+        options.blank ? SheetPage::Kind::Task : SheetPage::Kind::Answers, variants, progress);
     if (!problem.isEmpty()) {
         Complain(problem);
         return kBadUse;

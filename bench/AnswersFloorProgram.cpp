@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         return 1;
     std::vector<int> variants(pages);
     std::iota(variants.begin(), variants.end(), 0);
-    if (!WriteSheetsPdf(out, variants, false).isEmpty())
+    if (!WriteSheetsPdf(out, variants, false, SheetPage::Kind::Answers).isEmpty())
         return 1;
     return out.flush() ? 0 : 1;
 }

@@ -823,6 +823,84 @@ private Q_SLOTS:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("\n"))));
     }
 
+    // A task sheet is the page a student gets: nothing red (no tick, no
+    // state name), and a grid for each automaton with two rows more than
+    // the solution has.
+    void taskSheetIsUnmarkedWithRoomForTheTables_data()
+    {
+        QTest::addColumn<int>("variant");
+        for (const int variant : { 20, 74, 99 })
+            QTest::addRow("%02d", variant) << variant;
+    }
+
+    void taskSheetIsUnmarkedWithRoomForTheTables()
+    {
+        QFETCH(int, variant);
+        const QString file = QStringLiteral("task%1.png").arg(variant);
+        const Run run = RunAnswers({ QStringLiteral("--blank"), QStringLiteral("--variant"),
+                                       QStringLiteral("%1").arg(variant, 2, 10, QLatin1Char('0')),
+                                       QStringLiteral("-o"), file },
+            m_dir.path());
+        QCOMPARE(run.status, 0);
+        const QImage image = QImage(m_dir.filePath(file)).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), SheetPage::kSize * 2);
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > c.green() + 64 && c.red() > c.blue() + 64;
+            }
+        }
+        QCOMPARE(red, 0);
+
+        // The lines of a grid down its first column: one above each row and
+        // one below the last; the rows are the header and the empty ones.
+        const auto gridLines = [&](const QRectF& table) {
+            const int x = int(table.left() + 30) * 2;
+            int lines = 0;
+            bool onLine = false;
+            for (int y = SheetPage::kTablesTop * 2 - 4; y < image.height(); ++y) {
+                const bool ink = image.pixelColor(x, y).lightness() < 250;
+                lines += ink && !onLine;
+                onLine = ink;
+            }
+            return lines;
+        };
+        const QJsonObject solution = Variant(variant);
+        const int mealyRows
+            = int(solution[QLatin1String("mealy")][QLatin1String("transitions")].toArray().size());
+        const int mooreRows
+            = int(solution[QLatin1String("moore")][QLatin1String("transitions")].toArray().size());
+        QCOMPARE(gridLines(kMealyTable), 1 + mealyRows + SheetPage::kSpareTaskRows + 1);
+        QCOMPARE(gridLines(kMooreTable), 1 + mooreRows + SheetPage::kSpareTaskRows + 1);
+    }
+
+    // As a PDF too: every page's title and both tables' headers, and not a
+    // word of the answer.
+    void taskSheetsAsPdfHoldNoAnswer()
+    {
+        const Run run = RunAnswers(
+            { QStringLiteral("--blank"), QStringLiteral("--variant"), QStringLiteral("10-12,27"),
+                QStringLiteral("-o"), QStringLiteral("tasks.pdf") },
+            m_dir.path());
+        QCOMPARE(run.status, 0);
+        const std::vector<std::vector<Word>> pages
+            = PdfWords(m_dir.filePath(QStringLiteral("tasks.pdf")));
+        QCOMPARE(int(pages.size()), 4);
+        const int variants[] = { 10, 11, 12, 27 };
+        for (int i = 0; i < 4; ++i) {
+            QStringList words;
+            for (const Word& word : pages[i])
+                words << word.text;
+            const QString text = words.join(QLatin1Char(' '));
+            QVERIFY2(text.startsWith(QStringLiteral("Вариант №%1").arg(variants[i])),
+                qPrintable(text.left(40)));
+            QCOMPARE(words.count(QStringLiteral("Условие")), 2);
+            QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("\\ba[1-9]\\b|¬|·"))),
+                qPrintable(text));
+        }
+    }
+
     // The CSV holds the JSON's transitions, row for row: UTF-8, LF, the
     // header the table checker reads, each variant's Mealy rows then its
     // Moore rows, a Moore row's output that of its from state.
@@ -1085,7 +1163,8 @@ private Q_SLOTS:
     {
         const Run help = RunAnswers({ QStringLiteral("--help") }, m_dir.path());
         QCOMPARE(help.status, 0);
-        QVERIFY(help.out.contains(QStringLiteral("Usage: gsa-answers -o FILE [--variant LIST]")));
+        QVERIFY(help.out.contains(
+            QStringLiteral("Usage: gsa-answers -o FILE [--variant LIST] [--blank]")));
         const Run version = RunAnswers({ QStringLiteral("--version") }, m_dir.path());
         QCOMPARE(version.status, 0);
         QVERIFY(version.out.startsWith(QStringLiteral("gsa-answers ")));
@@ -1324,6 +1403,14 @@ private Q_SLOTS:
                                     << "give --variant NN";
         QTest::newRow("svg of all") << QStringList { "-o", "a.svg" } << "a.svg"
                                     << "give --variant NN";
+        QTest::newRow("blank json")
+            << QStringList { "--blank", "-o", "a.json" } << "a.json"
+            << "--blank draws task sheets: use .pdf, .png or .svg, not .json";
+        QTest::newRow("blank csv") << QStringList { "--blank", "-o", "a.csv" } << "a.csv"
+                                   << "not .csv";
+        QTest::newRow("blank twice")
+            << QStringList { "--blank", "-o", "a.pdf", "--blank" } << "a.pdf"
+            << "option --blank given twice";
         QTest::newRow("png of a range")
             << QStringList { "--variant", "10-11", "-o", "a.png" } << "a.png"
             << "give --variant NN";
