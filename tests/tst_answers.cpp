@@ -379,6 +379,51 @@ int PixelsOffTheDrawing(const QImage& page, QPoint origin, const SchemeView& vie
     return off;
 }
 
+// Whether example is text cut from output: its lines are output's lines in
+// order, and a line of only an ellipsis ("…" or "...") stands for any
+// number of lines left out; elsewhere the lines follow one another.
+QString CutMismatch(const QStringList& example, const QStringList& output)
+{
+    int at = 0;
+    bool skipping = false;
+    for (const QString& line : example) {
+        const QString bare = line.trimmed();
+        if (bare == QStringLiteral("…") || bare == QLatin1String("...")) {
+            skipping = true;
+            continue;
+        }
+        while (skipping && at < output.size() && output[at] != line)
+            ++at;
+        if (at >= output.size() || output[at] != line)
+            return QStringLiteral("not in the output here: ") + line;
+        ++at;
+        skipping = false;
+    }
+    return !skipping && at != output.size() ? QStringLiteral("the output goes on: ") + output[at]
+                                            : QString();
+}
+
+// The lines between the first line that starts with opening after from, and
+// the next line that is closing.
+QStringList Block(
+    const QString& text, const QString& from, const QString& opening, const QString& closing)
+{
+    QStringList lines = text.mid(text.indexOf(from)).split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && !lines.first().startsWith(opening))
+        lines.removeFirst();
+    if (lines.isEmpty())
+        return {};
+    lines.removeFirst();
+    const qsizetype end = lines.indexOf(closing);
+    return end < 0 ? QStringList() : lines.mid(0, end);
+}
+
+QString SourceText(const QString& path)
+{
+    QFile file(QStringLiteral(GSA_SOURCE_DIR "/") + path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 } // namespace
 
 class TestAnswers : public QObject {
@@ -899,6 +944,53 @@ private Q_SLOTS:
             QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("\\ba[1-9]\\b|¬|·"))),
                 qPrintable(text));
         }
+    }
+
+    // The examples of the README and of the manual page are cut from the
+    // program's own output.
+    void documentedExamplesAreTheProgramsOutput_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("README json") << "74.json"
+                                     << "README.md"
+                                     << "### The data"
+                                     << "```json"
+                                     << "```";
+        QTest::newRow("README csv") << "74.csv"
+                                    << "README.md"
+                                    << "### The data"
+                                    << "```csv"
+                                    << "```";
+        QTest::newRow("manual json") << "74.json"
+                                     << "packaging/gsa-answers.1"
+                                     << ".SH JSON FORMAT"
+                                     << ".nf"
+                                     << ".fi";
+    }
+
+    void documentedExamplesAreTheProgramsOutput()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, document);
+        QFETCH(QString, section);
+        QFETCH(QString, opening);
+        QFETCH(QString, closing);
+        const Run run = RunAnswers(
+            { QStringLiteral("--variant"), QStringLiteral("74"), QStringLiteral("-o"), file },
+            m_dir.path());
+        QCOMPARE(run.status, 0);
+        QFile out(m_dir.filePath(file));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QStringList output = QString::fromUtf8(out.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(output.takeLast(), QString()); // the last line ends too
+        const QStringList example = Block(SourceText(document), section, opening, closing);
+        QVERIFY2(example.size() > 5, qPrintable(document));
+        const QString mismatch = CutMismatch(example, output);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     // The CSV holds the JSON's transitions, row for row: UTF-8, LF, the
