@@ -43,7 +43,8 @@ QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, bool sh
     writer.setResolution(kPdfResolution);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(QStringLiteral("Разметка ГСА: ответы"));
+    writer.setTitle(kind == SheetPage::Kind::Task ? QStringLiteral("Разметка ГСА: задания")
+                                                  : QStringLiteral("Разметка ГСА: ответы"));
     writer.setCreator(QStringLiteral("gsa-answers"));
     QPainter painter;
     if (!painter.begin(&writer))

@@ -91,10 +91,12 @@ int main(int argc, char** argv)
     }
     // A progress line only for a person watching the terminal.
     Progress progress;
+    bool progressLineOpen = false;
     if (variants.size() > 1 && isatty(STDERR_FILENO)) {
-        progress = [](int done, int total) {
+        progress = [&](int done, int total) {
             std::fprintf(stderr, "\rgsa-answers: %d of %d variants", done, total);
-            if (done == total)
+            progressLineOpen = done != total;
+            if (!progressLineOpen)
                 std::fputc('\n', stderr);
             std::fflush(stderr);
         };
@@ -102,6 +104,8 @@ int main(int argc, char** argv)
     const QString problem = WriteAnswers(options.output, options.format,
         options.blank ? SheetPage::Kind::Task : SheetPage::Kind::Answers, variants, progress);
     if (!problem.isEmpty()) {
+        if (progressLineOpen) // the error on a line of its own
+            std::fputc('\n', stderr);
         Complain(problem);
         return kBadUse;
     }
