@@ -1042,9 +1042,9 @@ private Q_SLOTS:
         solution.upper = 0;
         solution.lower = 7;
         solution.mealy.push_back(
-            { QStringLiteral("a1"), {}, { QStringLiteral("Y\"1,2") }, QStringLiteral("a2") });
+            { QStringLiteral("a1"), {}, { QStringLiteral("Y\"1,2") }, QStringLiteral("a2"), {} });
         solution.mealy.push_back(
-            { QStringLiteral("a2"), { { 1, false }, { 2, true } }, {}, QStringLiteral("a1") });
+            { QStringLiteral("a2"), { { 1, false }, { 2, true } }, {}, QStringLiteral("a1"), {} });
         QCOMPARE(SolutionsCsv({ solution }),
             QByteArray("variant,automaton,from,to,condition,output\n"
                        "07,mealy,a1,a2,1,\"Y\"\"1,2\"\n"
