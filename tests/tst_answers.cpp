@@ -17,6 +17,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <pwd.h>
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -1212,33 +1213,36 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("file");
-        // The toolkit's own fallback runtime folder, left by another program
-        // and not private: the toolkit would complain of it.
-        QTest::addColumn<bool>("openRuntimeFolder");
+        // The toolkit's own fallback runtime folder, left by an earlier run
+        // of another program: private, or open to others (which the toolkit
+        // would complain of and change); 0 for none.
+        QTest::addColumn<int>("runtimeFolderMode");
         QTest::newRow("pdf") << QStringList { "--variant", "21", "-o", "sheet.pdf" } << "sheet.pdf"
-                             << false;
+                             << 0;
         QTest::newRow("png") << QStringList { "--variant", "21", "-o", "sheet.png" } << "sheet.png"
-                             << false;
+                             << 0;
+        QTest::newRow("private runtime folder")
+            << QStringList { "--variant", "21", "-o", "sheet.pdf" } << "sheet.pdf" << 0700;
         QTest::newRow("open runtime folder")
-            << QStringList { "--variant", "21", "-o", "sheet.pdf" } << "sheet.pdf" << true;
+            << QStringList { "--variant", "21", "-o", "sheet.pdf" } << "sheet.pdf" << 0755;
     }
 
     void writesNothingButFileWithoutRuntimeFolder()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, file);
-        QFETCH(bool, openRuntimeFolder);
+        QFETCH(int, runtimeFolderMode);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QStringList expected { file };
-        if (openRuntimeFolder) {
-            const QString runtime
-                = QStringLiteral("runtime-") + qEnvironmentVariable("USER", QStringLiteral("root"));
-            QVERIFY(QDir(folder.path()).mkdir(runtime));
-            QFile(QDir(folder.path()).filePath(runtime))
-                .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                    | QFile::ReadOther | QFile::ExeOther);
-            expected << runtime;
+        QString runtime;
+        if (runtimeFolderMode != 0) {
+            runtime = QDir(folder.path())
+                          .filePath(QStringLiteral("runtime-")
+                              + QString::fromLocal8Bit(getpwuid(geteuid())->pw_name));
+            QVERIFY(QDir().mkdir(runtime));
+            QCOMPARE(chmod(QFile::encodeName(runtime).constData(), mode_t(runtimeFolderMode)), 0);
+            expected << QFileInfo(runtime).fileName();
             expected.sort();
         }
         const Run run = RunAnswers(arguments, folder.path(), [&](QProcessEnvironment& env) {
@@ -1249,6 +1253,11 @@ private Q_SLOTS:
         QCOMPARE(run.err, QString());
         QCOMPARE(run.status, 0);
         QCOMPARE(Entries(folder.path()), expected);
+        if (runtimeFolderMode != 0) { // left as it was
+            struct stat info { };
+            QCOMPARE(stat(QFile::encodeName(runtime).constData(), &info), 0);
+            QCOMPARE(int(info.st_mode & 07777), runtimeFolderMode);
+        }
     }
 
     void helpAndVersion()
