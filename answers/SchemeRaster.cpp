@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cstring>
 
 #include <sys/mman.h>
 
@@ -34,22 +33,25 @@ SchemeRaster::SchemeRaster(int ratio, bool shareFrames)
 // would read as black, which the PDF's own rendering test would show.
 class SchemeRaster::FramePicture {
 public:
-    explicit FramePicture(const QImage& drawing)
+    // The picture of area of the view at ratio device pixels per scheme
+    // pixel, painted straight into its own memory in the 32 bits a pixel the
+    // PDF engine reads.
+    FramePicture(const SchemeView& view, const QRect& area, int ratio)
     {
-        // Three bytes a pixel, not four.
-        const QImage rgb = drawing.convertToFormat(QImage::Format_RGB888);
-        const qsizetype bytesPerLine = rgb.bytesPerLine();
-        m_size = std::size_t(bytesPerLine) * std::size_t(rgb.height());
+        const QSize size = area.size() * ratio;
+        const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+        m_size = std::size_t(bytesPerLine) * std::size_t(size.height());
         void* memory
             = mmap(nullptr, m_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (memory == MAP_FAILED) {
-            m_image = rgb; // kept whole: the document is right, only larger in memory
+            // Kept whole: the document is right, only larger in memory.
+            m_image = view.drawingOf(area, ratio);
             return;
         }
         m_pixels = static_cast<uchar*>(memory);
-        std::memcpy(m_pixels, rgb.constBits(), m_size);
-        m_image = QImage(m_pixels, rgb.width(), rgb.height(), bytesPerLine, QImage::Format_RGB888);
-        m_image.setDevicePixelRatio(drawing.devicePixelRatio());
+        m_image = QImage(m_pixels, size.width(), size.height(), bytesPerLine, QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(ratio);
+        view.paintOnto(m_image, area);
     }
     ~FramePicture()
     {
@@ -84,8 +86,7 @@ void SchemeRaster::drawFrame(QPainter& painter, const SchemeView& view, int part
     if (found == m_frames.end()) {
         found
             = m_frames
-                  .emplace(key,
-                      std::make_shared<FramePicture>(view.drawingOf(view.partRect(which), m_ratio)))
+                  .emplace(key, std::make_shared<FramePicture>(view, view.partRect(which), m_ratio))
                   .first;
     }
     painter.drawImage(view.partRect(which), found->second->image());

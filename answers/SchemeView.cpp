@@ -152,6 +152,12 @@ QImage SchemeView::drawingOf(const QRect& area, int ratio) const
 {
     QImage image(area.size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
+    paintOnto(image, area);
+    return image;
+}
+
+void SchemeView::paintOnto(QImage& image, const QRect& area) const
+{
     image.fill(Colors::clWindow);
     QPainter painter(&image);
     painter.translate(-area.topLeft());
@@ -159,5 +165,4 @@ QImage SchemeView::drawingOf(const QRect& area, int ratio) const
         if (frame->geometry().intersects(area))
             PaintFrame(painter, frame);
     }
-    return image;
 }

@@ -45,6 +45,9 @@ public:
     QImage drawing(int ratio = 1) const { return drawingOf(QRect(QPoint(0, 0), size()), ratio); }
     // The same for the part of the scheme within area.
     QImage drawingOf(const QRect& area, int ratio) const;
+    // The same into image, which has area's size at its device pixel ratio
+    // (memory the caller owns, for one).
+    void paintOnto(QImage& image, const QRect& area) const;
     const std::vector<StateText>& stateTexts() const { return m_texts; }
 
     // The frame of a part, for tests and the placement of the names.
