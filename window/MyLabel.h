@@ -63,5 +63,5 @@ void KeepClearOfStrokes(TMyLabel* label);
 void CreateStateLabels(
     QWidget* upper, QWidget* lower, QWidget* end, int upperDigit, int lowerDigit);
 
-// Forgets the labels. For tests.
+// Forgets the labels. For tests, and for practice mode's next exercise.
 void ResetStateLabels();
