@@ -64,6 +64,16 @@ public:
     }
     void clickLine(TFrame* frame, int n) { click(frame->Link(n)); }
 
+    // Ticks every answer line of the variant on display.
+    void markRight(int upper, int lower)
+    {
+        for (int n : AnswerKey(upper).answers)
+            clickLine(UpperFrames[upper], n);
+        for (int n : AnswerKey(lower).answers)
+            clickLine(LowerFrames[lower], n);
+        clickLine(EndFrame, kEndAnswerLine);
+    }
+
     // Presses "OK"; the boxes it showed.
     QList<Message> check()
     {
@@ -274,11 +284,7 @@ private Q_SLOTS:
     {
         Practice p;
         p.open(3, 7, true);
-        for (int n : AnswerKey(3).answers)
-            p.clickLine(UpperFrames[3], n);
-        for (int n : AnswerKey(7).answers)
-            p.clickLine(LowerFrames[7], n);
-        p.clickLine(EndFrame, kEndAnswerLine);
+        p.markRight(3, 7);
         const QList<Message> boxes = p.check();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].kind, MessageKind::Information);
@@ -467,11 +473,7 @@ private Q_SLOTS:
 
         // The same variant again, then another one: each judged on its own.
         p.open(1, 6, true);
-        for (int n : AnswerKey(1).answers)
-            p.clickLine(UpperFrames[1], n);
-        for (int n : AnswerKey(6).answers)
-            p.clickLine(LowerFrames[6], n);
-        p.clickLine(EndFrame, kEndAnswerLine);
+        p.markRight(1, 6);
         QCOMPARE(p.check().value(0).text, kMarkingRight);
         QCOMPARE(p.form->Label12->text(), QStringLiteral("Осталось: 3"));
         QVERIFY(p.newVariant());
@@ -481,11 +483,7 @@ private Q_SLOTS:
         QCOMPARE(p.check().value(0).text, kMarkingRight);
         QVERIFY(p.newVariant());
         p.open(7, 5, true);
-        for (int n : AnswerKey(7).answers)
-            p.clickLine(UpperFrames[7], n);
-        for (int n : AnswerKey(5).answers)
-            p.clickLine(LowerFrames[5], n);
-        p.clickLine(EndFrame, kEndAnswerLine);
+        p.markRight(7, 5);
         QCOMPARE(p.check().value(0).text, kMarkingRight);
     }
 

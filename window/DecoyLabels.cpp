@@ -18,8 +18,6 @@ constexpr int kLeftOffset = 19;
 // How far a decoy may move from its place to find bare ground.
 constexpr int kReach = 12;
 
-int Steps(QPoint from, QPoint to) { return (to - from).manhattanLength(); }
-
 } // namespace
 
 std::vector<TMyLabel*> CreateDecoyLabels(
@@ -38,11 +36,7 @@ std::vector<TMyLabel*> CreateDecoyLabels(
         const int top = vertex.rect.top() + kBelowTop;
         const QPoint right(vertex.rect.left() + vertex.rect.width() + kRightGap, top);
         const QPoint left(vertex.rect.left() - kLeftOffset, top);
-        const std::optional<QPoint> atRight = NearestPlace(right, size, kReach, bare);
-        const std::optional<QPoint> atLeft = NearestPlace(left, size, kReach, bare);
-        std::optional<QPoint> place = atRight;
-        if (atLeft && (!atRight || Steps(left, *atLeft) < Steps(right, *atRight)))
-            place = atLeft;
+        const std::optional<QPoint> place = NearestPlaceBeside(right, left, size, kReach, bare);
         if (!place) {
             delete decoy;
             continue;

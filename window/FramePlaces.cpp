@@ -30,6 +30,18 @@ std::optional<QPoint> NearestPlace(
     return std::nullopt;
 }
 
+std::optional<QPoint> NearestPlaceBeside(QPoint first, QPoint second, QSize size, int reach,
+    const std::function<bool(const QRect&)>& fits)
+{
+    const std::optional<QPoint> atFirst = NearestPlace(first, size, reach, fits);
+    const std::optional<QPoint> atSecond = NearestPlace(second, size, reach, fits);
+    if (atSecond
+        && (!atFirst
+            || (*atSecond - second).manhattanLength() < (*atFirst - first).manhattanLength()))
+        return atSecond;
+    return atFirst;
+}
+
 FrameGround::FrameGround(QWidget* frame)
     : m_frame(frame)
     , m_drawing(frame->size(), QImage::Format_RGB32)

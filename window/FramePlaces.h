@@ -19,6 +19,12 @@ class QWidget;
 std::optional<QPoint> NearestPlace(
     QPoint place, QSize size, int reach, const std::function<bool(const QRect&)>& fits);
 
+// The nearer of the places NearestPlace finds from either of two starts
+// (by steps from its own start), the first one on a tie: a label beside
+// its object, on whichever side has room nearer.
+std::optional<QPoint> NearestPlaceBeside(QPoint first, QPoint second, QSize size, int reach,
+    const std::function<bool(const QRect&)>& fits);
+
 // The frame's drawing as it is now, to tell where a box would stand on bare
 // ground: inside the frame, on no stroke, caption or tick, off every vertex
 // (whose inside is ground-coloured) and at least a pixel off every label.

@@ -282,13 +282,8 @@ void PracticeMode::ShowNameTags()
         const int top = centre.y() - tag->height() / 2;
         const QPoint right(centre.x() + kNameGap, top);
         const QPoint left(centre.x() - kNameGap - tag->width(), top);
-        const std::optional<QPoint> atRight = NearestPlace(right, tag->size(), kNameReach, bare);
-        const std::optional<QPoint> atLeft = NearestPlace(left, tag->size(), kNameReach, bare);
-        std::optional<QPoint> place = atRight;
-        if (atLeft
-            && (!atRight
-                || (*atLeft - left).manhattanLength() < (*atRight - right).manhattanLength()))
-            place = atLeft;
+        const std::optional<QPoint> place
+            = NearestPlaceBeside(right, left, tag->size(), kNameReach, bare);
         if (!place) {
             delete tag;
             continue;

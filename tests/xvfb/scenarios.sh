@@ -189,18 +189,25 @@ scenario_end() {
     fi
 }
 
+# mark_right: no line of the Mealy exercise on display is ticked; its
+# answer lines ticked, each shows its cross, and "OK" answers Information;
+# then EXIT.
+mark_right() {
+    # shellcheck disable=SC2086
+    settles all_zero $ANSWERS || fail "red on the lines before any tick"
+    # shellcheck disable=SC2086
+    click_targets $ANSWERS
+    # shellcheck disable=SC2086
+    settles all_positive $ANSWERS \
+        || fail "not every ticked line shows its cross: $(red_counts $ANSWERS)"
+    click $CHECK
+    expect_box Information && leave EXIT
+}
+
 mealy_right() {
     scenario "Mealy $1$2: the answer lines ticked, OK: Information"
     if open_variant "$1" "$2" MEALY; then
-        # shellcheck disable=SC2086
-        settles all_zero $ANSWERS || fail "red on the lines before any tick"
-        # shellcheck disable=SC2086
-        click_targets $ANSWERS
-        # shellcheck disable=SC2086
-        settles all_positive $ANSWERS \
-            || fail "not every ticked line shows its cross: $(red_counts $ANSWERS)"
-        click $CHECK
-        expect_box Information && leave EXIT
+        mark_right
     else
         fail "the exercise could not be opened"
     fi
@@ -527,15 +534,7 @@ practice_session() {
             click $NEW_VARIANT
             sleep 0.5
             if choose_variant "$3" "$4" MEALY; then
-                # shellcheck disable=SC2086
-                settles all_zero $ANSWERS || fail "ticks left over from the first exercise"
-                # shellcheck disable=SC2086
-                click_targets $ANSWERS
-                # shellcheck disable=SC2086
-                settles all_positive $ANSWERS \
-                    || fail "not every ticked line shows its cross: $(red_counts $ANSWERS)"
-                click $CHECK
-                expect_box Information && leave EXIT
+                mark_right
             else
                 fail "the second exercise could not be opened"
             fi
