@@ -430,6 +430,17 @@ private Q_SLOTS:
                     QCOMPARE(picture.copy(decoy->geometry()), stateLook);
             }
         }
+        // Nor do they stand in the way of the names shown at the end.
+        for (int attempt = 1; attempt <= 3; ++attempt)
+            p.check();
+        for (int n = 1; n <= 10; ++n) {
+            QCOMPARE(StateLabels[n]->text(),
+                n == 10 ? QStringLiteral("a1") : QStringLiteral("a%1 ").arg(n));
+            for (TMyLabel* decoy : p.mode().Decoys()) {
+                QVERIFY(decoy->parentWidget() != StateLabels[n]->parentWidget()
+                    || !decoy->geometry().intersects(StateLabels[n]->geometry()));
+            }
+        }
     }
 
     // «Новый вариант» brings back the window of start-up, and nothing of the

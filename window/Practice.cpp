@@ -112,6 +112,11 @@ void PracticeMode::MarkingStarted()
     m_solution = SolveVariant(UpperIndex, LowerIndex);
     if (m_form->MealyMode == 1)
         return;
+    // The decoys keep clear of the state labels as they are at the end,
+    // showing their names.
+    for (TMyLabel* decoy :
+        CreateDecoyLabels(UpperFrames[UpperIndex], LowerFrames[LowerIndex], m_solution.stateless))
+        m_decoys.emplace_back(decoy);
     // The state labels stand where the exam puts them, placed for their
     // names; until the exercise ends they reveal no more than a decoy does.
     for (int n = 1; n <= 10; ++n) {
@@ -120,9 +125,6 @@ void PracticeMode::MarkingStarted()
         m_stateNames[n] = StateLabels[n]->StateName;
         StateLabels[n]->StateName = kPracticeUncovered;
     }
-    for (TMyLabel* decoy :
-        CreateDecoyLabels(UpperFrames[UpperIndex], LowerFrames[LowerIndex], m_solution.stateless))
-        m_decoys.emplace_back(decoy);
 }
 
 void PracticeMode::Check()
