@@ -3,9 +3,12 @@
 # --practice and needs no display; an unknown option or a stray argument is
 # one line on the standard error and exit status 2; the toolkit's own
 # options keep working beside ours.
-# Usage: check_options.sh PROGRAM
+# Usage: check_options.sh PROGRAM PREVIEW_FOLDER
 set -u
-GSA=$1
+GSA=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+# The program runs where its pictures are: a missing one would stop it at
+# an error box.
+cd "$2" || exit 1
 failures=0
 fail() {
     echo "FAIL: $*"
@@ -20,7 +23,7 @@ export XDG_RUNTIME_DIR="$scratch/runtime"
 # run ARGS...: runs the program; sets status, and leaves its output in
 # $scratch/out and $scratch/err.
 run() {
-    "$GSA" "$@" >"$scratch/out" 2>"$scratch/err"
+    timeout 60 "$GSA" "$@" >"$scratch/out" 2>"$scratch/err"
     status=$?
 }
 
