@@ -167,10 +167,10 @@ PracticeMode::Verdict PracticeMode::JudgeMealy() const
         if (!fault.isEmpty())
             verdict.faults << fault;
     }
+    // The end frame's one clickable line is its answer line: it can only
+    // be missing.
     if (!end.missed.empty())
         verdict.faults << QStringLiteral("Конец схемы: не хватает отметки.");
-    if (!end.extra.empty())
-        verdict.faults << QStringLiteral("Конец схемы: лишняя отметка.");
     return verdict;
 }
 
