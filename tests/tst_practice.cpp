@@ -450,6 +450,7 @@ private Q_SLOTS:
         Practice p;
         const QImage atStart = Render(p.form->Client);
         const int shortcuts = p.form->findChildren<QShortcut*>().size();
+        const int objects = p.form->findChildren<QObject*>().size();
         p.open(1, 6, true);
         p.clickLine(UpperFrames[1], WrongLine(1));
         for (int n : AnswerKey(6).answers)
@@ -463,6 +464,7 @@ private Q_SLOTS:
         QCOMPARE(f.windowTitle(), kPracticeTitle);
         QCOMPARE(Render(f.Client), atStart);
         QCOMPARE(f.findChildren<QShortcut*>().size(), shortcuts);
+        QCOMPARE(f.findChildren<QObject*>().size(), objects);
         QVERIFY(f.Edit3 && f.Edit4 && f.SpeedButton5 && f.RadioButton1 && f.RadioButton2);
         QVERIFY(!f.RadioButton1->isEnabled() && !f.RadioButton1->isChecked());
         QVERIFY(!f.SpeedButton8->isEnabled());
