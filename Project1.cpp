@@ -84,6 +84,14 @@ CommandLine ParseCommandLine(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
+    // The help needs no display nor fonts, so it is answered before the
+    // toolkit connects to a display.
+    for (int i = 1; i < argc; ++i) {
+        if (IsHelpOption(QString::fromLocal8Bit(argv[i]))) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
     // The layout is in pixels of a 96 dpi screen. Qt's high-DPI scaling turns
     // them into device pixels by the screen's scale factor, unrounded, so on
     // a screen of another resolution the layout and its pixel-sized fonts
@@ -92,14 +100,6 @@ int main(int argc, char** argv)
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // Read while the application connects to its display server.
     TFontConfigurationPreload fontConfiguration;
-    // The help needs no display, so it is answered before the toolkit
-    // connects to one.
-    for (int i = 1; i < argc; ++i) {
-        if (IsHelpOption(QString::fromLocal8Bit(argv[i]))) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-    }
     // The toolkit takes its own options first, the program the rest.
     TApplication app(argc, argv);
     const CommandLine line = ParseCommandLine(QCoreApplication::arguments().mid(1));
