@@ -50,9 +50,12 @@ expected_files() {
     echo "share/man/man1/gsa-marking.1.gz"
 }
 
-# desktop_key FILE KEY: the value of KEY in the [Desktop Entry] group.
+# desktop_key FILE KEY [GROUP]: the value of KEY in the group (by default
+# [Desktop Entry]).
 desktop_key() {
-    sed -n "s/^$2=//p" "$1" | head -n 1
+    awk -v key="$2" -v group="[${3:-Desktop Entry}]" '
+        /^\[/ { inside = ($0 == group); next }
+        inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$1"
 }
 
 # check_tree ROOT PREFIX: ROOT/PREFIX holds the files, and the desktop entry
@@ -92,6 +95,11 @@ check_tree() {
     [ "$(desktop_key "$desktop" StartupWMClass)" = "gsa-marking" ] \
         || fail "desktop entry: StartupWMClass is '$(desktop_key "$desktop" StartupWMClass)'"
     [ "$(desktop_key "$desktop" StartupNotify)" = "true" ] || fail "desktop entry: StartupNotify"
+    [ "$(desktop_key "$desktop" Actions)" = "practice;" ] || fail "desktop entry: Actions"
+    [ "$(desktop_key "$desktop" Name "Desktop Action practice")" = "Тренировка" ] \
+        || fail "desktop entry: the practice action's Name"
+    [ "$(desktop_key "$desktop" Exec "Desktop Action practice")" = "$prefix/bin/gsa-marking --practice" ] \
+        || fail "desktop entry: the practice action's Exec is '$(desktop_key "$desktop" Exec "Desktop Action practice")'"
     case ";$(desktop_key "$desktop" Categories)" in
     *";Education;"*) ;;
     *) fail "desktop entry: Categories lacks Education" ;;

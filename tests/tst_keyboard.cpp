@@ -23,6 +23,7 @@
 #include "window/FrameRegistry.h"
 #include "window/KeyboardMarking.h"
 #include "window/MyLabel.h"
+#include "window/Practice.h"
 #include "window/SchemeControls.h"
 
 using namespace testsupport;
@@ -49,8 +50,10 @@ bool TabTo(TForm1* form, QWidget* target, int limit = 8)
 
 class KeyboardExercise : public WindowFixture {
 public:
-    KeyboardExercise()
+    explicit KeyboardExercise(ExerciseMode mode = ExerciseMode::Exam)
+        : WindowFixture(false)
     {
+        form = std::make_unique<TForm1>(nullptr, mode);
         QVERIFY(show());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -150,8 +153,7 @@ private Q_SLOTS:
         QVERIFY(TabTo(f, f->SpeedButton8));
         Press(f, Qt::Key_Space);
         QVERIFY(f->SpeedButton9->isVisible());
-        const std::vector<QPointer<QWidget>>& scheme
-            = f->findChild<KeyboardMarking*>()->SchemeControls();
+        const std::vector<QPointer<QWidget>>& scheme = f->Keyboard()->SchemeControls();
         QVERIFY(!scheme.empty());
         QCOMPARE(Focused(), scheme.front().data());
         for (std::size_t i = 1; i < scheme.size(); ++i) {
@@ -320,6 +322,40 @@ private Q_SLOTS:
         ClickThroughWindow(f, f->Panel5, QPoint(5, 130));
         QCOMPARE(Focused(), first);
         QCOMPARE(frame->grab().toImage(), plain);
+    }
+
+    // Practice mode: the decoys are in the scheme's order; at the end
+    // «Новый вариант» takes the focus from "OK" (disabled then), not EXIT;
+    // Space on it starts again from the first stepping button.
+    void practiceByKeys()
+    {
+        KeyboardExercise e(ExerciseMode::Practice);
+        TForm1* f = e.form.get();
+        e.startMarking(3, 7, false);
+        const qsizetype labels = e.walkScheme().size();
+        QCOMPARE(labels, qsizetype(10 + f->Practice()->Decoys().size()));
+        QVERIFY(f->Practice()->Decoys().size() > 0);
+        QVERIFY(TabTo(f, f->SpeedButton9, 30));
+        for (int check = 0; check < 3; ++check) {
+            QCOMPARE(Focused(), f->SpeedButton9);
+            Press(f, Qt::Key_Space);
+        }
+        QVERIFY(f->Practice()->IsOver());
+        QToolButton* again = f->Practice()->NewVariantButton();
+        QVERIFY(again);
+        QCOMPARE(Focused(), again);
+        Press(f, Qt::Key_Return);
+        QVERIFY(f->isVisible());
+        Press(f, Qt::Key_Tab);
+        QCOMPARE(Focused(), f->BitBtn1);
+        Press(f, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(Focused(), again);
+        Press(f, Qt::Key_Space);
+        QTRY_VERIFY(f->SpeedButton2);
+        QTRY_COMPARE(Focused(), f->SpeedButton2.data());
+        // A whole exercise again, by keys.
+        e.startMarking(1, 2, true);
+        QCOMPARE(Focused(), f->Keyboard()->SchemeControls().front().data());
     }
 
     // Tabbing to a line out of view scrolls it into view.

@@ -84,6 +84,12 @@ void KeyboardMarking::StartMarking()
         m_form->SpeedButton9->setFocus(Qt::OtherFocusReason);
 }
 
+void KeyboardMarking::JoinAfterCheck(QWidget* control)
+{
+    if (control)
+        Chain({ m_form->SpeedButton9, control, m_form->BitBtn1 });
+}
+
 void KeyboardMarking::WatchMouse()
 {
     if (m_watchingMouse || !m_form->windowHandle())

@@ -35,6 +35,9 @@ public:
     // The scheme's controls join the order between "Go" and "OK", and the
     // first of them takes the focus.
     void StartMarking();
+    // A control that takes the place of "OK" (practice mode's «Новый
+    // вариант»): it follows "OK" in the order, before EXIT.
+    void JoinAfterCheck(QWidget* control);
     // Follows the mouse presses of the window's platform window, once it
     // has one.
     void WatchMouse();

@@ -30,6 +30,7 @@
 #include "widgets/WorkAreaFill.h"
 #include "window/ExerciseState.h"
 #include "window/KeyboardMarking.h"
+#include "window/Practice.h"
 #include "window/SchemeAccessibility.h"
 
 TForm1* Form1 = nullptr;
@@ -65,12 +66,16 @@ int Wrapped(int digit)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(QWidget* parent, ExerciseMode mode)
     : QWidget(parent)
 {
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Разметка ГСА"));
+    if (mode == ExerciseMode::Practice) {
+        m_practice = std::make_unique<PracticeMode>(this);
+        setWindowTitle(kPracticeTitle);
+    }
     setFont(DefaultWindowFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Colors::clSilver);
@@ -91,6 +96,32 @@ TForm1::~TForm1()
         Client->removeEventFilter(this);
     if (Form1 == this)
         Form1 = nullptr;
+}
+
+void TForm1::RecreateContent()
+{
+    // Unhooked first, so that nothing of the old content is measured while
+    // it goes; the frames, the labels and the selector go with it.
+    QWidget* oldContent = ScrollBox;
+    Client->removeEventFilter(this);
+    Client = nullptr;
+    ScrollBox = nullptr;
+    oldContent->hide();
+    delete oldContent;
+    // The layout makes the window's shortcuts anew.
+    const QList<QShortcut*> shortcuts = findChildren<QShortcut*>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(shortcuts);
+
+    MealyMode = 0;
+    m_mouseMoveFlag = 0;
+    CreateLayout();
+    FormCreate();
+    ScrollBox->show();
+    // The focus the layout gave while its widgets were hidden, now that they show.
+    if (QWidget* focus = focusWidget(); !focus || !focus->isVisible())
+        SpeedButton2->setFocus();
+    ScrollBox->horizontalScrollBar()->setValue(kFirstViewOffset.x());
+    ScrollBox->verticalScrollBar()->setValue(kFirstViewOffset.y());
 }
 
 void TForm1::UpdateContentSize()
