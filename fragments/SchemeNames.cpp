@@ -47,7 +47,7 @@ int TargetVertex(const FlowGraph& scheme, int node)
 
 } // namespace
 
-QString VertexName(const FlowNode& node)
+QString SpokenVertexName(const FlowNode& node)
 {
     QString kind;
     switch (node.kind) {
@@ -69,7 +69,7 @@ QString VertexName(const FlowNode& node)
     return kind + QLatin1Char(' ') + QString::fromStdString(node.caption);
 }
 
-QString LineName(const FlowGraph& scheme, int frame, int n)
+QString SpokenLineName(const FlowGraph& scheme, int frame, int n)
 {
     const FlowLine* line = scheme.line(n, frame);
     if (!line)

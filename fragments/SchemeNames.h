@@ -9,7 +9,7 @@
 
 // «Начальная вершина Y0», «Операторная вершина Y3», «Условная вершина X1»,
 // «Конечная вершина Yk»; empty for a node that is no vertex.
-QString VertexName(const FlowNode& node);
+QString SpokenVertexName(const FlowNode& node);
 
 // «Линия n: из «Y3» в «X2»» for line n of frame `frame` of a stacked scheme
 // (SchemeFlow): the vertices it comes from and leads into, through any
@@ -17,4 +17,4 @@ QString VertexName(const FlowNode& node);
 // where that line leads; a line below a junction where several ways meet
 // comes from each of their vertices («из «Y2» или «Y4»»). Empty when the
 // frame has no such line.
-QString LineName(const FlowGraph& scheme, int frame, int n);
+QString SpokenLineName(const FlowGraph& scheme, int frame, int n);

@@ -25,6 +25,7 @@
 #include "window/ExerciseState.h"
 #include "window/FrameRegistry.h"
 #include "window/MyLabel.h"
+#include "window/Practice.h"
 #include "window/SchemeControls.h"
 
 using namespace testsupport;
@@ -127,7 +128,7 @@ private Q_SLOTS:
             for (int lower = 0; lower < 10; ++lower) {
                 const FlowGraph scheme = SchemeFlow(upper, lower);
                 for (const FlowLine& line : scheme.lines) {
-                    const QString name = LineName(scheme, line.frame, line.line);
+                    const QString name = SpokenLineName(scheme, line.frame, line.line);
                     QVERIFY2(form.match(name).hasMatch(),
                         qPrintable(QStringLiteral("%1%2: %3").arg(upper).arg(lower).arg(name)));
                 }
@@ -209,6 +210,27 @@ private Q_SLOTS:
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::toggleAction());
         QCOMPARE(Name(StateLabels[10]), QStringLiteral("Метка состояния a1"));
+    }
+
+    // In practice mode a decoy reads as a state label does, and uncovered
+    // labels tell what they show, which gives no state away.
+    void practiceLabels()
+    {
+        WindowFixture f(false);
+        f.form = std::make_unique<TForm1>(nullptr, ExerciseMode::Practice);
+        QVERIFY(f.show());
+        ShowVariant(f.form.get(), 3, 7);
+        QVERIFY(StartMarking(f.form.get(), false));
+        QVERIFY(!f.form->Practice()->Decoys().empty());
+        for (TMyLabel* label :
+            { f.form->Practice()->Decoys().front().data(), StateLabels[2].data() }) {
+            QAccessibleInterface* a = Accessible(label);
+            QCOMPARE(a->role(), QAccessible::CheckBox);
+            QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Метка состояния"));
+            a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            QVERIFY(a->state().checked);
+            QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Метка состояния ●"));
+        }
     }
 
     // The automaton chosen by its radio button's toggle action, which

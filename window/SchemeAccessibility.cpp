@@ -58,7 +58,7 @@ ControlMeaning Describe(const TPaintBlock& control)
         const ControlLayout* row = LayoutRowOf(control);
         if (!row)
             return meaning;
-        meaning.name = LineName(*scheme, place, row->lineNumber());
+        meaning.name = SpokenLineName(*scheme, place, row->lineNumber());
         meaning.toggleable = row->isClickable() && !MooreMode;
         meaning.enabled = MarkingLocked == 0;
         if (meaning.toggleable)
@@ -67,7 +67,7 @@ ControlMeaning Describe(const TPaintBlock& control)
     }
     const int vertex = scheme->vertex(control.objectName().toStdString(), place);
     if (vertex >= 0)
-        meaning.name = VertexName(scheme->nodes[vertex]);
+        meaning.name = SpokenVertexName(scheme->nodes[vertex]);
     return meaning;
 }
 
