@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "widgets/AppIcon.h"
+#include "widgets/DisplayCheck.h"
 #include "widgets/FirstPaintQuit.h"
 #include "widgets/FontConfigurationPreload.h"
 #include "widgets/Fonts.h"
@@ -44,7 +45,10 @@ int main(int argc, char** argv)
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // Read while the application connects to its display server.
     TFontConfigurationPreload fontConfiguration;
+    // Without a display: one line on stderr and status 1.
+    TDisplayCheck displayCheck;
     TApplication app(argc, argv);
+    displayCheck.connected();
     // The window's class and its desktop entry, so a task bar shows the
     // entry's name and icon for it.
     QGuiApplication::setApplicationName(QStringLiteral("gsa-marking"));
