@@ -59,6 +59,7 @@ int main(int argc, char** argv)
     // Closing the window (EXIT, Escape, the close button, the last failed
     // check) ends the event loop; destroying it destroys all it owns.
     fontConfiguration.wait();
+    ReportMissingFaces();
     auto form = std::make_unique<TForm1>();
     // For measuring start-up as a whole process (the benchmark sets it):
     // the program ends once the window's first paint is done.
