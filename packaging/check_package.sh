@@ -38,6 +38,7 @@ expected_files() {
     echo "share/man/man1/gsa-answers.1.gz"
     for digit in 0 1 2 3 4 5 6 7 8 9; do
         echo "share/gsa-marking/trigger$digit.bmp"
+        echo "share/gsa-marking/trigger$digit@2x.bmp"
     done
     echo "share/applications/$app_id.desktop"
     for size in 16 24 32 48 64 128 256; do
@@ -144,10 +145,9 @@ copy_source() {
 
 jobs=$(nproc)
 [ "$jobs" -le 6 ] || jobs=6
-# build_packages FOLDER: the packages built from a copy of the source in
+# build_packages FOLDER NAME: the packages built from the source in
 # FOLDER/NAME, left in FOLDER.
 build_packages() {
-    copy_source "$1/$2"
     started=$(date +%s)
     (cd "$1/$2" && DEB_BUILD_OPTIONS="nocheck parallel=$jobs" \
         dpkg-buildpackage -us -uc -b >"$1/build.log" 2>&1) \
@@ -156,6 +156,10 @@ build_packages() {
 }
 
 echo "== dpkg-buildpackage, twice, in two folders"
+# One copy of the source, taken once, so that both builds build the same.
+copy_source "$scratch/one/gsa-marking"
+mkdir "$scratch/two"
+cp -a "$scratch/one/gsa-marking" "$scratch/two/another-folder"
 build_packages "$scratch/one" gsa-marking
 build_packages "$scratch/two" another-folder
 for package in gsa-marking gsa-answers; do

@@ -462,3 +462,28 @@ QImage DecodePreview(const QByteArray& bytes, QString* reason)
         return Refuse(reason, pixelFault);
     return image;
 }
+
+QString HighResolutionPreviewName(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
+    if (dot <= slash + 1)
+        return fileName + QStringLiteral("@2x");
+    return fileName.left(dot) + QStringLiteral("@2x") + fileName.mid(dot);
+}
+
+QImage LoadPreviewForScale(const QString& fileName, qreal scale, QString* errorMessage)
+{
+    QImage picture = LoadPreview(fileName, errorMessage);
+    if (picture.isNull() || scale <= 1)
+        return picture;
+    const QString doubleName = HighResolutionPreviewName(fileName);
+    struct stat entry;
+    if (::lstat(QFile::encodeName(doubleName).constData(), &entry) != 0)
+        return picture;
+    QImage doubled = LoadPreview(doubleName, errorMessage);
+    if (doubled.isNull() || doubled.size() != picture.size() * 2)
+        return picture;
+    doubled.setDevicePixelRatio(2);
+    return doubled;
+}
