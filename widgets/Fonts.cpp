@@ -1,9 +1,32 @@
 #include "widgets/Fonts.h"
 
-#include <QFontDatabase>
 #include <QStringList>
 
 #include <cstdio>
+
+#include <fontconfig/fontconfig.h>
+
+namespace {
+
+// Whether the system's font configuration holds a face of this family. Asked
+// of fontconfig itself: the toolkit's own answer lists every family and
+// resolves aliases, far more than the window's start can spare.
+bool FaceInstalled(const QString& family)
+{
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(
+        pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    const bool found = fonts && fonts->nfont > 0;
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+} // namespace
 
 void InstallFontSubstitutions()
 {
@@ -23,7 +46,7 @@ QString MissingFacesLine()
     for (const QString& face : LayoutFaces()) {
         bool found = false;
         for (const QString& installed : InstalledFacesFor(face)) {
-            if (QFontDatabase::hasFamily(installed))
+            if (FaceInstalled(installed))
                 found = true;
             else if (!missing.contains(installed))
                 missing << installed;
