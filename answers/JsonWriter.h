@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "answers/Solution.h"
+#include "solution/Solution.h"
 
 // The solutions as one UTF-8 JSON object, keys in a fixed order:
 // { "variants": [ { "variant", "upper", "lower", "mealy": { "marks",

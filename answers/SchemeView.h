@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "answers/Solution.h"
+#include "solution/Solution.h"
 
 class QPainter;
 

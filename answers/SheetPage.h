@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <QSize>
 
-#include "answers/Solution.h"
+#include "solution/Solution.h"
 
 class QPainter;
 class SchemeRaster;

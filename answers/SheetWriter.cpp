@@ -10,7 +10,7 @@
 #include "answers/JsonWriter.h"
 #include "answers/SchemeRaster.h"
 #include "answers/SheetPage.h"
-#include "answers/Solution.h"
+#include "solution/Solution.h"
 
 namespace {
 

@@ -23,6 +23,7 @@ dpkg-dev
 desktop-file-utils
 appstream
 clang
+clang-format
 libclang-rt-14-dev
 qt6-svg-dev
 poppler-utils

@@ -23,6 +23,7 @@
 #include "answers/SchemeView.h"
 #include "answers/SheetPage.h"
 #include "fragments/Catalogue.h"
+#include "fragments/StateLabelCells.h"
 #include "support/AnswerKey.h"
 #include "support/Selector.h"
 #include "support/WindowFixture.h"
@@ -296,7 +297,7 @@ int PixelsOffTheDrawing(const QImage& page, QPoint origin, const SchemeView& vie
 
 } // namespace
 
-class tst_Answers : public QObject {
+class TestAnswers : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -854,5 +855,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Answers)
+QTEST_MAIN(TestAnswers)
 #include "tst_answers.moc"

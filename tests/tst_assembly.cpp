@@ -128,7 +128,7 @@ void ShowVariant(TForm1& form, int upper, int lower)
 
 } // namespace
 
-class tst_Assembly : public QObject {
+class TestAssembly : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -144,7 +144,7 @@ private Q_SLOTS:
     void clicksReachTheFrameOnShow();
 };
 
-void tst_Assembly::mainColumn()
+void TestAssembly::mainColumn()
 {
     // All hundred variants, assembled one after the other in one window.
     WindowFixture fixture;
@@ -161,7 +161,7 @@ void tst_Assembly::mainColumn()
     }
 }
 
-void tst_Assembly::showAtStartUp()
+void TestAssembly::showAtStartUp()
 {
     WindowFixture fixture;
     QVERIFY(fixture.show());
@@ -185,7 +185,7 @@ void tst_Assembly::showAtStartUp()
         QVERIFY(frame->isVisible());
 }
 
-void tst_Assembly::showSelectedDigits()
+void TestAssembly::showSelectedDigits()
 {
     WindowFixture fixture;
     QVERIFY(fixture.show());
@@ -204,7 +204,7 @@ void tst_Assembly::showSelectedDigits()
     QVERIFY(dynamic_cast<TGSA__7L*>(LowerFrames[7].data()));
 }
 
-void tst_Assembly::showTwiceMakesNewFrames()
+void TestAssembly::showTwiceMakesNewFrames()
 {
     WindowFixture fixture;
     QVERIFY(fixture.show());
@@ -220,7 +220,7 @@ void tst_Assembly::showTwiceMakesNewFrames()
     QCOMPARE(SchemeNames(form), ExpectedNames(0, 0));
 }
 
-void tst_Assembly::doubleArrowReplacesScheme()
+void TestAssembly::doubleArrowReplacesScheme()
 {
     WindowFixture fixture;
     QVERIFY(fixture.show());
@@ -242,7 +242,7 @@ void tst_Assembly::doubleArrowReplacesScheme()
     QVERIFY(LowerFrames[9].isNull());
 }
 
-void tst_Assembly::anySequenceLeavesFourFrames()
+void TestAssembly::anySequenceLeavesFourFrames()
 {
     WindowFixture fixture;
     QVERIFY(fixture.show());
@@ -267,7 +267,7 @@ void tst_Assembly::anySequenceLeavesFourFrames()
     QCOMPARE(ShownLower, LowerIndex);
 }
 
-void tst_Assembly::framesFillThePanel()
+void TestAssembly::framesFillThePanel()
 {
     WindowFixture fixture;
     QVERIFY(fixture.show());
@@ -292,7 +292,7 @@ void tst_Assembly::framesFillThePanel()
     QCOMPARE(image.pixelColor(150, 0), Colors::clWhite);
 }
 
-void tst_Assembly::framesFollowTheWindowFont()
+void TestAssembly::framesFollowTheWindowFont()
 {
     WindowFixture fixture;
     QVERIFY(fixture.show());
@@ -308,7 +308,7 @@ void tst_Assembly::framesFollowTheWindowFont()
     QVERIFY(twin->font().bold());
 }
 
-void tst_Assembly::clicksReachTheFrameOnShow()
+void TestAssembly::clicksReachTheFrameOnShow()
 {
     // Should marking be open while schemes are still replaced, every click
     // ticks the clicked line of the frame on show.
@@ -332,5 +332,5 @@ void tst_Assembly::clicksReachTheFrameOnShow()
     QCOMPARE(TGSA__0::LinkTable[1].data(), fresh);
 }
 
-QTEST_MAIN(tst_Assembly)
+QTEST_MAIN(TestAssembly)
 #include "tst_assembly.moc"

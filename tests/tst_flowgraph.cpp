@@ -55,7 +55,7 @@ QString Trimmed(const char* caption) { return QString::fromUtf8(caption).trimmed
 
 } // namespace
 
-class tst_FlowGraph : public QObject {
+class TestFlowGraph : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -71,7 +71,7 @@ private Q_SLOTS:
     void walkingHelpers();
 };
 
-void tst_FlowGraph::everyLineInTheGraph_data()
+void TestFlowGraph::everyLineInTheGraph_data()
 {
     QTest::addColumn<int>("index");
     int i = 0;
@@ -81,7 +81,7 @@ void tst_FlowGraph::everyLineInTheGraph_data()
     }
 }
 
-void tst_FlowGraph::everyLineInTheGraph()
+void TestFlowGraph::everyLineInTheGraph()
 {
     QFETCH(int, index);
     const FrameCase frame = AllFrames()[index];
@@ -105,7 +105,7 @@ void tst_FlowGraph::everyLineInTheGraph()
     QCOMPARE(inGraph, drawn);
 }
 
-void tst_FlowGraph::endsTouchWhatTheyName()
+void TestFlowGraph::endsTouchWhatTheyName()
 {
     QFETCH(int, index);
     const FrameCase frame = AllFrames()[index];
@@ -192,7 +192,7 @@ void tst_FlowGraph::endsTouchWhatTheyName()
     }
 }
 
-void tst_FlowGraph::verticesAndBranches()
+void TestFlowGraph::verticesAndBranches()
 {
     QFETCH(int, index);
     const FrameCase frame = AllFrames()[index];
@@ -249,7 +249,7 @@ void tst_FlowGraph::verticesAndBranches()
     }
 }
 
-void tst_FlowGraph::twinsShareTheirFlow()
+void TestFlowGraph::twinsShareTheirFlow()
 {
     for (int d = 0; d < kFragmentCount; ++d) {
         const FlowGraph& upper = FragmentFlow(d, false);
@@ -274,7 +274,7 @@ void tst_FlowGraph::twinsShareTheirFlow()
     QCOMPARE(twin2.nodes[twin2.vertex("PaintKvadrat5")].kind, NodeKind::Operator);
 }
 
-void tst_FlowGraph::everySchemeRunsFromStartToEnd()
+void TestFlowGraph::everySchemeRunsFromStartToEnd()
 {
     for (int upper = 0; upper < kFragmentCount; ++upper) {
         for (int lower = 0; lower < kFragmentCount; ++lower) {
@@ -300,7 +300,7 @@ void tst_FlowGraph::everySchemeRunsFromStartToEnd()
     }
 }
 
-void tst_FlowGraph::walkingHelpers()
+void TestFlowGraph::walkingHelpers()
 {
     // Fragment 1: X1 "Да" runs along lines 6 and 5 into Y3; Y4 leads back
     // along 10 and 11 into the input of X1, which line 11 reaches on line 2.
@@ -334,5 +334,5 @@ void tst_FlowGraph::walkingHelpers()
     QCOMPARE(scheme.linesFrom(start).front()->frame, 1);
 }
 
-QTEST_MAIN(tst_FlowGraph)
+QTEST_MAIN(TestFlowGraph)
 #include "tst_flowgraph.moc"

@@ -22,6 +22,7 @@
 #include "fragments/Start.h"
 #include "support/AnswerKey.h"
 #include "support/Pixels.h"
+#include "support/Strokes.h"
 #include "support/Uncovered.h"
 #include "support/WindowFixture.h"
 
@@ -117,7 +118,7 @@ std::function<TFrame*(QWidget*)> Fragment(int digit, bool lower)
 
 } // namespace
 
-class tst_Fragments : public QObject {
+class TestFragments : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -150,7 +151,7 @@ private Q_SLOTS:
     void endFrameToggle();
 };
 
-void tst_Fragments::frameClasses_data()
+void TestFragments::frameClasses_data()
 {
     QTest::addColumn<int>("digit");
     QTest::addColumn<bool>("lower");
@@ -161,7 +162,7 @@ void tst_Fragments::frameClasses_data()
     }
 }
 
-void tst_Fragments::frameClasses()
+void TestFragments::frameClasses()
 {
     QFETCH(int, digit);
     QFETCH(bool, lower);
@@ -189,7 +190,7 @@ void tst_Fragments::frameClasses()
     QCOMPARE(end.PaintLink1, end.findChild<TPaintLink*>(QStringLiteral("PaintLink1")));
 }
 
-void tst_Fragments::catalogueSample_data()
+void TestFragments::catalogueSample_data()
 {
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("control");
@@ -248,7 +249,7 @@ void tst_Fragments::catalogueSample_data()
     row("GSA__9", "PaintLink5", Ln, QRect(149, 238, 64, 9), "", L);
 }
 
-void tst_Fragments::catalogueSample()
+void TestFragments::catalogueSample()
 {
     QFETCH(QString, frame);
     QFETCH(QString, control);
@@ -284,7 +285,7 @@ void tst_Fragments::catalogueSample()
     }
 }
 
-void tst_Fragments::controlCounts_data()
+void TestFragments::controlCounts_data()
 {
     QTest::addColumn<int>("digit");
     QTest::addColumn<int>("controls");
@@ -301,7 +302,7 @@ void tst_Fragments::controlCounts_data()
                                << QString::fromLatin1(last[d]);
 }
 
-void tst_Fragments::controlCounts()
+void TestFragments::controlCounts()
 {
     QFETCH(int, digit);
     QFETCH(int, controls);
@@ -320,14 +321,14 @@ void tst_Fragments::controlCounts()
     }
 }
 
-void tst_Fragments::lowerTwins_data()
+void TestFragments::lowerTwins_data()
 {
     QTest::addColumn<int>("digit");
     for (int d = 0; d < 10; ++d)
         QTest::addRow("%d", d) << d;
 }
 
-void tst_Fragments::lowerTwins()
+void TestFragments::lowerTwins()
 {
     QFETCH(int, digit);
     QWidget owner;
@@ -366,7 +367,7 @@ void tst_Fragments::lowerTwins()
     QCOMPARE(vertices, int(captions.size()));
 }
 
-void tst_Fragments::fonts()
+void TestFragments::fonts()
 {
     Shown six(Fragment(6, false));
     Shown sixLower(Fragment(6, true));
@@ -411,7 +412,7 @@ void tst_Fragments::fonts()
     check(block(sixLower, "PaintKvadrat4"), 11, Colors::clWindowText);
 }
 
-void tst_Fragments::captionColours()
+void TestFragments::captionColours()
 {
     // What the student sees: "Нет" of fragment 0 in blue at the top right of
     // its line, the vertex captions in the window-text colour.
@@ -426,7 +427,7 @@ void tst_Fragments::captionColours()
     QCOMPARE(CountPixels(image, inside, IsBlue), 0);
 }
 
-void tst_Fragments::ownBackground()
+void TestFragments::ownBackground()
 {
     // A grey parent does not show through: the frame paints its own white.
     QWidget parent;
@@ -451,7 +452,7 @@ void tst_Fragments::ownBackground()
     }
 }
 
-void tst_Fragments::answerKey_data()
+void TestFragments::answerKey_data()
 {
     QTest::addColumn<int>("digit");
     QTest::addColumn<bool>("lower");
@@ -461,7 +462,7 @@ void tst_Fragments::answerKey_data()
     }
 }
 
-void tst_Fragments::answerKey()
+void TestFragments::answerKey()
 {
     // Raises every line's click event in turn and reads off which lines tick
     // and which counter each tick moves.
@@ -492,13 +493,13 @@ void tst_Fragments::answerKey()
     QCOMPARE(clickable, std::size_t(digit == 2 || digit == 3 || digit == 7 || digit == 9 ? 10 : 9));
 }
 
-void tst_Fragments::answerLineCount()
+void TestFragments::answerLineCount()
 {
     for (int d = 0; d < 10; ++d)
         QCOMPARE(AnswerLineCount(d), int(AnswerKey(d).answers.size()));
 }
 
-void tst_Fragments::lockedClickChangesNothing()
+void TestFragments::lockedClickChangesNothing()
 {
     MarkingLocked = 1;
     Shown zero(Fragment(0, false));
@@ -519,7 +520,7 @@ void tst_Fragments::lockedClickChangesNothing()
     QCOMPARE(static_cast<TE*>(end.frame)->PaintLink1->Check(), false);
 }
 
-void tst_Fragments::repeatedClicks()
+void TestFragments::repeatedClicks()
 {
     MarkingLocked = 0;
     Shown one(Fragment(1, false));
@@ -559,7 +560,7 @@ void tst_Fragments::repeatedClicks()
     QCOMPARE(CountPixels(image, loopBack->geometry(), isRed), 0);
 }
 
-void tst_Fragments::mooreModeCountsWithoutTick()
+void TestFragments::mooreModeCountsWithoutTick()
 {
     MarkingLocked = 0;
     MooreMode = true;
@@ -576,7 +577,7 @@ void tst_Fragments::mooreModeCountsWithoutTick()
     QCOMPARE(TGSA__3L::RightMarks, 0);
 }
 
-void tst_Fragments::clickAtOverlapGoesToLaterLine()
+void TestFragments::clickAtOverlapGoesToLaterLine()
 {
     MarkingLocked = 0;
     Shown zero(Fragment(0, false));
@@ -590,9 +591,9 @@ void tst_Fragments::clickAtOverlapGoesToLaterLine()
     QCOMPARE(TGSA__0::WrongMarks, 0);
 }
 
-void tst_Fragments::clickingAnswerLines_data() { answerKey_data(); }
+void TestFragments::clickingAnswerLines_data() { answerKey_data(); }
 
-void tst_Fragments::clickingAnswerLines()
+void TestFragments::clickingAnswerLines()
 {
     QFETCH(int, digit);
     QFETCH(bool, lower);
@@ -618,17 +619,39 @@ void tst_Fragments::clickingAnswerLines()
     QCOMPARE(WrongMarksOf(digit, !lower), 0);
 }
 
-void tst_Fragments::nonClickableLinesIgnoreClicks()
+void TestFragments::nonClickableLinesIgnoreClicks()
 {
-    // "Да" and "Нет" branch lines have no handler: a click on them ticks
-    // nothing, wherever they lie on top.
+    // "Да" and "Нет" branch lines have no handler: a click on their stroke,
+    // where it lies farthest from every clickable stroke, ticks nothing. (A
+    // stub that lies within 5 px of a clickable stroke everywhere gives its
+    // clicks to that line.)
     MarkingLocked = 0;
     Shown zero(Fragment(0, false));
+    std::vector<QPoint> clickable;
+    for (const ControlLayout& row : FragmentLayout(0, false).controls) {
+        if (row.isClickable()) {
+            const std::vector<QPoint> stroke = PaintedPixels(zero.frame->Link(row.lineNumber()));
+            clickable.insert(clickable.end(), stroke.begin(), stroke.end());
+        }
+    }
+    int clicked = 0;
     for (int n : { 6, 7, 9, 10, 13, 15, 16 }) {
         TPaintLink* line = zero.frame->Link(n);
-        if (const std::optional<QPoint> p = UncoveredPoint(line))
-            zero.click(line->mapToParent(*p));
+        QPoint farthest;
+        int distance = -1;
+        for (QPoint p : PaintedPixels(line)) {
+            const int d = DistanceSquaredTo(clickable, p);
+            if (d > distance) {
+                farthest = p;
+                distance = d;
+            }
+        }
+        if (distance > 25) {
+            zero.click(farthest);
+            ++clicked;
+        }
     }
+    QCOMPARE(clicked, 6);
     for (TPaintLink* line : Lines(zero.frame))
         QCOMPARE(line->Tag(), 0);
     QCOMPARE(TGSA__0::RightMarks + TGSA__0::WrongMarks, 0);
@@ -637,7 +660,7 @@ void tst_Fragments::nonClickableLinesIgnoreClicks()
     QCOMPARE(TGSA__0::RightMarks + TGSA__0::WrongMarks, 0);
 }
 
-void tst_Fragments::countersBelongToOneClass()
+void TestFragments::countersBelongToOneClass()
 {
     for (int d = 0; d < 10; ++d) {
         QCOMPARE(&RightMarksOf(d, false) == &RightMarksOf(d, true), false);
@@ -664,7 +687,7 @@ void tst_Fragments::countersBelongToOneClass()
     QCOMPARE(EndLinkMarks, 0);
 }
 
-void tst_Fragments::linkTableFollowsTheClickedFrame()
+void TestFragments::linkTableFollowsTheClickedFrame()
 {
     // Marking open while frames of one class come and go: every click ticks
     // the line that was clicked, in the frame that was clicked.
@@ -692,7 +715,7 @@ void tst_Fragments::linkTableFollowsTheClickedFrame()
     QCOMPARE(TGSA__2::RightMarks, 2);
 }
 
-void tst_Fragments::endFrameToggle()
+void TestFragments::endFrameToggle()
 {
     MarkingLocked = 0;
     Shown end([](QWidget* o) { return new TE(o); });
@@ -711,5 +734,5 @@ void tst_Fragments::endFrameToggle()
     QCOMPARE(line->Tag(), 7);
 }
 
-QTEST_MAIN(tst_Fragments)
+QTEST_MAIN(TestFragments)
 #include "tst_fragments.moc"

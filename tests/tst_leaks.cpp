@@ -197,7 +197,7 @@ QString RunProgram(bool mealy, int assemblies)
 
 } // namespace
 
-class tst_Leaks : public QObject {
+class TestLeaks : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -245,5 +245,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Leaks)
+QTEST_MAIN(TestLeaks)
 #include "tst_leaks.moc"

@@ -13,6 +13,7 @@
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"
+#include "fragments/StateLabelCells.h"
 #include "support/AnswerKey.h"
 #include "support/Pixels.h"
 #include "support/Selector.h"
@@ -90,7 +91,7 @@ bool isWrong(const std::optional<Message>& m)
 
 } // namespace
 
-class tst_Marking : public QObject {
+class TestMarking : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -338,5 +339,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Marking)
+QTEST_MAIN(TestMarking)
 #include "tst_marking.moc"

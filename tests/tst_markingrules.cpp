@@ -95,7 +95,7 @@ bool Beside(const QRect& label, const QRect& vertex)
 
 } // namespace
 
-class tst_MarkingRules : public QObject {
+class TestMarkingRules : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -107,7 +107,7 @@ private Q_SLOTS:
     void mooreStatesMatchTheLabels();
 };
 
-void tst_MarkingRules::mealyKeyFollowsTheRules_data()
+void TestMarkingRules::mealyKeyFollowsTheRules_data()
 {
     QTest::addColumn<int>("digit");
     QTest::addColumn<bool>("lower");
@@ -117,7 +117,7 @@ void tst_MarkingRules::mealyKeyFollowsTheRules_data()
     }
 }
 
-void tst_MarkingRules::mealyKeyFollowsTheRules()
+void TestMarkingRules::mealyKeyFollowsTheRules()
 {
     QFETCH(int, digit);
     QFETCH(bool, lower);
@@ -151,7 +151,7 @@ void tst_MarkingRules::mealyKeyFollowsTheRules()
     QCOMPARE(AnswerLineCount(digit), int(key.size()));
 }
 
-void tst_MarkingRules::endLineFollowsTheRules()
+void TestMarkingRules::endLineFollowsTheRules()
 {
     // The end frame's line is the input of "Yk": the check requires it ticked.
     QStringList problems;
@@ -161,14 +161,14 @@ void tst_MarkingRules::endLineFollowsTheRules()
     QCOMPARE(marks.begin()->first, 1);
 }
 
-void tst_MarkingRules::mooreStatesMatchTheLabels_data()
+void TestMarkingRules::mooreStatesMatchTheLabels_data()
 {
     QTest::addColumn<int>("digit");
     for (int d = 0; d < kFragmentCount; ++d)
         QTest::newRow(qPrintable(QStringLiteral("fragment %1").arg(d))) << d;
 }
 
-void tst_MarkingRules::mooreStatesMatchTheLabels()
+void TestMarkingRules::mooreStatesMatchTheLabels()
 {
     QFETCH(int, digit);
     // Both twins share the layout and the label row; the states are the
@@ -238,5 +238,5 @@ void tst_MarkingRules::mooreStatesMatchTheLabels()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
 }
 
-QTEST_MAIN(tst_MarkingRules)
+QTEST_MAIN(TestMarkingRules)
 #include "tst_markingrules.moc"

@@ -266,7 +266,7 @@ QList<Crafted> CraftedFiles()
 
 } // namespace
 
-class tst_PreviewBitmaps : public QObject {
+class TestPreviewBitmaps : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -281,7 +281,7 @@ private:
     void writeTable(const QString& folder);
 };
 
-void tst_PreviewBitmaps::sameAsQtReader_data()
+void TestPreviewBitmaps::sameAsQtReader_data()
 {
     QTest::addColumn<QByteArray>("file");
     // Every pixel a different colour, so a swapped channel, a flipped row or
@@ -331,7 +331,7 @@ void tst_PreviewBitmaps::sameAsQtReader_data()
 
 // The picture the loader makes is the one Qt's reader makes of the same
 // bytes: format, size, resolution and every pixel.
-void tst_PreviewBitmaps::sameAsQtReader()
+void TestPreviewBitmaps::sameAsQtReader()
 {
     QFETCH(QByteArray, file);
     QString reason;
@@ -350,7 +350,7 @@ void tst_PreviewBitmaps::sameAsQtReader()
     QVERIFY(decoded == expected);
 }
 
-void tst_PreviewBitmaps::craftedHeader_data()
+void TestPreviewBitmaps::craftedHeader_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("reason"); // empty: shown as drawn
@@ -360,7 +360,7 @@ void tst_PreviewBitmaps::craftedHeader_data()
 
 // Through the file: a refusal gives one message that names the file and
 // the reason; a picture that is shown is the picture as drawn.
-void tst_PreviewBitmaps::craftedHeader()
+void TestPreviewBitmaps::craftedHeader()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, reason);
@@ -396,7 +396,7 @@ void tst_PreviewBitmaps::craftedHeader()
 }
 
 // Every input the fuzz target ever found failing is refused with a reason.
-void tst_PreviewBitmaps::regressionFiles()
+void TestPreviewBitmaps::regressionFiles()
 {
     const QDir folder(QStringLiteral(GSA_REGRESSION_DIR));
     const QStringList names = folder.entryList(QDir::Files, QDir::Name);
@@ -415,7 +415,7 @@ void tst_PreviewBitmaps::regressionFiles()
 // Each row of the table and each regression file, decoded in two processes
 // whose heaps are filled with different bytes: the same refusal or the same
 // picture.
-void tst_PreviewBitmaps::sameWhateverTheHeapHeld()
+void TestPreviewBitmaps::sameWhateverTheHeapHeld()
 {
     QTemporaryDir table;
     QVERIFY(table.isValid());
@@ -433,7 +433,7 @@ void tst_PreviewBitmaps::sameWhateverTheHeapHeld()
     QCOMPARE(second.split(QLatin1Char('\n'), Qt::SkipEmptyParts), lines);
 }
 
-void tst_PreviewBitmaps::writeTable(const QString& folder)
+void TestPreviewBitmaps::writeTable(const QString& folder)
 {
     int n = 0;
     for (const Crafted& c : CraftedFiles()) {
@@ -444,5 +444,5 @@ void tst_PreviewBitmaps::writeTable(const QString& folder)
     }
 }
 
-QTEST_GUILESS_MAIN(tst_PreviewBitmaps)
+QTEST_GUILESS_MAIN(TestPreviewBitmaps)
 #include "tst_previewbitmaps.moc"

@@ -122,7 +122,7 @@ private:
 
 } // namespace
 
-class tst_PreviewFiles : public QObject {
+class TestPreviewFiles : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -133,7 +133,7 @@ private Q_SLOTS:
     void contentFollowsPicture();
 };
 
-void tst_PreviewFiles::badPreview_data()
+void TestPreviewFiles::badPreview_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("reason"); // part of the error box's text
@@ -180,7 +180,7 @@ void tst_PreviewFiles::badPreview_data()
 // Stepping onto a bad trigger5.bmp, with the single and with the double
 // arrow: the error box names the file, the lower preview keeps the picture
 // of 4, the rest of the handler runs, and stepping on works.
-void tst_PreviewFiles::badPreview()
+void TestPreviewFiles::badPreview()
 {
     QFETCH(QString, fault);
     QFETCH(QString, reason);
@@ -312,7 +312,7 @@ void tst_PreviewFiles::badPreview()
     QVERIFY(form->isVisible());
 }
 
-void tst_PreviewFiles::goodPreview_data()
+void TestPreviewFiles::goodPreview_data()
 {
     QTest::addColumn<QImage>("picture");
     QTest::addColumn<QColor>("color");
@@ -336,7 +336,7 @@ void tst_PreviewFiles::goodPreview_data()
 }
 
 // A bitmap of any size and depth under the name is shown at its own size.
-void tst_PreviewFiles::goodPreview()
+void TestPreviewFiles::goodPreview()
 {
     QFETCH(QImage, picture);
     QFETCH(QColor, color);
@@ -357,7 +357,7 @@ void tst_PreviewFiles::goodPreview()
 
 // A picture larger than the 230 x 250 one laid out makes the content, and so
 // the scroll range, larger; the student can scroll to its far corner.
-void tst_PreviewFiles::contentFollowsPicture()
+void TestPreviewFiles::contentFollowsPicture()
 {
     WindowFixture f;
     TForm1* form = f.form.get();
@@ -388,5 +388,5 @@ void tst_PreviewFiles::contentFollowsPicture()
     QCOMPARE(view.pixelColor(view.width() - 1, view.height() - 1), PreviewColor(1));
 }
 
-QTEST_MAIN(tst_PreviewFiles)
+QTEST_MAIN(TestPreviewFiles)
 #include "tst_previewfiles.moc"

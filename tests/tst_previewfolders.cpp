@@ -34,7 +34,7 @@ struct Prefix {
 
 } // namespace
 
-class tst_PreviewFolders : public QObject {
+class TestPreviewFolders : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -45,7 +45,7 @@ private Q_SLOTS:
     void missingEverywhereNamesFileAndFolders();
 };
 
-void tst_PreviewFolders::foldersInOrder()
+void TestPreviewFolders::foldersInOrder()
 {
     Prefix prefix;
     // The data folder is found from the program's folder, whatever the
@@ -64,7 +64,7 @@ void tst_PreviewFolders::foldersInOrder()
             QDir(prefix.bin()).filePath(QStringLiteral("previews")) }));
 }
 
-void tst_PreviewFolders::buildTreeProgramFindsTheBuildsPictures()
+void TestPreviewFolders::buildTreeProgramFindsTheBuildsPictures()
 {
     Prefix prefix;
     const QString buildBin = QStringLiteral(GSA_BUILD_PROGRAM_DIR);
@@ -76,7 +76,7 @@ void tst_PreviewFolders::buildTreeProgramFindsTheBuildsPictures()
     QVERIFY(!LocatePreview(QStringLiteral("trigger0.bmp"), folders).isEmpty());
 }
 
-void tst_PreviewFolders::locate_data()
+void TestPreviewFolders::locate_data()
 {
     QTest::addColumn<QString>("inWork"); // "", "file", "folder", "dangling link"
     QTest::addColumn<bool>("inData");
@@ -92,7 +92,7 @@ void tst_PreviewFolders::locate_data()
     QTest::newRow("a link to nothing in the working folder") << "dangling link" << true << "name";
 }
 
-void tst_PreviewFolders::locate()
+void TestPreviewFolders::locate()
 {
     QFETCH(QString, inWork);
     QFETCH(bool, inData);
@@ -118,7 +118,7 @@ void tst_PreviewFolders::locate()
 // Started where no folder holds the pictures: one Russian box for each
 // preview at start-up, naming the file and every folder looked in, and the
 // window still starts in its proper state.
-void tst_PreviewFolders::missingEverywhereNamesFileAndFolders()
+void TestPreviewFolders::missingEverywhereNamesFileAndFolders()
 {
     WindowFixture f(false);
     for (int digit = 0; digit < 10; ++digit)
@@ -140,5 +140,5 @@ void tst_PreviewFolders::missingEverywhereNamesFileAndFolders()
     QVERIFY(f.form->SpeedButton9->isHidden());
 }
 
-QTEST_MAIN(tst_PreviewFolders)
+QTEST_MAIN(TestPreviewFolders)
 #include "tst_previewfolders.moc"

@@ -71,7 +71,7 @@ QImage Shown(TImage* box)
 
 } // namespace
 
-class tst_PreviewScale : public QObject {
+class TestPreviewScale : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -81,11 +81,11 @@ private Q_SLOTS:
     void withoutDoublePictureTheSingleOne();
 };
 
-void tst_PreviewScale::initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
+void TestPreviewScale::initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
 
 // At start and after stepping both digits: each box keeps its logical size
 // and shows the @2x file's pixels exactly.
-void tst_PreviewScale::doublePictureShownPixelForPixel()
+void TestPreviewScale::doublePictureShownPixelForPixel()
 {
     WindowFixture f(false);
     for (const int digit : { 0, 1, 9 })
@@ -105,7 +105,7 @@ void tst_PreviewScale::doublePictureShownPixelForPixel()
     QVERIFY(f.messages.isEmpty());
 }
 
-void tst_PreviewScale::withoutDoublePictureTheSingleOne_data()
+void TestPreviewScale::withoutDoublePictureTheSingleOne_data()
 {
     QTest::addColumn<QByteArray>("doubleFile"); // empty: none
     QTest::addColumn<QString>("reported"); // part of each box's text, or empty for none
@@ -121,7 +121,7 @@ void tst_PreviewScale::withoutDoublePictureTheSingleOne_data()
 
 // The 1x picture is shown at its size, whatever the @2x file beside it; a
 // refused one is reported in each box's message.
-void tst_PreviewScale::withoutDoublePictureTheSingleOne()
+void TestPreviewScale::withoutDoublePictureTheSingleOne()
 {
     QFETCH(QByteArray, doubleFile);
     QFETCH(QString, reported);
@@ -147,5 +147,5 @@ void tst_PreviewScale::withoutDoublePictureTheSingleOne()
     }
 }
 
-QTEST_MAIN(tst_PreviewScale)
+QTEST_MAIN(TestPreviewScale)
 #include "tst_previewscale.moc"

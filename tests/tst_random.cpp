@@ -677,7 +677,7 @@ private:
 
 } // namespace
 
-class tst_Random : public QObject {
+class TestRandom : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -723,7 +723,7 @@ int main(int argc, char** argv)
     SetFunctionTimeoutFromSteps();
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    tst_Random test;
+    TestRandom test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }

@@ -37,7 +37,7 @@ std::optional<QPoint> NearestByScan(const QWidget* control, QPointF near)
 
 } // namespace
 
-class tst_Support : public QObject {
+class TestSupport : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -46,7 +46,7 @@ private Q_SLOTS:
     void coveredEverywhereAndClipped();
 };
 
-void tst_Support::uncoveredPointOfEveryLine_data()
+void TestSupport::uncoveredPointOfEveryLine_data()
 {
     QTest::addColumn<int>("digit");
     QTest::addColumn<bool>("lower");
@@ -57,7 +57,7 @@ void tst_Support::uncoveredPointOfEveryLine_data()
 }
 
 // Every line of a real frame, aimed at its centre and at its corners.
-void tst_Support::uncoveredPointOfEveryLine()
+void TestSupport::uncoveredPointOfEveryLine()
 {
     QFETCH(int, digit);
     QFETCH(bool, lower);
@@ -78,7 +78,7 @@ void tst_Support::uncoveredPointOfEveryLine()
         QVERIFY(UncoveredPoint(frame->Link(n)));
 }
 
-void tst_Support::coveredEverywhereAndClipped()
+void TestSupport::coveredEverywhereAndClipped()
 {
     QWidget parent;
     parent.resize(100, 50);
@@ -105,5 +105,5 @@ void tst_Support::coveredEverywhereAndClipped()
     QCOMPARE(UncoveredPoint(over, { 0, 0 }, [](QPoint) { return false; }), std::nullopt);
 }
 
-QTEST_MAIN(tst_Support)
+QTEST_MAIN(TestSupport)
 #include "tst_support.moc"

@@ -20,13 +20,6 @@
 #include "window/MyLabel.h"
 #include "window/Unit1.h"
 
-int UpperRightMarks[10];
-int UpperWrongMarks[10];
-int LowerRightMarks[10];
-int LowerWrongMarks[10];
-int ExpectedUpperMarks;
-int ExpectedLowerMarks;
-
 namespace {
 
 const QString kRight = QStringLiteral("Разметка ГСА произведена верно");
@@ -50,23 +43,13 @@ bool MooreMarkingRight()
 
 bool MealyMarkingRight()
 {
-    for (int d = 0; d < 10; ++d)
-        UpperRightMarks[d] = RightMarksOf(d, false);
-    for (int d = 0; d < 10; ++d)
-        UpperWrongMarks[d] = WrongMarksOf(d, false);
-    for (int d = 0; d < 10; ++d)
-        LowerRightMarks[d] = RightMarksOf(d, true);
-    for (int d = 0; d < 10; ++d)
-        LowerWrongMarks[d] = WrongMarksOf(d, true);
-
-    // Three for fragments 1, 2 and 6, two for every other: as many as the key
-    // has answer lines.
-    ExpectedUpperMarks = AnswerLineCount(UpperIndex);
-    ExpectedLowerMarks = AnswerLineCount(LowerIndex);
-
-    return UpperRightMarks[UpperIndex] == ExpectedUpperMarks && UpperWrongMarks[UpperIndex] == 0
-        && EndLinkMarks == 1 && LowerRightMarks[LowerIndex] == ExpectedLowerMarks
-        && LowerWrongMarks[LowerIndex] == 0;
+    // Only the two fragments on display count; the other classes' counters
+    // belong to frames no longer shown. Three answer lines for fragments 1,
+    // 2 and 6, two for every other: as many as the key has.
+    return RightMarksOf(UpperIndex, false) == AnswerLineCount(UpperIndex)
+        && WrongMarksOf(UpperIndex, false) == 0 && EndLinkMarks == 1
+        && RightMarksOf(LowerIndex, true) == AnswerLineCount(LowerIndex)
+        && WrongMarksOf(LowerIndex, true) == 0;
 }
 
 } // namespace

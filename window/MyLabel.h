@@ -38,11 +38,6 @@ private:
     ClickOnRelease m_click;
 };
 
-// Positions of the labels in their frames, by fragment digit (row) and
-// column 1..6; index 0 of a row is unused.
-extern const int StateLabelTop[10][7];
-extern const int StateLabelLeft[10][7];
-
 // The ten labels of the Moore exercise, indices 1..10; empty otherwise.
 extern QPointer<TMyLabel> StateLabels[11];
 

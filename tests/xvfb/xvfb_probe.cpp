@@ -34,6 +34,7 @@
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"
+#include "fragments/StateLabelCells.h"
 #include "support/AnswerKey.h"
 #include "support/Pixels.h"
 #include "support/Uncovered.h"

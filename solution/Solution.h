@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "solution/Conditions.h"
+
 // The solution of one variant for both automata, as the answer sheets and
 // the JSON print it. State names are those the sheet prints.
 
@@ -13,22 +15,6 @@ enum class SchemePart { Start, Upper, Lower, End };
 
 // "upper", "lower", "end" (and "start").
 QString PartName(SchemePart part);
-
-// One literal of an input condition: X<variable> for "Да", its negation for
-// "Нет".
-struct Literal {
-    int variable = 0;
-    bool yes = true;
-    friend bool operator==(const Literal&, const Literal&) = default;
-};
-
-// A conjunction of literals sorted by variable; empty means unconditional.
-using Condition = std::vector<Literal>;
-
-// «X1·¬X2», or «1» when unconditional.
-QString SheetText(const Condition& condition);
-// "X1&!X2", or "1" when unconditional.
-QString JsonText(const Condition& condition);
 
 // A Mealy mark: a ticked line and the state it stands for.
 struct MealyMark {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "answers/Solution.h"
+#include "solution/Solution.h"
 
 // The stacked scheme of one variant (start, upper, lower, end) as a graph of
 // its vertices, joined across the frames, with the lines that lead into each

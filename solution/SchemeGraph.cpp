@@ -1,6 +1,6 @@
 // The scheme graph of a variant, from the flow graph of its four frames and
 // the bounds of their vertices in the catalogue.
-#include "answers/SchemeGraph.h"
+#include "solution/SchemeGraph.h"
 
 #include <cstring>
 

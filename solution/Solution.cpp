@@ -1,13 +1,13 @@
-#include "answers/Solution.h"
+#include "solution/Solution.h"
 
 #include <algorithm>
 #include <functional>
 #include <set>
 #include <tuple>
 
-#include "answers/SchemeGraph.h"
 #include "fragments/Catalogue.h"
-#include "window/MyLabel.h"
+#include "fragments/StateLabelCells.h"
+#include "solution/SchemeGraph.h"
 
 namespace {
 
@@ -137,18 +137,6 @@ int VertexBesideCell(const SchemeGraph& graph, SchemePart part, int top, int lef
     return best;
 }
 
-QString ConditionText(
-    const Condition& condition, const QString& conjunction, const QString& negation)
-{
-    if (condition.empty())
-        return QStringLiteral("1");
-    QStringList literals;
-    for (const Literal& literal : condition)
-        literals << (literal.yes ? QString() : negation)
-                + QStringLiteral("X%1").arg(literal.variable);
-    return literals.join(conjunction);
-}
-
 } // namespace
 
 QString PartName(SchemePart part)
@@ -164,16 +152,6 @@ QString PartName(SchemePart part)
         return QStringLiteral("end");
     }
     return {};
-}
-
-QString SheetText(const Condition& condition)
-{
-    return ConditionText(condition, QStringLiteral("·"), QStringLiteral("¬"));
-}
-
-QString JsonText(const Condition& condition)
-{
-    return ConditionText(condition, QStringLiteral("&"), QStringLiteral("!"));
 }
 
 QString VariantSolution::variantText() const
