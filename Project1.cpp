@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     // Read while the application connects to its display server.
     TFontConfigurationPreload fontConfiguration;
     // Without a display: one line on stderr and status 1.
-    TDisplayCheck displayCheck;
+    DisplayCheck displayCheck;
     TApplication app(argc, argv);
     displayCheck.connected();
     // The window's class and its desktop entry, so a task bar shows the

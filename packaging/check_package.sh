@@ -121,6 +121,9 @@ echo "== cmake --install into a scratch prefix"
 "$cmake" --install "$build" --prefix "$scratch/prefix" >"$scratch/install.log" 2>&1 \
     || { cat "$scratch/install.log"; exit 1; }
 check_tree "" "$scratch/prefix"
+# The installed programs hold no path of the source or the build folder.
+grep -rl -e "$source_dir" -e "$build" "$scratch/prefix" >/dev/null 2>&1 \
+    && fail "installed files hold the source or build folder's path: $(grep -rl -e "$source_dir" -e "$build" "$scratch/prefix" | tr '\n' ' ')"
 
 for tool in dpkg-buildpackage dh lintian; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -139,7 +142,8 @@ copy_source() {
             | xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done; :' sh \
             | xargs -0 cp -P --parents -t "$1")
     else
-        (cd "$source_dir" && tar -cf - --exclude='./build*' .) | (cd "$1" && tar -xf -)
+        (cd "$source_dir" && tar -cf - --exclude='./build*' --exclude='./obj-*' \
+            --exclude='./debian/.debhelper' --exclude='./debian/tmp' .) | (cd "$1" && tar -xf -)
     fi
 }
 

@@ -70,10 +70,10 @@ bool NoPlatformStarted(const QString& text)
 
 void Watch(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    QStringList texts;
-    for (const HeldMessage& m : *held)
-        texts << m.text;
     if (type == QtFatalMsg && NoPlatformStarted(text)) {
+        QStringList texts;
+        for (const HeldMessage& m : *held)
+            texts << m.text;
         const QString line
             = NoDisplayLine(texts, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
         if (!line.isEmpty()) {
@@ -94,16 +94,16 @@ void Watch(QtMsgType type, const QMessageLogContext& context, const QString& tex
 
 } // namespace
 
-TDisplayCheck::TDisplayCheck()
+DisplayCheck::DisplayCheck()
 {
     held = new QList<HeldMessage>;
     watching = true;
     previousHandler = qInstallMessageHandler(Watch);
 }
 
-TDisplayCheck::~TDisplayCheck() { connected(); }
+DisplayCheck::~DisplayCheck() { connected(); }
 
-void TDisplayCheck::connected()
+void DisplayCheck::connected()
 {
     if (!watching)
         return;

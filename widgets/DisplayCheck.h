@@ -7,14 +7,14 @@
 // display tried and says that the program needs a graphical session, and
 // the program exits with status 1. Any other failure keeps the toolkit's
 // own messages and its abort.
-class TDisplayCheck {
+class DisplayCheck {
 public:
     // Starts watching: made before the application.
-    TDisplayCheck();
+    DisplayCheck();
     // Stops watching (see connected()).
-    ~TDisplayCheck();
-    TDisplayCheck(const TDisplayCheck&) = delete;
-    TDisplayCheck& operator=(const TDisplayCheck&) = delete;
+    ~DisplayCheck();
+    DisplayCheck(const DisplayCheck&) = delete;
+    DisplayCheck& operator=(const DisplayCheck&) = delete;
 
     // The application is connected: the messages held meanwhile go out as
     // they came, and the toolkit's own handling is back.
