@@ -53,8 +53,11 @@ QString NoDisplayLine(
             : QStringLiteral("a display: %1 is not set").arg(QLatin1String(variable));
     };
     QStringList tried;
+    // Unset, the Wayland client library tries "wayland-0".
     if (triedWayland)
-        tried << named("WAYLAND_DISPLAY", waylandDisplay);
+        tried << (waylandDisplay && *waylandDisplay
+                ? named("WAYLAND_DISPLAY", waylandDisplay)
+                : QStringLiteral("the display \"wayland-0\" (WAYLAND_DISPLAY is not set)"));
     if (triedX11)
         tried << named("DISPLAY", x11Display);
     return QStringLiteral("gsa-marking: cannot connect to %1; the program needs a graphical "
