@@ -51,6 +51,9 @@ expect "a display nothing answers at" 1 \
 # shellcheck disable=SC2086
 run "$scratch" $headless DISPLAY=
 expect "an empty display" 1 "DISPLAY is not set; $session"
+run "$scratch" -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE QT_QPA_PLATFORM=xcb DISPLAY=":$number"
+expect "the X11 platform asked for by name" 1 \
+    "cannot connect to the display \":$number\" (DISPLAY); $session"
 
 # No fonts at all: a font configuration that names no font folder.
 cat >"$scratch/fonts.conf" <<EOF
