@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "widgets/AppIcon.h"
+#include "widgets/DisplayCheck.h"
 #include "widgets/FirstPaintQuit.h"
 #include "widgets/FontConfigurationPreload.h"
 #include "widgets/Fonts.h"
@@ -100,8 +101,11 @@ int main(int argc, char** argv)
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // Read while the application connects to its display server.
     TFontConfigurationPreload fontConfiguration;
-    // The toolkit takes its own options first, the program the rest.
+    // Without a display: one line on stderr and status 1. The toolkit takes
+    // its own options first, the program the rest.
+    DisplayCheck displayCheck;
     TApplication app(argc, argv);
+    displayCheck.connected();
     const CommandLine line = ParseCommandLine(QCoreApplication::arguments().mid(1));
     if (!line.error.isEmpty()) {
         std::fprintf(stderr, "gsa-marking: %s\n", line.error.toLocal8Bit().constData());
@@ -117,6 +121,7 @@ int main(int argc, char** argv)
     // Closing the window (EXIT, Escape, the close button, the last failed
     // check) ends the event loop; destroying it destroys all it owns.
     fontConfiguration.wait();
+    ReportMissingFaces();
     auto form = std::make_unique<TForm1>(nullptr, line.mode);
     // For measuring start-up as a whole process (the benchmark sets it):
     // the program ends once the window's first paint is done.

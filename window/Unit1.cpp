@@ -41,10 +41,12 @@ namespace {
 // scroll range.
 constexpr QPoint kFirstViewOffset { 35, 12 };
 
-// Loads a preview picture from the first folder that holds it. On failure
+// Loads a preview picture from the first folder that holds it, for a screen
+// of the given device scale (the @2x file beside it above 1). On failure
 // returns a null image and the message of the error box: the loader's, or,
-// when no folder holds the file, one that names the folders looked in.
-QImage FindAndLoadPreview(const QString& fileName, QString* error)
+// when no folder holds the file, one that names the folders looked in. A
+// refused @2x file gives its message with the 1x picture.
+QImage FindAndLoadPreview(const QString& fileName, qreal scale, QString* error)
 {
     const QStringList folders = PreviewFolders();
     const QString path = LocatePreview(fileName, folders);
@@ -52,7 +54,7 @@ QImage FindAndLoadPreview(const QString& fileName, QString* error)
         *error = PreviewNotFoundMessage(fileName, folders);
         return {};
     }
-    return LoadPreview(path, error);
+    return LoadPreviewForScale(path, scale, error);
 }
 
 int Wrapped(int digit)
@@ -220,16 +222,16 @@ void TForm1::changeEvent(QEvent* event)
 bool TForm1::LoadPicture(TImage* image, const QString& fileName)
 {
     QString error;
-    const QImage picture = FindAndLoadPreview(fileName, &error);
+    const QImage picture = FindAndLoadPreview(fileName, devicePixelRatio(), &error);
     return ShowPicture(image, picture, error);
 }
 
 bool TForm1::ShowPicture(TImage* image, const QImage& picture, const QString& error)
 {
-    if (picture.isNull()) {
+    if (!error.isEmpty())
         ShowMessage(MessageKind::Error, kApplicationTitle, error);
+    if (picture.isNull())
         return false;
-    }
     image->setPicture(picture);
     UpdateContentSize();
     return true;
@@ -242,7 +244,8 @@ void TForm1::FormCreate()
     // the same picture: it is decoded once, and a failure is still reported
     // for each box.
     QString error;
-    const QImage firstPreview = FindAndLoadPreview(PreviewFileName(QStringLiteral("0")), &error);
+    const QImage firstPreview
+        = FindAndLoadPreview(PreviewFileName(QStringLiteral("0")), devicePixelRatio(), &error);
     if (firstPreview.isNull()) {
         // The boxes keep their design picture, drawn only now that it shows.
         const QImage design = DesignPreviewPicture();

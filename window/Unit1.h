@@ -166,8 +166,8 @@ private:
     // Loads a preview picture into an image box. On failure reports the error
     // box naming the file, keeps the old picture and returns false.
     bool LoadPicture(TImage* image, const QString& fileName);
-    // Puts a loaded picture into an image box, or, when it is null, reports
-    // error as LoadPicture does and returns false.
+    // Reports error, when there is one, as LoadPicture does; then puts a
+    // loaded picture into an image box, or, when it is null, returns false.
     bool ShowPicture(TImage* image, const QImage& picture, const QString& error);
     // Fills the work area by the window's frame, and maximises the window,
     // whenever it is shown or brought back from minimised.
