@@ -84,10 +84,12 @@ void KeyboardMarking::StartMarking()
         m_form->SpeedButton9->setFocus(Qt::OtherFocusReason);
 }
 
-void KeyboardMarking::JoinAfterCheck(QWidget* control)
+void KeyboardMarking::JoinAfterCheck(const std::vector<QWidget*>& controls)
 {
-    if (control)
-        Chain({ m_form->SpeedButton9, control, m_form->BitBtn1 });
+    std::vector<QWidget*> order { m_form->SpeedButton9 };
+    order.insert(order.end(), controls.begin(), controls.end());
+    order.push_back(m_form->BitBtn1);
+    Chain(order);
 }
 
 void KeyboardMarking::WatchMouse()

@@ -35,9 +35,9 @@ public:
     // The scheme's controls join the order between "Go" and "OK", and the
     // first of them takes the focus.
     void StartMarking();
-    // A control that takes the place of "OK" (practice mode's «Новый
-    // вариант»): it follows "OK" in the order, before EXIT.
-    void JoinAfterCheck(QWidget* control);
+    // Controls that take the place of "OK" (practice mode's end buttons):
+    // they follow "OK" in the order given, before EXIT.
+    void JoinAfterCheck(const std::vector<QWidget*>& controls);
     // Follows the mouse presses of the window's platform window, once it
     // has one.
     void WatchMouse();

@@ -306,7 +306,7 @@ void PracticeMode::EndExercise(bool right)
     ShowEndButtons();
     // In the focus order where "OK" was: disabled, "OK" passes the focus on
     // along the order to the new button, not to EXIT.
-    m_form->Keyboard()->JoinAfterCheck(m_newVariant);
+    m_form->Keyboard()->JoinAfterCheck({ m_newVariant });
     m_form->SpeedButton9->setEnabled(false);
 }
 
