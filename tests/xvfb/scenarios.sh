@@ -8,6 +8,7 @@
 #   Moore: nine labels uncovered, the error box; the tenth, the information
 #     box;
 #   three failed checks end the program;
+#   Enter once more after a check's box, closed with Enter, ends nothing;
 #   practice mode: its title; an extra tick turns orange after the error
 #     box; three failures keep the window, with the missed lines green;
 #     «Новый вариант», then another variant marked right;
@@ -505,6 +506,28 @@ three_failures() {
     scenario_end
 }
 
+# enter_after_box: a failed check's box closed with Return, then Return
+# again on the window: the focus is back on "OK", so the program runs on
+# (with the focus on EXIT it would end).
+enter_after_box() {
+    scenario "Mealy $1$2: Return after the check's box keeps the program"
+    if open_variant "$1" "$2" MEALY; then
+        click $CHECK
+        if expect_box Error; then
+            xdotool windowfocus --sync "$GSA_WINDOW" key Return
+            sleep 1
+            if ! kill -0 "$GSA_PID" 2>/dev/null; then
+                fail "Return after the box ended the program"
+            else
+                leave Escape
+            fi
+        fi
+    else
+        fail "the exercise could not be opened"
+    fi
+    scenario_end
+}
+
 # practice_session UPPER LOWER UPPER2 LOWER2: practice mode on one variant
 # failed three times, then «Новый вариант» and the second variant right.
 practice_session() {
@@ -551,6 +574,7 @@ mealy_right 9 8
 mealy_wrong_line 1 6
 moore_labels 0 4
 three_failures 3 7
+enter_after_box 2 5
 practice_session 1 6 0 2
 window_identity
 # A screen that the scale factor divides, so that the window fills it in
