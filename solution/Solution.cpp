@@ -53,27 +53,31 @@ int Resolve(const SchemeGraph& graph, int v)
 }
 
 // Every path from vertex v through condition vertices only, to the operator
-// vertex or the end vertex it reaches: reached(target, condition).
+// vertex or the end vertex it reaches: reached(target, condition, whether
+// the path passed through a pass-through vertex).
 void ForEachPath(const SchemeGraph& graph, int v,
-    const std::function<void(int target, const Condition&)>& reached)
+    const std::function<void(int target, const Condition&, bool passed)>& reached)
 {
     std::set<int> onPath;
-    std::function<void(int, const Condition&)> walk = [&](int at, const Condition& condition) {
-        at = Resolve(graph, at);
-        if (at < 0 || onPath.count(at))
-            return; // a dead end or a loop of conditions: no transition
-        const SchemeVertex& vertex = graph.vertices[at];
-        if (vertex.kind != Kind::Condition) {
-            reached(at, condition);
-            return;
-        }
-        onPath.insert(at);
-        const int variable = Variable(vertex.caption);
-        walk(vertex.next, With(condition, { variable, true }));
-        walk(vertex.no, With(condition, { variable, false }));
-        onPath.erase(at);
-    };
-    walk(v, {});
+    std::function<void(int, const Condition&, bool)> walk
+        = [&](int at, const Condition& condition, bool passed) {
+              const int resolved = Resolve(graph, at);
+              passed = passed || resolved != at;
+              at = resolved;
+              if (at < 0 || onPath.count(at))
+                  return; // a dead end or a loop of conditions: no transition
+              const SchemeVertex& vertex = graph.vertices[at];
+              if (vertex.kind != Kind::Condition) {
+                  reached(at, condition, passed);
+                  return;
+              }
+              onPath.insert(at);
+              const int variable = Variable(vertex.caption);
+              walk(vertex.next, With(condition, { variable, true }), passed);
+              walk(vertex.no, With(condition, { variable, false }), passed);
+              onPath.erase(at);
+          };
+    walk(v, {}, false);
 }
 
 struct AnswerLine {
@@ -169,6 +173,7 @@ VariantSolution SolveVariant(int upper, int lower)
     // Mealy: a1 for the scheme's entry line (the topmost answer line of the
     // upper fragment) and for the end line, a2, a3 ... top-down for the rest.
     std::map<int, QString> inputState; // vertex -> the mark on its input
+    std::set<int> markPassedThrough; // vertices whose mark stands before a pass-through
     int nextState = 2;
     const std::vector<AnswerLine> lines = AnswerLines(upper, lower);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -176,18 +181,25 @@ VariantSolution SolveVariant(int upper, int lower)
         const QString state = a1 ? StateName(1) : StateName(nextState++);
         solution.marks.push_back({ lines[i].part, lines[i].line, state });
         const int vertex = graph.vertexEnteredBy(lines[i].part, lines[i].line);
-        if (vertex >= 0)
-            inputState[Resolve(graph, vertex)] = state;
+        if (vertex >= 0) {
+            const int resolved = Resolve(graph, vertex);
+            inputState[resolved] = state;
+            if (resolved != vertex)
+                markPassedThrough.insert(resolved);
+        }
     }
     for (const auto& [vertex, state] : inputState) {
         if (graph.vertices[vertex].kind == Kind::End)
             continue;
-        ForEachPath(graph, vertex, [&](int target, const Condition& condition) {
+        ForEachPath(graph, vertex, [&](int target, const Condition& condition, bool passed) {
             const SchemeVertex& reached = graph.vertices[target];
-            MealyTransition row { state, condition, {}, StateName(1) };
+            passed = passed || markPassedThrough.count(vertex) > 0;
+            MealyTransition row { state, condition, {}, StateName(1), passed };
             if (reached.kind == Kind::Operator) {
                 row.outputs << reached.caption;
-                const auto after = inputState.find(Resolve(graph, reached.next));
+                const int next = Resolve(graph, reached.next);
+                row.passesThrough = passed || next != reached.next;
+                const auto after = inputState.find(next);
                 row.to = after == inputState.end() ? QStringLiteral("?") : after->second;
             }
             solution.mealy.push_back(row);
@@ -217,11 +229,12 @@ VariantSolution SolveVariant(int upper, int lower)
     for (const auto& [vertex, state] : vertexState) {
         if (graph.vertices[vertex].kind == Kind::End)
             continue;
-        ForEachPath(graph, graph.vertices[vertex].next, [&](int target, const Condition& cond) {
-            const auto to = vertexState.find(target);
-            solution.moore.push_back(
-                { state, cond, to == vertexState.end() ? QStringLiteral("?") : to->second });
-        });
+        ForEachPath(graph, graph.vertices[vertex].next,
+            [&](int target, const Condition& cond, bool passed) {
+                const auto to = vertexState.find(target);
+                solution.moore.push_back({ state, cond,
+                    to == vertexState.end() ? QStringLiteral("?") : to->second, passed });
+            });
     }
     SortRows(solution.moore);
 

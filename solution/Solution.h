@@ -28,6 +28,7 @@ struct MealyTransition {
     Condition condition;
     QStringList outputs; // empty for a transition into the end vertex
     QString to;
+    bool passesThrough = false; // passes fragment 2's rectangle "X2"
 };
 
 struct MooreState {
@@ -39,6 +40,7 @@ struct MooreTransition {
     QString from;
     Condition condition;
     QString to;
+    bool passesThrough = false; // passes fragment 2's rectangle "X2"
 };
 
 struct VariantSolution {
