@@ -38,6 +38,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         return parsed;
     };
     bool variantGiven = false;
+    bool outputGiven = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         QString name = argument;
@@ -63,6 +64,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             if (!file || file->isEmpty())
                 return fail(QStringLiteral("option %1 needs a file name").arg(Printable(name)));
             options.output = *file;
+            outputGiven = true;
+        } else if (name == QLatin1String("--check")) {
+            const std::optional<QString> file = takeValue();
+            if (!file || file->isEmpty())
+                return fail(QStringLiteral("option --check needs a file name"));
+            options.check = *file;
         } else if (name == QLatin1String("--variant")) {
             const std::optional<QString> text = takeValue();
             const std::optional<int> number = text ? VariantNumber(*text) : std::nullopt;
@@ -80,6 +87,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     }
     if (options.help || options.version)
         return parsed;
+    if (options.check) {
+        if (outputGiven || variantGiven)
+            return fail(QStringLiteral("--check judges FILE.csv alone: give no -o or --variant"));
+        return parsed;
+    }
 
     const std::optional<OutputFormat> format = FormatOf(options.output);
     if (!format) {
@@ -110,6 +122,7 @@ QString UsageText()
 {
     return QStringLiteral(
         "Usage: gsa-answers [-o FILE] [--variant NN]\n"
+        "       gsa-answers --check FILE.csv\n"
         "Writes the answer sheets of the flowchart marking exercise: for each variant\n"
         "the Mealy marking, the Moore marking and the transition tables of both\n"
         "automata.\n"
@@ -122,10 +135,17 @@ QString UsageText()
         "                     .json  the solutions as data, all variants or only NN\n"
         "  --variant NN       only the variant NN (two digits, 00-99); required for\n"
         "                     .png and .svg\n"
+        "  --check FILE.csv   judge the transition tables in FILE.csv (UTF-8, header\n"
+        "                     variant,automaton,from,to,condition,output; automaton\n"
+        "                     mealy or moore; for moore the output is that of from):\n"
+        "                     a line per row (row N: ok, or the fault), then per\n"
+        "                     table right, or wrong: K of M rows faulty, L\n"
+        "                     transitions missing\n"
         "  -h, --help         show this help and exit\n"
         "  --version          show the version and exit\n"
         "\n"
         "Exit status: 0 when FILE is written, 2 for a bad command line or a FILE that\n"
         "cannot be written. FILE is written to a temporary file beside it and renamed\n"
-        "when complete.\n");
+        "when complete. With --check: 0 when every table is right, 1 when one is\n"
+        "wrong, 2 for a file that cannot be read or a row that is not understood.\n");
 }

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-// gsa-answers [-o FILE] [--variant NN] | --help | --version
+// gsa-answers [-o FILE] [--variant NN] | --check FILE.csv | --help | --version
 
 enum class OutputFormat { Pdf, Png, Svg, Json };
 
@@ -13,6 +13,7 @@ struct Options {
     QString output = QStringLiteral("gsa-answers.pdf");
     OutputFormat format = OutputFormat::Pdf;
     std::optional<int> variant; // 0 ... 99; all variants when empty
+    std::optional<QString> check; // the tables to judge, instead of writing sheets
     bool help = false;
     bool version = false;
 };

@@ -9,6 +9,7 @@
 #include "answers/CommandLine.h"
 #include "answers/RuntimeFolder.h"
 #include "answers/SheetWriter.h"
+#include "answers/TableFile.h"
 #include "widgets/Fonts.h"
 
 namespace {
@@ -54,6 +55,14 @@ int main(int argc, char** argv)
     if (options.version) {
         std::printf("gsa-answers %s\n", GSA_VERSION);
         return 0;
+    }
+    if (options.check) {
+        // Judging needs no drawing, so no application either.
+        const TableFileCheck check = CheckTableFile(*options.check);
+        if (!check.problem.isEmpty())
+            Complain(check.problem);
+        std::fputs(check.report.toUtf8().constData(), stdout);
+        return check.exitCode;
     }
 
     // Run headless (cron, CI), the toolkit would otherwise warn and create a

@@ -14,8 +14,10 @@ constexpr int kCombinations = InputSet::kCombinations;
 constexpr int kNoState = -1; // a state of the table that stands for none of the sheet's
 constexpr int kUnassigned = -2;
 // The renaming search stops after this many nodes and keeps the best
-// renaming found; a table of ten states needs far fewer.
-constexpr long kSearchBudget = 200000;
+// renaming found. A sheet's table with its states permuted at random and
+// four rows wrong needs at most some 21,000; rows drawn at random over ten
+// states run into the limit, at about 6 ms a table.
+constexpr long kSearchBudget = 50000;
 
 int StateNumber(const QString& state) { return state.mid(1).toInt(); }
 
@@ -141,9 +143,12 @@ struct PairRows {
 };
 
 // The renaming search: a branch and bound over the table's states in the
-// order its transitions reach them from a1, trying first the sheet's states
-// that the rows already placed say, with a bound that counts for each state
-// not yet placed its cheapest choice against those placed.
+// order its transitions reach them from a1. For every state not yet placed
+// it keeps what each choice would add against the states placed so far, so
+// that the choices are tried cheapest first (the sheet's state that the
+// rows already placed point to) and the bound is the sum of those cheapest
+// choices plus, for the rows between two states not yet placed, the fewest
+// of them that any pair of choices leaves faulty.
 class RenamingSearch {
 public:
     RenamingSearch(const SheetAutomaton& sheet, const StudentTable& table)
@@ -170,16 +175,24 @@ public:
             }
         }
         m_adjacent.assign(m_m, {});
+        m_delta.assign(m_m, std::vector<int>(m_n + 1, 0));
+        m_pairFloor.assign(m_pairs.size(), 0);
         for (int p = 0; p < int(m_pairs.size()); ++p) {
-            m_adjacent[m_pairs[p].from].push_back(p);
-            if (m_pairs[p].to != m_pairs[p].from)
-                m_adjacent[m_pairs[p].to].push_back(p);
+            const PairRows& pair = m_pairs[p];
+            if (pair.from == pair.to) {
+                for (int b = -1; b < m_n; ++b)
+                    delta(pair.from, b) += pair.count - rightOf(pair, b, b);
+                continue;
+            }
+            m_adjacent[pair.from].push_back(p);
+            m_adjacent[pair.to].push_back(p);
+            m_pairFloor[p] = pair.count - *std::max_element(pair.right.begin(), pair.right.end());
+            m_openPairFloor += m_pairFloor[p];
         }
-        m_covered.assign(m_m, std::vector<int>(m_n, 0));
         for (int s = 0; s < m_m; ++s)
             for (int a = 0; a < m_n; ++a)
                 for (const auto& g : sheet.groups[a])
-                    m_covered[s][a] += (g.combinations - table.cover[s]).isEmpty();
+                    delta(s, a) -= (g.combinations - table.cover[s]).isEmpty();
         orderStates();
     }
 
@@ -189,64 +202,62 @@ public:
         for (int s = 0; s < m_m; ++s)
             identity[s] = m_sheet.indexOf(m_table.states[s]);
         m_identity = identity;
-        m_best = identity;
-        m_bestCost = cost(identity);
-        if (m_bestCost == 0)
-            return m_best;
         m_assigned.assign(m_m, kUnassigned);
         m_used.assign(m_n, false);
-        search(0, 0);
+        m_best = identity;
+        m_bestCost = cost(identity);
+        if (m_bestCost > 0)
+            search(0, 0);
         return m_best;
     }
 
 private:
-    // Faulty rows among the judged ones, less the sheet's transitions the
-    // table covers (a constant, the sheet's transition count, is left out).
-    int cost(const std::vector<int>& to) const
-    {
-        int total = 0;
-        for (int s = 0; s < m_m; ++s)
-            if (to[s] >= 0)
-                total -= m_covered[s][to[s]];
-        for (const PairRows& pair : m_pairs)
-            total += pair.count - rightOf(pair, to[pair.from], to[pair.to]);
-        return total + m_sheet.transitionCount;
-    }
+    int& delta(int s, int b) { return m_delta[s][b + 1]; }
+    int delta(int s, int b) const { return m_delta[s][b + 1]; }
 
     int rightOf(const PairRows& pair, int a, int b) const
     {
         return a >= 0 && b >= 0 ? pair.right[a * m_n + b] : 0;
     }
 
-    // What placing state s on sheet state b (or kNoState) adds, counting
-    // the rows to states already placed and to s itself.
-    int delta(int s, int b) const
+    // Faulty rows among the judged ones plus the sheet's transitions that
+    // the table does not cover, for a whole renaming; delta holds the
+    // contributions of each state and of its rows to itself.
+    int cost(const std::vector<int>& to) const
     {
-        int d = b >= 0 ? -m_covered[s][b] : 0;
+        int total = m_sheet.transitionCount;
+        for (int s = 0; s < m_m; ++s)
+            total += delta(s, to[s]);
+        for (const PairRows& pair : m_pairs)
+            if (pair.from != pair.to)
+                total += pair.count - rightOf(pair, to[pair.from], to[pair.to]);
+        return total;
+    }
+
+    bool allowed(int s, int b) const
+    {
+        if (b == kNoState)
+            return true;
+        if (s == m_table.a1)
+            return b == 0;
+        return b != 0 && !m_used[b];
+    }
+
+    // Places state s on b, or takes it back (sign -1): the rows between s
+    // and each state not placed move into that state's choices.
+    void place(int s, int b, int sign)
+    {
         for (const int p : m_adjacent[s]) {
             const PairRows& pair = m_pairs[p];
             const int other = pair.from == s ? pair.to : pair.from;
-            if (other != s && m_assigned[other] == kUnassigned)
+            if (m_assigned[other] != kUnassigned)
                 continue;
-            const int a = pair.from == s ? b : m_assigned[pair.from];
-            const int c = pair.to == s ? b : m_assigned[pair.to];
-            d += pair.count - rightOf(pair, a, c);
+            m_openPairFloor -= sign * m_pairFloor[p];
+            for (int c = -1; c < m_n; ++c) {
+                const int right = pair.from == s ? rightOf(pair, b, c) : rightOf(pair, c, b);
+                delta(other, c) += sign * (pair.count - right);
+            }
         }
-        return d;
-    }
-
-    std::vector<int> choices(int s) const
-    {
-        std::vector<int> all;
-        if (s == m_table.a1) {
-            all.push_back(0);
-            return all;
-        }
-        for (int b = 1; b < m_n; ++b)
-            if (!m_used[b])
-                all.push_back(b);
-        all.push_back(kNoState);
-        return all;
     }
 
     void search(int level, int costSoFar)
@@ -261,30 +272,30 @@ private:
             }
             return;
         }
-        int bound = costSoFar + m_sheet.transitionCount;
-        for (int l = level; l < m_m; ++l) {
-            int cheapest = 0;
-            bool first = true;
-            for (const int b : choices(m_order[l])) {
-                const int d = delta(m_order[l], b);
-                if (first || d < cheapest)
-                    cheapest = d;
-                first = false;
-            }
+        int bound = costSoFar + m_sheet.transitionCount + m_openPairFloor;
+        for (int l = level; l < m_m; ++l) { // (a choice may lower the cost)
+            const int u = m_order[l];
+            int cheapest = delta(u, kNoState);
+            for (int b = 0; b < m_n; ++b)
+                if (allowed(u, b))
+                    cheapest = std::min(cheapest, delta(u, b));
             bound += cheapest;
         }
         if (bound >= m_bestCost)
             return;
         const int s = m_order[level];
         std::vector<std::tuple<int, bool, bool, int>> ranked; // delta, none, renamed, b
-        for (const int b : choices(s))
-            ranked.emplace_back(delta(s, b), b == kNoState, b != m_identity[s], b);
+        for (int b = -1; b < m_n; ++b)
+            if (allowed(s, b))
+                ranked.emplace_back(delta(s, b), b == kNoState, b != m_identity[s], b);
         std::sort(ranked.begin(), ranked.end());
         for (const auto& [d, none, renamed, b] : ranked) {
             m_assigned[s] = b;
             if (b >= 0)
                 m_used[b] = true;
+            place(s, b, +1);
             search(level + 1, costSoFar + d);
+            place(s, b, -1);
             if (b >= 0)
                 m_used[b] = false;
             m_assigned[s] = kUnassigned;
@@ -297,7 +308,7 @@ private:
     {
         std::vector<bool> placed(m_m, false);
         std::deque<int> queue;
-        const auto place = [&](int s) {
+        const auto take = [&](int s) {
             if (!placed[s]) {
                 placed[s] = true;
                 m_order.push_back(s);
@@ -305,15 +316,15 @@ private:
             }
         };
         if (m_table.a1 >= 0)
-            place(m_table.a1);
+            take(m_table.a1);
         for (int start = 0; start < m_m; ++start) {
-            place(start);
+            take(start);
             while (!queue.empty()) {
                 const int s = queue.front();
                 queue.pop_front();
                 for (const StudentTable::Row& row : m_table.rows)
                     if (row.judged && row.from == s)
-                        place(row.to);
+                        take(row.to);
             }
         }
     }
@@ -323,8 +334,12 @@ private:
     const int m_n; // the sheet's states
     const int m_m; // the table's states
     std::vector<PairRows> m_pairs;
-    std::vector<std::vector<int>> m_adjacent; // the table's state -> its pairs
-    std::vector<std::vector<int>> m_covered; // [s][a]: a's transitions s covers
+    std::vector<int> m_pairFloor; // per pair: the fewest faulty rows any choice leaves
+    int m_openPairFloor = 0; // over the pairs of two states not placed
+    std::vector<std::vector<int>> m_adjacent; // the table's state -> its pairs to others
+    // [s][b + 1]: what placing s on b (kNoState first) adds against the
+    // states placed, with s's own transitions covered and its rows to itself.
+    std::vector<std::vector<int>> m_delta;
     std::vector<int> m_order;
     std::vector<int> m_identity;
     std::vector<int> m_assigned;
@@ -334,13 +349,13 @@ private:
     long m_nodes = 0;
 };
 
-RowVerdict JudgeRow(const SheetAutomaton& sheet, const StudentTable::Row& row, int a, int b,
-    const std::vector<QString>& nameOfSheetState)
+RowVerdict JudgeRow(const SheetAutomaton& sheet, const StudentTable& table,
+    const StudentTable::Row& row, int a, int b, const std::vector<QString>& nameOfSheetState)
 {
     RowVerdict verdict;
     if (a < 0 || b < 0) {
         verdict.fault = RowFault::NoSuchTransition;
-        verdict.unknownState = true;
+        verdict.unknownState = table.states[a < 0 ? row.from : row.to];
         verdict.passThrough = sheet.anyPassThrough;
         return verdict;
     }
@@ -448,7 +463,7 @@ TableVerdict CheckTable(const VariantSolution& solution, Automaton automaton,
             continue;
         RowVerdict& judged = verdict.rows[i];
         const ParsedCondition condition = judged.condition;
-        judged = JudgeRow(sheet, row, to[row.from], to[row.to], nameOfSheetState);
+        judged = JudgeRow(sheet, table, row, to[row.from], to[row.to], nameOfSheetState);
         judged.condition = condition;
         if (!judged.right())
             continue;

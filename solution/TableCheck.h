@@ -48,7 +48,9 @@ struct RowVerdict {
     ParsedCondition condition;
     std::vector<OtherTransition> others; // CoversOtherTransition
     QString expectedOutput; // WrongOutput
-    bool unknownState = false; // NoSuchTransition: a state the scheme lacks
+    // NoSuchTransition: the row's state (from, else to) for which the scheme
+    // has no state.
+    QString unknownState;
     int overlapsRow = -1; // Overlaps: the index of the earlier row
     InputSet overlap; // Overlaps: the combinations both rows cover
     // The fault concerns a transition through fragment 2's rectangle "X2",

@@ -241,7 +241,7 @@ private Q_SLOTS:
                                      << "X1"
                                      << "X1&!X2|X3";
         QTest::newRow("sheets' disjunction") << "¬X4 ∨ X4·X3"
-                                             << "X3|!X4"
+                                             << "!X4|X3"
                                              << "X1·¬X2 ∨ X3";
         QTest::newRow("contradiction") << "X1&!X1"
                                        << "0"
@@ -358,7 +358,7 @@ private Q_SLOTS:
             << RowFault::NoSuchTransition << "" << false;
         QTest::newRow("state the scheme lacks")
             << Automaton::Mealy << at("a4", "a5", [](Table& t) { t[0].to = "a7"; }) << 0
-            << RowFault::NoSuchTransition << "unknown" << true;
+            << RowFault::NoSuchTransition << "unknown a7" << true;
         QTest::newRow("wrong output, Mealy")
             << Automaton::Mealy << at("a1", "a2", [](Table& t) { t[0].output = "Y2"; }) << 0
             << RowFault::WrongOutput << "Y1" << false;
@@ -410,8 +410,8 @@ private Q_SLOTS:
             shown << judged.expectedOutput;
         for (const OtherTransition& o : judged.others)
             shown << o.to << o.output << o.combinations.jsonText();
-        if (judged.unknownState)
-            shown << "unknown";
+        if (!judged.unknownState.isEmpty())
+            shown << "unknown " + judged.unknownState;
         if (fault == RowFault::Overlaps)
             shown << QString::number(judged.overlapsRow) << judged.overlap.jsonText();
         if (fault == RowFault::UnreadableCondition)
