@@ -370,7 +370,9 @@ RowVerdict JudgeRow(const SheetAutomaton& sheet, const StudentTable& table,
     }
     if (match == row.set)
         return verdict;
-    if (sameTarget == row.set) {
+    // The right target with a wrong output throughout is a wrong output; right
+    // for some combinations only, the row takes in another transition's.
+    if (sameTarget == row.set && match.isEmpty()) {
         verdict.fault = RowFault::WrongOutput;
         for (int k = 0; k < kCombinations; ++k) {
             if ((row.set - match).contains(k)) {

@@ -368,6 +368,19 @@ private Q_SLOTS:
         QTest::newRow("covers another transition")
             << Automaton::Mealy << at("a2", "a3", [](Table& t) { t[0].condition = "1"; }) << 0
             << RowFault::CoversOtherTransition << "a4 Y2 !X1" << false;
+        QTest::newRow("output right for part of it") << Automaton::Mealy << Edit([](Table& t) {
+            // a6 -!X4-> a1 without output, -X4-> a5 /Y8: one row a6 -1-> a1
+            // without output is right for !X4 only.
+            TableRow& r = RowOf(t, "a6", "a5");
+            r.to = "a1";
+            r.condition = "1";
+            r.output = "";
+            t.erase(std::find_if(t.begin(), t.end(),
+                [](auto& x) { return x.from == "a6" && x.to == "a1" && x.condition == "!X4"; }));
+            std::rotate(t.begin(),
+                std::find_if(t.begin(), t.end(), [](auto& x) { return x.from == "a6"; }), t.end());
+        }) << 0 << RowFault::CoversOtherTransition << "a5 Y8 X4"
+                                                     << true; // the lower twin's rectangle
         QTest::newRow("wholly another transition's")
             << Automaton::Mealy << at("a2", "a3", [](Table& t) { t[0].condition = "!X1"; }) << 0
             << RowFault::CoversOtherTransition << "a4 Y2 !X1" << false;
