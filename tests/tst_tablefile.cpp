@@ -179,6 +179,30 @@ private Q_SLOTS:
         QCOMPARE(run.err.count('\n'), 1);
     }
 
+    // --check takes the file alone.
+    void checkWithOtherOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no file") << QStringList { "--check" } << "option --check needs a file name";
+        QTest::newRow("with -o") << QStringList { "--check", "a.csv", "-o", "b.pdf" }
+                                 << "--check judges FILE.csv alone";
+        QTest::newRow("with --variant") << QStringList { "--variant", "37", "--check", "a.csv" }
+                                        << "--check judges FILE.csv alone";
+    }
+    void checkWithOtherOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QProcess process;
+        process.start(QStringLiteral(GSA_ANSWERS_BIN), arguments);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 2);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(err.contains(message), qPrintable(err));
+        QCOMPARE(err.count('\n'), 1);
+    }
+
     void unreadableFile()
     {
         QProcess process;
