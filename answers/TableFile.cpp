@@ -288,12 +288,17 @@ QString ReasonText(const RowVerdict& verdict, const TableRow& row, Automaton aut
     }
     case RowFault::WrongOutput: {
         const auto shown = [](const QString& output) {
-            return output.isEmpty() ? QStringLiteral("no output") : output;
+            return output.isEmpty() ? QStringLiteral("none") : output;
         };
-        text = QStringLiteral("the transition is right, the output is wrong: %1%2, not %3")
-                   .arg(automaton == Automaton::Moore ? row.from + QStringLiteral(" outputs ")
-                                                      : QString(),
-                       shown(verdict.expectedOutput), shown(row.output));
+        QString right = shown(verdict.expectedOutput);
+        if (automaton == Automaton::Moore)
+            right = verdict.expectedOutput.isEmpty()
+                ? row.from + QStringLiteral(" has no output")
+                : row.from + QStringLiteral(" outputs ") + verdict.expectedOutput;
+        else if (verdict.expectedOutput.isEmpty())
+            right = QStringLiteral("no output");
+        text = QStringLiteral("the transition is right, the output is wrong: %1, not %2")
+                   .arg(right, shown(row.output));
         break;
     }
     case RowFault::Overlaps:

@@ -120,6 +120,37 @@ private Q_SLOTS:
             "sheets)\n");
     }
 
+    // How a wrong output reads, for each automaton and for none.
+    void wrongOutputs_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("Mealy") << QByteArray("22,mealy,a1,a2,1,Y2")
+                               << "the transition is right, the output is wrong: Y1, not Y2";
+        QTest::newRow("Mealy, none") << QByteArray("22,mealy,a6,a1,!X4,Y1")
+                                     << "the transition is right, the output is wrong: no output, "
+                                        "not Y1 (fragment 2's rectangle X2 is passed through, as "
+                                        "on the answer sheets: it gives no output and has no "
+                                        "state)"; // a6's way to the end passes it
+        QTest::newRow("Mealy, none given") << QByteArray("22,mealy,a1,a2,1,")
+                                           << "the transition is right, the output is wrong: Y1, "
+                                              "not none";
+        QTest::newRow("Moore") << QByteArray("22,moore,a2,a3,!X1,Y8")
+                               << "the transition is right, the output is wrong: a2 outputs Y1, "
+                                  "not Y8";
+        QTest::newRow("Moore a1") << QByteArray("22,moore,a1,a2,1,Y1")
+                                  << "the transition is right, the output is wrong: a1 has no "
+                                     "output, not Y1";
+    }
+    void wrongOutputs()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(QString, reason);
+        const Run run = Check(kHeader + row + "\n");
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out.section('\n', 0, 0), "row 2: " + reason);
+    }
+
     // Every kind of row the checker cannot take: exit 2, nothing on stdout,
     // one line on stderr naming the row, the column and the character.
     void badInput_data()
