@@ -34,6 +34,13 @@ public:
     QString message;
 };
 
+// A field that cannot be taken; problem holds %1 for the field as written.
+BadInput FieldProblem(int row, const CsvField& field, const QString& problem)
+{
+    return { QStringLiteral("row %1, column %2: ").arg(row).arg(field.column)
+        + problem.arg(Printable(field.text)) };
+}
+
 int ColumnOf(const QString& line, qsizetype index)
 {
     int column = 1;
@@ -99,12 +106,9 @@ QString StateName(const CsvField& field, int row, const char* what)
     for (qsizetype i = 1; ok && i < text.size(); ++i)
         ok = text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9');
     if (!ok) {
-        throw BadInput { QStringLiteral("row %1, column %2: '%3' in %4 is no state: a state is 'a' "
-                                        "and a number, as a1")
-                             .arg(row)
-                             .arg(field.column)
-                             .arg(Printable(field.text))
-                             .arg(QLatin1String(what)) };
+        throw FieldProblem(row, field,
+            QStringLiteral("'%1' in ") + QLatin1String(what)
+                + QStringLiteral(" is no state: a state is 'a' and a number, as a1"));
     }
     return QStringLiteral("a%1").arg(text.mid(1).toInt());
 }
@@ -198,20 +202,13 @@ ParsedFile ParseFile(const QByteArray& bytes)
         for (const QChar c : variantText)
             ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
         if (!ok) {
-            throw BadInput { QStringLiteral("row %1, column %2: unknown variant '%3': a variant is "
-                                            "00 ... 99")
-                                 .arg(row)
-                                 .arg(fields[kVariant].column)
-                                 .arg(Printable(fields[kVariant].text)) };
+            throw FieldProblem(row, fields[kVariant],
+                QStringLiteral("unknown variant '%1': a variant is 00 ... 99"));
         }
         const QString automatonText = fields[kAutomaton].text.trimmed().toLower();
         if (automatonText != QLatin1String("mealy") && automatonText != QLatin1String("moore")) {
-            throw BadInput { QStringLiteral(
-                "row %1, column %2: unknown automaton '%3': it is mealy "
-                "or moore")
-                                 .arg(row)
-                                 .arg(fields[kAutomaton].column)
-                                 .arg(Printable(fields[kAutomaton].text)) };
+            throw FieldProblem(row, fields[kAutomaton],
+                QStringLiteral("unknown automaton '%1': it is mealy or moore"));
         }
         TableRow tableRow;
         tableRow.from = StateName(fields[kFrom], row, "from");
@@ -225,11 +222,8 @@ ParsedFile ParseFile(const QByteArray& bytes)
             || (output.size() == 2 && output[0] == QLatin1Char('Y') && output[1] >= QLatin1Char('1')
                 && output[1] <= QLatin1Char('8'));
         if (!outputOk) {
-            throw BadInput { QStringLiteral("row %1, column %2: unknown output '%3': an output is "
-                                            "Y1 ... Y8, or empty for none")
-                                 .arg(row)
-                                 .arg(fields[kOutput].column)
-                                 .arg(Printable(fields[kOutput].text)) };
+            throw FieldProblem(row, fields[kOutput],
+                QStringLiteral("unknown output '%1': an output is Y1 ... Y8, or empty for none"));
         }
         tableRow.output = output;
 
