@@ -412,11 +412,11 @@ int TableVerdict::faultyRows() const
 }
 
 TableVerdict CheckTable(const VariantSolution& solution, Automaton automaton,
-    const std::vector<TableRow>& rows, const Notation& fallback)
+    const std::vector<TableRow>& rows, const CheckOptions& options)
 {
     const SheetAutomaton sheet = BuildSheetAutomaton(solution, automaton);
     TableVerdict verdict;
-    verdict.notation = fallback;
+    verdict.notation = options.notation;
     bool notationSeen = false;
 
     StudentTable table;
@@ -445,7 +445,13 @@ TableVerdict CheckTable(const VariantSolution& solution, Automaton automaton,
     }
     table.a1 = int(table.states.indexOf(QStringLiteral("a1")));
 
-    const std::vector<int> to = RenamingSearch(sheet, table).run();
+    std::vector<int> to(table.states.size(), kNoState); // the table's state -> the sheet's
+    if (options.renameStates) {
+        to = RenamingSearch(sheet, table).run();
+    } else {
+        for (std::size_t s = 0; s < to.size(); ++s)
+            to[s] = sheet.indexOf(table.states[s]);
+    }
     std::vector<int> from(sheet.states.size(), kNoState); // the sheet's state -> the table's
     for (int s = 0; s < int(to.size()); ++s)
         if (to[s] >= 0)

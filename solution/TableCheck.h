@@ -85,10 +85,17 @@ struct TableVerdict {
     bool right() const { return faultyRows() == 0 && missing.empty(); }
 };
 
-// The renaming of the table's states is the one that leaves the fewest
-// faulty rows plus missing transitions, the table's own names on a tie.
+struct CheckOptions {
+    // Whether to look for the renaming of the table's states that leaves the
+    // fewest faulty rows plus missing transitions (the table's own names on
+    // a tie), or to take the states by their names, as where the student
+    // names them from the scheme on display.
+    bool renameStates = true;
+    Notation notation = Notation::Json(); // for a table that shows no signs
+};
+
 TableVerdict CheckTable(const VariantSolution& solution, Automaton automaton,
-    const std::vector<TableRow>& rows, const Notation& fallback = Notation::Json());
+    const std::vector<TableRow>& rows, const CheckOptions& options = {});
 
 // The sheet's own table, conditions in the JSON notation.
 std::vector<TableRow> SheetTable(const VariantSolution& solution, Automaton automaton);

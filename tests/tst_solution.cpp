@@ -521,6 +521,19 @@ private Q_SLOTS:
         QVERIFY(verdict.missing.empty());
     }
 
+    // Where the states are named from the scheme, they are not renamed.
+    void namesKeptWhenAsked()
+    {
+        const Table table = Edited(22, Automaton::Mealy, [](Table& t) {
+            Rename(t, { { "a2", "a3" }, { "a3", "a2" } });
+        });
+        const TableVerdict verdict
+            = CheckTable(SolveVariant(2, 2), Automaton::Mealy, table, { false, Notation::Sheet() });
+        QVERIFY(verdict.renaming.empty());
+        QCOMPARE(verdict.faultyRows(), 5); // every row from or to a2 or a3
+        QCOMPARE(verdict.notation, Notation::Json()); // the rows' own "!" wins
+    }
+
     // The table's a1 is the initial state: a table that starts from another
     // state is wrong, however its states are renamed.
     void initialStateKeepsItsName()
