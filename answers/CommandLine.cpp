@@ -2,7 +2,12 @@
 
 #include <QFileInfo>
 
+#include <optional>
+#include <set>
+
 namespace {
+
+const QString kSeeHelp = QStringLiteral(" (see gsa-answers --help)");
 
 // "00" ... "99": exactly two ASCII digits.
 std::optional<int> VariantNumber(const QString& text)
@@ -11,6 +16,36 @@ std::optional<int> VariantNumber(const QString& text)
     if (text.size() != 2 || !digit(text[0]) || !digit(text[1]))
         return std::nullopt;
     return (text[0].unicode() - '0') * 10 + (text[1].unicode() - '0');
+}
+
+// "10-19,23": variants and ascending ranges of them, in the order given,
+// none twice; an error line for anything else.
+std::optional<std::vector<int>> VariantList(const QString& text, QString& error)
+{
+    std::vector<int> variants;
+    std::set<int> seen;
+    for (const QString& item : text.split(QLatin1Char(','))) {
+        const QStringList ends = item.split(QLatin1Char('-'));
+        const std::optional<int> first = VariantNumber(ends.front());
+        const std::optional<int> last = ends.size() == 2 ? VariantNumber(ends.back()) : first;
+        if (ends.size() > 2 || !first || !last) {
+            error = QStringLiteral("--variant needs two digits 00-99 or a range NN-NN, not '%1'")
+                        .arg(Printable(item));
+            return std::nullopt;
+        }
+        if (*last < *first) {
+            error = QStringLiteral("--variant range '%1' runs backwards").arg(Printable(item));
+            return std::nullopt;
+        }
+        for (int v = *first; v <= *last; ++v) {
+            if (!seen.insert(v).second) {
+                error = QStringLiteral("--variant names %1%2 twice").arg(v / 10).arg(v % 10);
+                return std::nullopt;
+            }
+            variants.push_back(v);
+        }
+    }
+    return variants;
 }
 
 std::optional<OutputFormat> FormatOf(const QString& file)
@@ -24,6 +59,8 @@ std::optional<OutputFormat> FormatOf(const QString& file)
         return OutputFormat::Svg;
     if (suffix == QLatin1String("json"))
         return OutputFormat::Json;
+    if (suffix == QLatin1String("csv"))
+        return OutputFormat::Csv;
     return std::nullopt;
 }
 
@@ -34,13 +71,16 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     ParsedCommandLine parsed;
     Options& options = parsed.options;
     const auto fail = [&](const QString& message) {
-        parsed.error = message;
+        parsed.error = message + kSeeHelp;
         return parsed;
     };
-    bool variantGiven = false;
-    bool outputGiven = false;
+    std::set<QString> given; // options by their long name
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
+        if (argument.isEmpty())
+            return fail(QStringLiteral("an empty argument"));
+        if (argument == QLatin1String("--"))
+            return fail(QStringLiteral("'--' ends no options here: give FILE with -o"));
         QString name = argument;
         std::optional<QString> value;
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
@@ -55,30 +95,40 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
                 return arguments[++i];
             return std::nullopt;
         };
+        const auto once = [&](const QString& longName) { return given.insert(longName).second; };
         if ((name == QLatin1String("-h") || name == QLatin1String("--help")) && !value) {
             options.help = true;
         } else if (name == QLatin1String("--version") && !value) {
             options.version = true;
         } else if (name == QLatin1String("-o") || name == QLatin1String("--output")) {
+            if (!once(QStringLiteral("--output")))
+                return fail(QStringLiteral("option -o (--output) given twice"));
             const std::optional<QString> file = takeValue();
             if (!file || file->isEmpty())
                 return fail(QStringLiteral("option %1 needs a file name").arg(Printable(name)));
             options.output = *file;
-            outputGiven = true;
         } else if (name == QLatin1String("--check")) {
+            if (!once(name))
+                return fail(QStringLiteral("option --check given twice"));
             const std::optional<QString> file = takeValue();
             if (!file || file->isEmpty())
                 return fail(QStringLiteral("option --check needs a file name"));
             options.check = *file;
+        } else if (name == QLatin1String("--blank") && !value) {
+            if (!once(name))
+                return fail(QStringLiteral("option --blank given twice"));
+            options.blank = true;
         } else if (name == QLatin1String("--variant")) {
+            if (!once(name))
+                return fail(QStringLiteral("option --variant given twice"));
             const std::optional<QString> text = takeValue();
-            const std::optional<int> number = text ? VariantNumber(*text) : std::nullopt;
-            if (!number) {
-                return fail(QStringLiteral("--variant needs two digits 00-99, not '%1'")
-                                .arg(Printable(text.value_or(QString()))));
-            }
-            options.variant = number;
-            variantGiven = true;
+            if (!text || text->isEmpty())
+                return fail(QStringLiteral("--variant needs two digits 00-99 or a list"));
+            QString error;
+            const std::optional<std::vector<int>> variants = VariantList(*text, error);
+            if (!variants)
+                return fail(error);
+            options.variants = *variants;
         } else if (argument.startsWith(QLatin1Char('-'))) {
             return fail(QStringLiteral("unknown option '%1'").arg(Printable(argument)));
         } else {
@@ -87,19 +137,29 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     }
     if (options.help || options.version)
         return parsed;
-    if (options.check) {
-        if (outputGiven || variantGiven)
-            return fail(QStringLiteral("--check judges FILE.csv alone: give no -o or --variant"));
+    if (!options.check.isEmpty()) {
+        if (given.size() > 1)
+            return fail(QStringLiteral("--check judges FILE.csv alone: give no -o, --variant or "
+                                       "--blank with it"));
+        return parsed;
+    }
+    if (options.output.isEmpty()) {
+        parsed.showUsage = true;
         return parsed;
     }
 
     const std::optional<OutputFormat> format = FormatOf(options.output);
     if (!format) {
-        return fail(QStringLiteral("unknown extension of '%1': use .pdf, .png, .svg or .json")
+        return fail(QStringLiteral("unknown extension of '%1': use .pdf, .png, .svg, .json or .csv")
                         .arg(Printable(options.output)));
     }
     options.format = *format;
-    if ((*format == OutputFormat::Png || *format == OutputFormat::Svg) && !variantGiven) {
+    if (options.blank && (*format == OutputFormat::Json || *format == OutputFormat::Csv)) {
+        return fail(QStringLiteral("--blank draws task sheets: use .pdf, .png or .svg, not .%1")
+                        .arg(Printable(QFileInfo(options.output).suffix())));
+    }
+    if ((*format == OutputFormat::Png || *format == OutputFormat::Svg)
+        && options.variants.size() != 1) {
         return fail(QStringLiteral("a .%1 file holds one variant: give --variant NN")
                         .arg(Printable(QFileInfo(options.output).suffix())));
     }
@@ -121,31 +181,36 @@ QString Printable(const QString& text)
 QString UsageText()
 {
     return QStringLiteral(
-        "Usage: gsa-answers [-o FILE] [--variant NN]\n"
+        "Usage: gsa-answers -o FILE [--variant LIST] [--blank]\n"
         "       gsa-answers --check FILE.csv\n"
         "Writes the answer sheets of the flowchart marking exercise: for each variant\n"
         "the Mealy marking, the Moore marking and the transition tables of both\n"
         "automata.\n"
         "\n"
-        "  -o, --output FILE  where to write (default gsa-answers.pdf); the extension\n"
-        "                     chooses the format:\n"
-        "                     .pdf   one A4 page per variant, all 100 or only NN\n"
-        "                     .png   the page of variant NN as a picture\n"
-        "                     .svg   the page of variant NN as a vector drawing\n"
-        "                     .json  the solutions as data, all variants or only NN\n"
-        "  --variant NN       only the variant NN (two digits, 00-99); required for\n"
-        "                     .png and .svg\n"
-        "  --check FILE.csv   judge the transition tables in FILE.csv (UTF-8, header\n"
-        "                     variant,automaton,from,to,condition,output; automaton\n"
-        "                     mealy or moore; for moore the output is that of from):\n"
-        "                     a line per row (row N: ok, or the fault), then per\n"
-        "                     table right, or wrong: K of M rows faulty, L\n"
-        "                     transitions missing\n"
+        "  -o, --output FILE  where to write; the extension chooses the format:\n"
+        "                     .pdf   one A4 page per variant\n"
+        "                     .png   the page of one variant as a picture\n"
+        "                     .svg   the page of one variant as a vector drawing\n"
+        "                     .json  the solutions as data\n"
+        "                     .csv   the transition tables, one row a transition\n"
+        "  --variant LIST     only these variants: two digits 00-99 each, ranges and\n"
+        "                     commas (10-19,23); all 100 when not given; exactly one\n"
+        "                     for .png and .svg\n"
+        "  --blank            task sheets to hand out instead: the scheme as a student\n"
+        "                     sees it before the marking and empty tables (.pdf,\n"
+        "                     .png or .svg)\n"
+        "  --check FILE.csv   judge the transition tables in FILE.csv, as -o FILE.csv\n"
+        "                     writes them (the header variant,automaton,from,to,\n"
+        "                     condition,output; automaton mealy or moore; for moore\n"
+        "                     the output is that of from): a line per row (row N:\n"
+        "                     ok, or the fault), then per table right, or wrong: K\n"
+        "                     of M rows faulty, L transitions missing\n"
         "  -h, --help         show this help and exit\n"
         "  --version          show the version and exit\n"
         "\n"
         "Exit status: 0 when FILE is written, 2 for a bad command line or a FILE that\n"
-        "cannot be written. FILE is written to a temporary file beside it and renamed\n"
-        "when complete. With --check: 0 when every table is right, 1 when one is\n"
-        "wrong, 2 for a file that cannot be read or a row that is not understood.\n");
+        "cannot be written, which is then left as it was. FILE is written to a\n"
+        "temporary file beside it and renamed when complete. With --check: 0 when\n"
+        "every table is right, 1 when one is wrong, 2 for a bad command line, a file\n"
+        "that cannot be read or a row that is not understood.\n");
 }

@@ -3,24 +3,29 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
+#include <vector>
 
-// gsa-answers [-o FILE] [--variant NN] | --check FILE.csv | --help | --version
+// gsa-answers -o FILE [--variant LIST] [--blank] | --check FILE.csv | --help | --version
 
-enum class OutputFormat { Pdf, Png, Svg, Json };
+enum class OutputFormat { Pdf, Png, Svg, Json, Csv };
 
 struct Options {
-    QString output = QStringLiteral("gsa-answers.pdf");
+    QString output; // empty when no -o was given
     OutputFormat format = OutputFormat::Pdf;
-    std::optional<int> variant; // 0 ... 99; all variants when empty
-    std::optional<QString> check; // the tables to judge, instead of writing sheets
+    std::vector<int> variants; // 0 ... 99 in the order given; all when empty
+    bool blank = false; // task sheets, not answer sheets
+    QString check; // the tables to judge instead of writing; empty when not asked
     bool help = false;
     bool version = false;
 };
 
 struct ParsedCommandLine {
     Options options;
-    QString error; // one line naming the problem; empty when the line is good
+    // One line naming the problem, ending with a pointer to --help; empty
+    // when the line is good.
+    QString error;
+    // Nothing to do was asked for: the caller shows the usage and fails.
+    bool showUsage = false;
 };
 
 // The arguments after the program's name.

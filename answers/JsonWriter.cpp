@@ -33,7 +33,9 @@ QString Quoted(const QString& text)
 }
 
 // An object from (key, JSON value) pairs, in the order given.
-QString Object(std::initializer_list<std::pair<const char*, QString>> members)
+using Members = std::vector<std::pair<const char*, QString>>;
+
+QString Object(const Members& members)
 {
     QStringList parts;
     for (const auto& [key, value] : members)
@@ -59,24 +61,46 @@ QString Strings(const QStringList& strings)
     return Array(quoted);
 }
 
+QString VertexObject(const VertexName& vertex)
+{
+    return Object({ { "frame", Quoted(PartName(vertex.part)) },
+        { "vertex", Quoted(vertex.control) }, { "caption", Quoted(vertex.caption) } });
+}
+
+// "upper/PaintRomb2", ...
+QString PathArray(const VertexPath& path)
+{
+    QStringList steps;
+    for (const VertexName& vertex : path)
+        steps << PartName(vertex.part) + QLatin1Char('/') + vertex.control;
+    return Strings(steps);
+}
+
 QString VariantObject(const VariantSolution& s)
 {
     const QString rowIndent = QStringLiteral("          ");
     QStringList marks, mealy, states, moore;
     for (const MealyMark& mark : s.marks) {
-        marks << Object({ { "frame", Quoted(PartName(mark.part)) },
-            { "line", QString::number(mark.line) }, { "state", Quoted(mark.state) } });
+        marks << Object(
+            { { "frame", Quoted(PartName(mark.part)) }, { "line", QString::number(mark.line) },
+                { "state", Quoted(mark.state) }, { "enters", VertexObject(mark.enters) } });
     }
     for (const MealyTransition& row : s.mealy) {
-        mealy << Object(
-            { { "from", Quoted(row.from) }, { "condition", Quoted(JsonText(row.condition)) },
-                { "outputs", Strings(row.outputs) }, { "to", Quoted(row.to) } });
+        mealy << Object({ { "from", Quoted(row.from) },
+            { "condition", Quoted(JsonText(row.condition)) }, { "outputs", Strings(row.outputs) },
+            { "to", Quoted(row.to) }, { "path", PathArray(row.path) } });
     }
-    for (const MooreState& state : s.states)
-        states << Object({ { "state", Quoted(state.state) }, { "output", Quoted(state.output) } });
+    for (const MooreState& state : s.states) {
+        Members members { { "state", Quoted(state.state) }, { "output", Quoted(state.output) },
+            { "vertex", VertexObject(state.vertex) } };
+        if (!state.end.control.isEmpty()) // a1
+            members.push_back({ "end", VertexObject(state.end) });
+        states << Object(members);
+    }
     for (const MooreTransition& row : s.moore) {
-        moore << Object({ { "from", Quoted(row.from) },
-            { "condition", Quoted(JsonText(row.condition)) }, { "to", Quoted(row.to) } });
+        moore << Object(
+            { { "from", Quoted(row.from) }, { "condition", Quoted(JsonText(row.condition)) },
+                { "to", Quoted(row.to) }, { "path", PathArray(row.path) } });
     }
     const QString indent = QStringLiteral("\n      ");
     return QStringLiteral("{ ") + QStringLiteral("\"variant\": ") + Quoted(s.variantText())
@@ -98,7 +122,7 @@ QByteArray SolutionsJson(const std::vector<VariantSolution>& solutions)
     QStringList variants;
     for (const VariantSolution& solution : solutions)
         variants << VariantObject(solution);
-    const QString text = QStringLiteral("{ \"variants\": [\n  ")
+    const QString text = QStringLiteral("{ \"format\": 2,\n  \"variants\": [\n  ")
         + variants.join(QStringLiteral(",\n  ")) + QStringLiteral(" ] }\n");
     return text.toUtf8();
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <sys/mman.h>
+
 #include "answers/SchemeView.h"
 #include "controls/Colors.h"
 
@@ -24,19 +26,71 @@ SchemeRaster::SchemeRaster(int ratio, bool shareFrames)
 {
 }
 
-const QImage& SchemeRaster::framePicture(const SchemeView& view, int part)
+// A frame's picture for a document that stores each image once and knows it
+// again by its identity (QImage::cacheKey) alone: the pixels lie in memory
+// of their own, handed back to the system once the document holds them.
+// The image keeps its size and identity; were its pixels read again they
+// would read as black, which the PDF's own rendering test would show.
+class SchemeRaster::FramePicture {
+public:
+    // The picture of area of the view at ratio device pixels per scheme
+    // pixel, painted straight into its own memory in the 32 bits a pixel the
+    // PDF engine reads.
+    FramePicture(const SchemeView& view, const QRect& area, int ratio)
+    {
+        const QSize size = area.size() * ratio;
+        const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+        m_size = std::size_t(bytesPerLine) * std::size_t(size.height());
+        void* memory
+            = mmap(nullptr, m_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) {
+            // Kept whole: the document is right, only larger in memory.
+            m_image = view.drawingOf(area, ratio);
+            return;
+        }
+        m_pixels = static_cast<uchar*>(memory);
+        m_image = QImage(m_pixels, size.width(), size.height(), bytesPerLine, QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(ratio);
+        view.paintOnto(m_image, area);
+    }
+    ~FramePicture()
+    {
+        m_image = QImage();
+        if (m_pixels)
+            munmap(m_pixels, m_size);
+    }
+    FramePicture(const FramePicture&) = delete;
+    FramePicture& operator=(const FramePicture&) = delete;
+
+    const QImage& image() const { return m_image; }
+    // The document holds the picture now.
+    void drawn()
+    {
+        if (m_pixels && !m_released)
+            madvise(m_pixels, m_size, MADV_DONTNEED);
+        m_released = true;
+    }
+
+private:
+    QImage m_image; // over m_pixels; never detached, so its identity stays
+    uchar* m_pixels = nullptr;
+    std::size_t m_size = 0;
+    bool m_released = false;
+};
+
+void SchemeRaster::drawFrame(QPainter& painter, const SchemeView& view, int part)
 {
     const SchemePart which = kParts[part];
     const QString key = view.partKey(which);
     auto found = m_frames.find(key);
-    if (found == m_frames.end())
-        // Three bytes a pixel, not four: kept for the whole document.
-        found = m_frames
-                    .emplace(key,
-                        view.drawingOf(view.partRect(which), m_ratio)
-                            .convertToFormat(QImage::Format_RGB888))
-                    .first;
-    return found->second;
+    if (found == m_frames.end()) {
+        found
+            = m_frames
+                  .emplace(key, std::make_shared<FramePicture>(view, view.partRect(which), m_ratio))
+                  .first;
+    }
+    painter.drawImage(view.partRect(which), found->second->image());
+    found->second->drawn();
 }
 
 void SchemeRaster::draw(QPainter& painter, const SchemeView& view)
@@ -54,7 +108,7 @@ void SchemeRaster::draw(QPainter& painter, const SchemeView& view)
         return;
     }
     for (int part = 0; part < int(std::size(kParts)); ++part)
-        painter.drawImage(view.partRect(kParts[part]), framePicture(view, part));
+        drawFrame(painter, view, part);
     // A viewer that smooths the edges of pictures would let the ground show
     // through a line that crosses from one frame into the next.
     for (int part = 1; part < int(std::size(kParts)); ++part) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 
 class QPainter;
 class SchemeView;
@@ -14,9 +15,12 @@ class SchemeView;
 // every stroke is an even number of device pixels wide and every caption is
 // laid out at that resolution, then placed at the scheme's size.
 //
-// A document of many pages keeps each frame's picture once: the same frame,
+// A document of many pages draws each frame's picture once: the same frame,
 // marked the same way, is drawn from the same image on every page, which a
-// PDF stores once. The junctions between the frames are drawn over from the
+// PDF stores once, by the image's identity. Once a picture is in the
+// document its pixels are given back to the system and only its identity
+// is kept, so that the document's memory does not grow with its pages (a
+// FramePicture). The junctions between the frames are drawn over from the
 // page's own scheme, so no viewer shows a seam where two pictures meet.
 class SchemeRaster {
 public:
@@ -30,11 +34,12 @@ public:
     void draw(QPainter& painter, const SchemeView& view);
 
 private:
-    const QImage& framePicture(const SchemeView& view, int part);
+    class FramePicture;
+    void drawFrame(QPainter& painter, const SchemeView& view, int part);
 
     int m_ratio;
     bool m_shareFrames;
-    std::map<QString, QImage> m_frames; // by SchemeView::partKey
+    std::map<QString, std::shared_ptr<FramePicture>> m_frames; // by SchemeView::partKey
 };
 
 // Draws the scheme through raster with its state names as text, at topLeft in

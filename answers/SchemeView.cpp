@@ -62,9 +62,10 @@ QFont ResolvedFont(QFont font)
     return font;
 }
 
-SchemeView::SchemeView(const VariantSolution& solution, Automaton automaton)
+SchemeView::SchemeView(const VariantSolution& solution, Automaton automaton, Marking marking)
     : m_host(std::make_unique<QWidget>())
     , m_automaton(automaton)
+    , m_marking(marking)
 {
     m_digits[PartIndex(SchemePart::Upper)] = solution.upper;
     m_digits[PartIndex(SchemePart::Lower)] = solution.lower;
@@ -80,6 +81,8 @@ SchemeView::SchemeView(const VariantSolution& solution, Automaton automaton)
         top += frame->height();
     }
     m_host->resize(kSchemeWidth, top);
+    if (marking == Marking::None)
+        return;
 
     // The names in the font of the program's state labels, in red.
     const QFont labelFont = m_host->font();
@@ -136,16 +139,25 @@ QString SchemeView::partKey(SchemePart part) const
 {
     // The Mealy answer of a fragment is ticked in its own frame, from the key
     // of its digit alone; Moore labels are text, not part of the drawing.
+    const QString marked = m_marking == Marking::None ? QStringLiteral("unmarked")
+        : m_automaton == Automaton::Mealy             ? QStringLiteral("mealy")
+                                                      : QStringLiteral("moore");
     return QStringLiteral("%1 %2 %3")
         .arg(PartName(part))
         .arg(m_digits[PartIndex(part)])
-        .arg(m_automaton == Automaton::Mealy ? QStringLiteral("mealy") : QStringLiteral("moore"));
+        .arg(marked);
 }
 
 QImage SchemeView::drawingOf(const QRect& area, int ratio) const
 {
     QImage image(area.size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
+    paintOnto(image, area);
+    return image;
+}
+
+void SchemeView::paintOnto(QImage& image, const QRect& area) const
+{
     image.fill(Colors::clWindow);
     QPainter painter(&image);
     painter.translate(-area.topLeft());
@@ -153,5 +165,4 @@ QImage SchemeView::drawingOf(const QRect& area, int ratio) const
         if (frame->geometry().intersects(area))
             PaintFrame(painter, frame);
     }
-    return image;
 }

@@ -22,6 +22,9 @@ class QPainter;
 class SchemeView {
 public:
     enum class Automaton { Mealy, Moore };
+    // The answer marked, or nothing: the scheme as a student sees it before
+    // the marking starts.
+    enum class Marking { Answer, None };
 
     // A state name and the box it stands in, in scheme pixels.
     struct StateText {
@@ -31,7 +34,8 @@ public:
         bool opaque; // a Moore label covers what lies below it
     };
 
-    SchemeView(const VariantSolution& solution, Automaton automaton);
+    SchemeView(
+        const VariantSolution& solution, Automaton automaton, Marking marking = Marking::Answer);
     ~SchemeView();
 
     QSize size() const { return m_host->size(); }
@@ -41,6 +45,9 @@ public:
     QImage drawing(int ratio = 1) const { return drawingOf(QRect(QPoint(0, 0), size()), ratio); }
     // The same for the part of the scheme within area.
     QImage drawingOf(const QRect& area, int ratio) const;
+    // The same into image, which has area's size at its device pixel ratio
+    // (memory the caller owns, for one).
+    void paintOnto(QImage& image, const QRect& area) const;
     const std::vector<StateText>& stateTexts() const { return m_texts; }
 
     // The frame of a part, for tests and the placement of the names.
@@ -57,6 +64,7 @@ private:
     std::vector<StateText> m_texts;
     int m_digits[4] {}; // of the fragment in each part; 0 for start and end
     Automaton m_automaton;
+    Marking m_marking;
 };
 
 // The font with the family it resolves to on this machine.

@@ -15,9 +15,9 @@ namespace {
 constexpr int kMargin = 28;
 constexpr int kColumnWidth = 329; // a scheme's width; its table has the same
 constexpr int kSchemeTitleTop = 66;
-constexpr int kTablesTop = 672;
 constexpr int kFootnoteTop = 1000;
-constexpr int kRowHeight = 15;
+using SheetPage::kRowHeight;
+using SheetPage::kTablesTop;
 
 // The sheet's face, named as installed so that an SVG viewer finds it too.
 QFont SheetFont(int pixels, bool bold = false)
@@ -73,14 +73,18 @@ std::vector<QStringList> MooreRows(const VariantSolution& solution)
 {
     std::vector<QStringList> rows;
     for (const MooreTransition& row : solution.moore) {
-        QString output = QStringLiteral("—");
-        for (const MooreState& state : solution.states) {
-            if (state.state == row.from && !state.output.isEmpty())
-                output = state.output;
-        }
+        QString output = solution.mooreOutput(row.from);
+        if (output.isEmpty())
+            output = QStringLiteral("—");
         rows.push_back({ row.from, output, row.to, SheetText(row.condition) });
     }
     return rows;
+}
+
+// A task sheet's grid: room for the solution's rows and a little more.
+std::vector<QStringList> EmptyRows(std::size_t solutionRows)
+{
+    return std::vector<QStringList>(solutionRows + SheetPage::kSpareTaskRows);
 }
 
 void DrawFootnotes(QPainter& painter, const QStringList& notes)
@@ -102,14 +106,16 @@ void DrawFootnotes(QPainter& painter, const QStringList& notes)
 
 namespace SheetPage {
 
-void Draw(QPainter& painter, const VariantSolution& solution, SchemeRaster& raster)
+void Draw(QPainter& painter, const VariantSolution& solution, SchemeRaster& raster, Kind kind)
 {
+    const bool task = kind == Kind::Task;
     painter.save();
     painter.fillRect(QRect(QPoint(0, 0), kSize), Colors::clWhite);
     DrawCentred(painter, QRect(0, kMargin, kSize.width(), 30),
         QStringLiteral("Вариант №") + solution.variantText(), SheetFont(22, true));
 
-    const QString star = solution.notes.isEmpty() ? QString() : QStringLiteral("*");
+    // The footnotes tell how the sheets treat a vertex: part of the answer.
+    const QString star = solution.notes.isEmpty() || task ? QString() : QStringLiteral("*");
     const struct {
         QPoint origin;
         SchemeView::Automaton automaton;
@@ -121,7 +127,8 @@ void Draw(QPainter& painter, const VariantSolution& solution, SchemeRaster& rast
     for (const auto& column : columns) {
         DrawCentred(painter, QRect(column.origin.x(), kSchemeTitleTop, kColumnWidth, 20),
             column.title, SheetFont(15, true));
-        const SchemeView view(solution, column.automaton);
+        const SchemeView view(solution, column.automaton,
+            task ? SchemeView::Marking::None : SchemeView::Marking::Answer);
         DrawScheme(painter, view, column.origin, raster);
         // A hairline half a unit outside the scheme, so that at no resolution
         // does it cover the scheme's outer pixels.
@@ -133,12 +140,13 @@ void Draw(QPainter& painter, const VariantSolution& solution, SchemeRaster& rast
     DrawTable(painter, QRect(kMealyScheme.x(), kTablesTop, kColumnWidth, tableHeight),
         { QStringLiteral("Из"), QStringLiteral("В"), QStringLiteral("Условие"),
             QStringLiteral("Выход") },
-        { 44, 44, 161, 80 }, MealyRows(solution));
+        { 44, 44, 161, 80 }, task ? EmptyRows(solution.mealy.size()) : MealyRows(solution));
     DrawTable(painter, QRect(kMooreScheme.x(), kTablesTop, kColumnWidth, tableHeight),
         { QStringLiteral("Из"), QStringLiteral("Выход"), QStringLiteral("В"),
             QStringLiteral("Условие") },
-        { 44, 80, 44, 161 }, MooreRows(solution));
-    DrawFootnotes(painter, solution.notes);
+        { 44, 80, 44, 161 }, task ? EmptyRows(solution.moore.size()) : MooreRows(solution));
+    if (!task)
+        DrawFootnotes(painter, solution.notes);
     painter.restore();
 }
 

@@ -8,17 +8,30 @@
 class QPainter;
 class SchemeRaster;
 
-// One answer sheet: an A4 page in portrait laid out in sheet units, one unit
-// being one pixel of the schemes (about 0.28 mm).
+// One sheet: an A4 page in portrait laid out in sheet units, one unit being
+// one pixel of the schemes (about 0.28 mm).
 namespace SheetPage {
+
+// The answer sheet, or the task sheet a student gets: the same page with
+// nothing marked and the tables' grids empty, two rows more than the
+// solution has.
+enum class Kind { Answers, Task };
 
 inline constexpr QSize kSize(760, 1075); // 210 x 297 mm
 // Where the top-left corners of the two schemes lie on the page.
 inline constexpr QPoint kMealyScheme(28, 92);
 inline constexpr QPoint kMooreScheme(403, 92);
 
+// Where the tables of the two automata begin; each row is kRowHeight high
+// unless there are more than the room takes.
+inline constexpr int kTablesTop = 672;
+inline constexpr int kRowHeight = 15;
+// Rows a task sheet's table has beyond the solution's.
+inline constexpr int kSpareTaskRows = 2;
+
 // Draws the sheet of the variant; the painter's units are sheet units. The
 // schemes become pixels through raster.
-void Draw(QPainter& painter, const VariantSolution& solution, SchemeRaster& raster);
+void Draw(QPainter& painter, const VariantSolution& solution, SchemeRaster& raster,
+    Kind kind = Kind::Answers);
 
 } // namespace SheetPage

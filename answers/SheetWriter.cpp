@@ -1,13 +1,15 @@
 #include "answers/SheetWriter.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "answers/CsvWriter.h"
 #include "answers/JsonWriter.h"
+#include "answers/OutputFile.h"
 #include "answers/SchemeRaster.h"
 #include "answers/SheetPage.h"
 #include "solution/Solution.h"
@@ -32,13 +34,17 @@ void ScaleToSheet(QPainter& painter, qreal width)
     painter.scale(scale, scale);
 }
 
-QString WritePdf(QSaveFile& out, const std::vector<int>& variants, const Progress& progress)
+} // namespace
+
+QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, bool shareFrames,
+    SheetPage::Kind kind, const Progress& progress, const std::function<bool()>& failed)
 {
     QPdfWriter writer(&out);
     writer.setResolution(kPdfResolution);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(QStringLiteral("Разметка ГСА: ответы"));
+    writer.setTitle(kind == SheetPage::Kind::Task ? QStringLiteral("Разметка ГСА: задания")
+                                                  : QStringLiteral("Разметка ГСА: ответы"));
     writer.setCreator(QStringLiteral("gsa-answers"));
     QPainter painter;
     if (!painter.begin(&writer))
@@ -48,13 +54,14 @@ QString WritePdf(QSaveFile& out, const std::vector<int>& variants, const Progres
     // meet a viewer's pixel grid alike on every page.
     const qreal width
         = writer.pageLayout().fullRectPoints().width() * kPdfResolution / kPointsPerInch;
-    SchemeRaster raster(kPrintRatio, true);
-    for (std::size_t i = 0; i < variants.size(); ++i) {
+    SchemeRaster raster(kPrintRatio, shareFrames);
+    // A file that failed fails the run: the pages after it are not drawn.
+    for (std::size_t i = 0; i < variants.size() && !(failed && failed()); ++i) {
         if (i > 0)
             writer.newPage();
         painter.save();
         ScaleToSheet(painter, width);
-        SheetPage::Draw(painter, Solve(variants[i]), raster);
+        SheetPage::Draw(painter, Solve(variants[i]), raster, kind);
         painter.restore();
         if (progress)
             progress(int(i) + 1, int(variants.size()));
@@ -63,7 +70,9 @@ QString WritePdf(QSaveFile& out, const std::vector<int>& variants, const Progres
     return {};
 }
 
-QString WritePng(QSaveFile& out, int variant)
+namespace {
+
+QString WritePng(QIODevice& out, int variant, SheetPage::Kind kind)
 {
     QImage image(SheetPage::kSize * kPngScale, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(1000 * kPngScale * SheetPage::kSize.width() / 210.0));
@@ -73,12 +82,20 @@ QString WritePng(QSaveFile& out, int variant)
     ScaleToSheet(painter, image.width());
     // The schemes at the picture's own resolution, pixel for pixel.
     SchemeRaster raster(kPngScale, false);
-    SheetPage::Draw(painter, Solve(variant), raster);
+    SheetPage::Draw(painter, Solve(variant), raster, kind);
     painter.end();
-    return image.save(&out, "PNG") ? QString() : QStringLiteral("the picture was not written");
+    // Encoded in memory: the encoder's own complaint about a failing device
+    // would go to stderr, and the file's failure is reported by the file.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return QStringLiteral("the picture could not be encoded");
+    out.write(png);
+    return {};
 }
 
-QString WriteSvg(QSaveFile& out, int variant)
+QString WriteSvg(QIODevice& out, int variant, SheetPage::Kind kind)
 {
     QSvgGenerator generator;
     generator.setOutputDevice(&out);
@@ -91,12 +108,12 @@ QString WriteSvg(QSaveFile& out, int variant)
     if (!painter.begin(&generator))
         return QStringLiteral("cannot start an SVG drawing");
     SchemeRaster raster(kPrintRatio, false);
-    SheetPage::Draw(painter, Solve(variant), raster);
+    SheetPage::Draw(painter, Solve(variant), raster, kind);
     painter.end();
     return {};
 }
 
-QString WriteJson(QSaveFile& out, const std::vector<int>& variants, const Progress& progress)
+std::vector<VariantSolution> SolveAll(const std::vector<int>& variants, const Progress& progress)
 {
     std::vector<VariantSolution> solutions;
     for (std::size_t i = 0; i < variants.size(); ++i) {
@@ -104,46 +121,47 @@ QString WriteJson(QSaveFile& out, const std::vector<int>& variants, const Progre
         if (progress)
             progress(int(i) + 1, int(variants.size()));
     }
-    const QByteArray json = SolutionsJson(solutions);
-    return out.write(json) == json.size() ? QString() : out.errorString();
+    return solutions;
 }
 
 } // namespace
 
-QString WriteAnswers(const QString& file, OutputFormat format, const std::vector<int>& variants,
-    const Progress& progress)
+QString WriteAnswers(const QString& file, OutputFormat format, SheetPage::Kind kind,
+    const std::vector<int>& variants, const Progress& progress)
 {
     const auto cannot = [&](const QString& why) {
         return QStringLiteral("cannot write '%1': %2").arg(Printable(file), why);
     };
-    if (QFileInfo(file).isDir())
-        return cannot(QStringLiteral("it is a folder"));
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return cannot(out.errorString());
+    OutputFile out(file);
+    if (!out.open())
+        return cannot(out.problem());
 
+    // The writers' failures to write are the file's, reported by it; what
+    // they return is a failure of their own.
     QString problem;
     switch (format) {
     case OutputFormat::Pdf:
-        problem = WritePdf(out, variants, progress);
+        problem = WriteSheetsPdf(
+            out, variants, true, kind, progress, [&] { return !out.problem().isEmpty(); });
         break;
     case OutputFormat::Png:
-        problem = WritePng(out, variants.front());
+        problem = WritePng(out, variants.front(), kind);
         break;
     case OutputFormat::Svg:
-        problem = WriteSvg(out, variants.front());
+        problem = WriteSvg(out, variants.front(), kind);
         break;
     case OutputFormat::Json:
-        problem = WriteJson(out, variants, progress);
+        out.write(SolutionsJson(SolveAll(variants, progress)));
+        break;
+    case OutputFormat::Csv:
+        out.write(SolutionsCsv(SolveAll(variants, progress)));
         break;
     }
-    if (problem.isEmpty() && out.error() != QFileDevice::NoError)
-        problem = out.errorString();
-    if (!problem.isEmpty()) {
-        out.cancelWriting();
+    if (!out.problem().isEmpty())
+        return cannot(out.problem());
+    if (!problem.isEmpty())
         return cannot(problem);
-    }
     if (!out.commit())
-        return cannot(out.errorString());
+        return cannot(out.problem());
     return {};
 }

@@ -1,18 +1,28 @@
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 
 #include <functional>
 #include <vector>
 
 #include "answers/CommandLine.h"
+#include "answers/SheetPage.h"
 
 // Called after each variant is drawn or solved: (done, total).
 using Progress = std::function<void(int, int)>;
 
-// Writes the sheets (or the JSON) of the variants into file, through a
-// temporary file in the same folder that is renamed onto file once complete;
-// on failure nothing is left under file. Returns an empty string or one line
-// naming the problem.
-QString WriteAnswers(const QString& file, OutputFormat format, const std::vector<int>& variants,
-    const Progress& progress);
+// The PDF of the sheets of the variants on out. With shareFrames as
+// gsa-answers writes it, each frame's picture stored once (SchemeRaster);
+// without, each scheme a picture of its own, drawn and freed page by page,
+// as the benchmark's floor writes it. Stops after the page on which failed()
+// turns true. Returns an empty string or the problem.
+QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, bool shareFrames,
+    SheetPage::Kind kind = SheetPage::Kind::Answers, const Progress& progress = {},
+    const std::function<bool()>& failed = {});
+
+// Writes the sheets (or the JSON or the CSV) of the variants into file,
+// through an OutputFile: on failure file is left as it was. Returns an empty
+// string or one line naming file and the problem.
+QString WriteAnswers(const QString& file, OutputFormat format, SheetPage::Kind kind,
+    const std::vector<int>& variants, const Progress& progress);

@@ -1,6 +1,8 @@
-// gsa-answers: the answer sheets of the exercise, as PDF, PNG, SVG or JSON.
+// gsa-answers: the answer sheets of the exercise, as PDF, PNG, SVG, JSON or
+// CSV.
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -8,6 +10,7 @@
 
 #include "answers/CommandLine.h"
 #include "answers/RuntimeFolder.h"
+#include "answers/SheetFaces.h"
 #include "answers/SheetWriter.h"
 #include "answers/TableFile.h"
 #include "widgets/Fonts.h"
@@ -21,18 +24,18 @@ void Complain(const QString& problem)
     std::fprintf(stderr, "gsa-answers: %s\n", problem.toLocal8Bit().constData());
 }
 
-// Without a display, and without a platform chosen, the sheets are drawn
-// offscreen: the program needs no screen. Returns whether it chose so.
-bool ChooseOffscreenWithoutDisplay()
+// The toolkit's warnings are no business of a teacher's: the one line a
+// failure gives says what went wrong. Only a fatal message is shown.
+void KeepToolkitQuiet(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    const auto unset = [](const char* name) {
-        const char* value = std::getenv(name);
-        return !value || !*value;
-    };
-    if (!unset("QT_QPA_PLATFORM") || !unset("DISPLAY") || !unset("WAYLAND_DISPLAY"))
-        return false;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
+    if (type == QtFatalMsg)
+        Complain(message);
+}
+
+bool DrawsSheets(OutputFormat format)
+{
+    return format == OutputFormat::Pdf || format == OutputFormat::Png
+        || format == OutputFormat::Svg;
 }
 
 } // namespace
@@ -56,42 +59,62 @@ int main(int argc, char** argv)
         std::printf("gsa-answers %s\n", GSA_VERSION);
         return 0;
     }
-    if (options.check) {
-        // Judging needs no drawing, so no application either.
-        const TableFileCheck check = CheckTableFile(*options.check);
+    if (!options.check.isEmpty()) {
+        // Judging draws nothing, so it needs no application either.
+        const TableFileCheck check = CheckTableFile(options.check);
         if (!check.problem.isEmpty())
             Complain(check.problem);
         std::fputs(check.report.toUtf8().constData(), stdout);
         return check.exitCode;
     }
+    if (parsed.showUsage) {
+        std::fputs(UsageText().toLocal8Bit().constData(), stderr);
+        return kBadUse;
+    }
 
+    // A file size limit makes a write fail with EFBIG, reported as any other
+    // failure, instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // The sheets are drawn offscreen whatever the environment names: the
+    // program needs no display, and one that points nowhere (a stale
+    // forwarded X display) must not stop it.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Run headless (cron, CI), the toolkit would otherwise warn and create a
-    // runtime folder of its own; a desktop session has its own.
-    std::optional<RuntimeFolder> runtime;
-    if (ChooseOffscreenWithoutDisplay())
-        runtime.emplace();
+    // runtime folder of its own.
+    const RuntimeFolder runtime;
+    qInstallMessageHandler(KeepToolkitQuiet);
     QApplication app(argc, argv);
     InstallFontSubstitutions();
+    if (DrawsSheets(options.format)) {
+        if (const QString missing = MissingSheetFaces(); !missing.isEmpty()) {
+            Complain(
+                QStringLiteral("cannot draw '%1': %2").arg(Printable(options.output), missing));
+            return kBadUse;
+        }
+    }
 
-    std::vector<int> variants;
-    if (options.variant) {
-        variants.push_back(*options.variant);
-    } else {
+    std::vector<int> variants = options.variants;
+    if (variants.empty()) {
         for (int v = 0; v < 100; ++v)
             variants.push_back(v);
     }
     // A progress line only for a person watching the terminal.
     Progress progress;
+    bool progressLineOpen = false;
     if (variants.size() > 1 && isatty(STDERR_FILENO)) {
-        progress = [](int done, int total) {
+        progress = [&](int done, int total) {
             std::fprintf(stderr, "\rgsa-answers: %d of %d variants", done, total);
-            if (done == total)
+            progressLineOpen = done != total;
+            if (!progressLineOpen)
                 std::fputc('\n', stderr);
             std::fflush(stderr);
         };
     }
-    const QString problem = WriteAnswers(options.output, options.format, variants, progress);
+    const QString problem = WriteAnswers(options.output, options.format,
+        options.blank ? SheetPage::Kind::Task : SheetPage::Kind::Answers, variants, progress);
     if (!problem.isEmpty()) {
+        if (progressLineOpen) // the error on a line of its own
+            std::fputc('\n', stderr);
         Complain(problem);
         return kBadUse;
     }

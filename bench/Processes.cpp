@@ -66,7 +66,8 @@ bool WaitFor(pid_t pid, int timeoutMs, int* status, rusage* usage)
 } // namespace
 
 std::optional<ProcessRun> RunProcess(const std::string& program,
-    const std::vector<std::string>& environment, const char* launcher, int timeoutMs)
+    const std::vector<std::string>& environment, const char* launcher, int timeoutMs,
+    const std::vector<std::string>& arguments)
 {
     std::vector<std::string> args;
     if (launcher) {
@@ -74,6 +75,7 @@ std::optional<ProcessRun> RunProcess(const std::string& program,
         args.emplace_back(kPeakLauncherFlag);
     }
     args.push_back(program);
+    args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<std::string> env = ChildEnvironment(environment);
     std::vector<char*> argv = Pointers(args);
     std::vector<char*> envp = Pointers(env);
@@ -140,7 +142,7 @@ long ResidentKiB(pid_t pid)
 
 } // namespace
 
-int RunAsPeakLauncher(const char* program)
+int RunAsPeakLauncher(char* const* command)
 {
     const pid_t pid = fork();
     if (pid < 0)
@@ -148,7 +150,7 @@ int RunAsPeakLauncher(const char* program)
     if (pid == 0) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
-        execl(program, program, static_cast<char*>(nullptr));
+        execv(command[0], command);
         _exit(127);
     }
     // The kernel keeps a process's resident count per CPU and takes the

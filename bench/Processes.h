@@ -14,7 +14,7 @@ struct ProcessRun {
     long peakKiB = 0; // the child's peak resident size
 };
 
-// Runs a program without arguments in the working folder, with this
+// Runs a program with its arguments in the working folder, with this
 // process's environment less the display variables, plus `environment`
 // ("NAME=value" entries). Empty when it cannot start, does not end within
 // the time limit (it is then killed) or exits with a non-zero status.
@@ -26,12 +26,13 @@ struct ProcessRun {
 // forks, executes the program, and reports the program's peak.
 std::optional<ProcessRun> RunProcess(const std::string& program,
     const std::vector<std::string>& environment, const char* launcher = nullptr,
-    int timeoutMs = 30000);
+    int timeoutMs = 30000, const std::vector<std::string>& arguments = {});
 
 // The launcher's side: the arguments that make this program one, and its
-// main (forks, runs `program`, prints its peak on the standard output).
+// main (forks, runs `command`, the program and its arguments, and prints its
+// peak on the standard output).
 inline constexpr const char* kPeakLauncherFlag = "--peak-of";
-int RunAsPeakLauncher(const char* program);
+int RunAsPeakLauncher(char* const* command);
 
 // An Xvfb on a free display, with a private cookie, for as long as the
 // object lives.

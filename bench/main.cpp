@@ -6,6 +6,11 @@
 //                      on the offscreen platform;
 //   process_start_x11  the same under an Xvfb that the run starts itself;
 //   process_memory     the peak resident size of those two processes;
+//   answers_pdf_time   gsa-answers writing the 100-page PDF, as a whole
+//                      process, against a program that writes the same
+//                      pages with QPdfWriter, each scheme's picture drawn
+//                      for its page and freed after it;
+//   answers_pdf_memory the peak resident size of those two processes;
 //   assembly           AssembleScheme, against creating as many plain
 //                      widgets in a panel, in the same tree; between two
 //                      rebuilds the floor's panel shows the scheme drawn
@@ -23,14 +28,15 @@
 // click repaints only the controls that overlap the clicked line, and fails
 // when it does not. The smoke run (--smoke) checks no timing: only that
 // every figure is measured and that the repaint check holds. --processes
-// measures only the three whole-process figures, and exits 1 when one is not
-// measured or misses its goal.
+// measures only the whole-process figures (the answer sheets' included),
+// and exits 1 when one is not measured or misses its goal.
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <benchmark/benchmark.h>
 
@@ -430,13 +436,65 @@ ProcessPeaks StartPeaks(const char* launcher, int runs)
     return { Median(ours), Median(floor) };
 }
 
+// gsa-answers writing the first pages of the PDF (all 100 but in a smoke
+// run) and its floor writing the same, in turn, each run through the peak launcher: the medians of
+// the paired time ratios and of the peaks.
+struct AnswersFigures {
+    double timeRatio = -1;
+    double oursSeconds = -1;
+    double floorSeconds = -1;
+    double oursKiB = -1;
+    double floorKiB = -1;
+};
+
+AnswersFigures AnswersPdf(const char* launcher, int pairs, int pages)
+{
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        return {};
+    const std::string ours = folder.filePath(QStringLiteral("ours.pdf")).toStdString();
+    const std::string floor = folder.filePath(QStringLiteral("floor.pdf")).toStdString();
+    const std::vector<std::string> env { "QT_QPA_PLATFORM=offscreen" };
+    constexpr int kTimeoutMs = 300000;
+    const std::string last
+        = QStringLiteral("00-%1").arg(pages - 1, 2, 10, QLatin1Char('0')).toStdString();
+    std::vector<double> ratios, oursTimes, floorTimes, oursPeaks, floorPeaks;
+    for (int i = 0; i < pairs; ++i) {
+        std::optional<ProcessRun> a, b;
+        const auto runOurs = [&] {
+            a = RunProcess(
+                GSA_ANSWERS_PROGRAM, env, launcher, kTimeoutMs, { "-o", ours, "--variant", last });
+        };
+        const auto runFloor = [&] {
+            b = RunProcess(GSA_ANSWERS_FLOOR_PROGRAM, env, launcher, kTimeoutMs,
+                { floor, std::to_string(pages) });
+        };
+        if (i % 2) {
+            runFloor();
+            runOurs();
+        } else {
+            runOurs();
+            runFloor();
+        }
+        if (!a || !b)
+            return {};
+        ratios.push_back(a->seconds / b->seconds);
+        oursTimes.push_back(a->seconds);
+        floorTimes.push_back(b->seconds);
+        oursPeaks.push_back(double(a->peakKiB));
+        floorPeaks.push_back(double(b->peakKiB));
+    }
+    return { Median(ratios), Median(oursTimes), Median(floorTimes), Median(oursPeaks),
+        Median(floorPeaks) };
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     // Before anything grows this process: see RunAsPeakLauncher.
-    if (argc == 3 && std::strcmp(argv[1], kPeakLauncherFlag) == 0)
-        return RunAsPeakLauncher(argv[2]);
+    if (argc >= 3 && std::strcmp(argv[1], kPeakLauncherFlag) == 0)
+        return RunAsPeakLauncher(argv + 2);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -489,11 +547,22 @@ int main(int argc, char** argv)
     const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
     const ProcessPeaks peaks = StartPeaks(self.constData(), smoke ? 1 : 3);
     std::printf("process memory: peak %.0f KiB, floor %.0f KiB\n", peaks.oursKiB, peaks.floorKiB);
+    const int answerPages = smoke ? 10 : 100;
+    const AnswersFigures answers = AnswersPdf(self.constData(), smoke ? 1 : 5, answerPages);
+    std::printf("answer sheets, %d-page PDF: %.2f s, peak %.0f KiB; floor %.2f s, peak %.0f KiB "
+                "(medians of %d runs each)\n",
+        answerPages, answers.oursSeconds, answers.oursKiB, answers.floorSeconds, answers.floorKiB,
+        smoke ? 1 : 5);
+    const auto peakRatio
+        = [](double ours, double floor) { return ours > 0 && floor > 0 ? ours / floor : -1.0; };
     std::vector<Ratio> ratios {
         { "process_start", offscreen.ratio, 1.30 },
         { "process_start_x11", x11.ratio, 1.10 },
-        { "process_memory",
-            peaks.oursKiB > 0 && peaks.floorKiB > 0 ? peaks.oursKiB / peaks.floorKiB : -1.0, 1.05 },
+        { "process_memory", peakRatio(peaks.oursKiB, peaks.floorKiB), 1.05 },
+        { "answers_pdf_time", answers.timeRatio, 1.10 },
+        { "answers_pdf_memory", peakRatio(answers.oursKiB, answers.floorKiB), 1.30 },
+        // And at most 80 MiB whatever the floor's.
+        { "answers_pdf_memory_of_80MiB", peakRatio(answers.oursKiB, 80 * 1024), 1.0 },
     };
     if (processesOnly) {
         const Verdict verdict = JudgeRatios(ratios, haveX, smoke);

@@ -27,18 +27,15 @@ void TPaintLinkBase::changeEvent(QEvent* event)
     TPaintBlock::changeEvent(event);
 }
 
-bool TPaintLinkBase::BelongsElsewhere(QMouseEvent* event) const
+bool TPaintLinkBase::PressIsMine(QMouseEvent* event) const
 {
     const LineHitTest* hitTest = ParentHitTest();
-    if (!hitTest)
-        return false;
-    const TPaintLinkBase* line = hitTest->LineForPress(mapToParent(event->position().toPoint()));
-    return line && line != this;
+    return !hitTest || hitTest->LineForPress(mapToParent(LineHitTest::PressedPixel(event))) == this;
 }
 
 void TPaintLinkBase::mousePressEvent(QMouseEvent* event)
 {
-    m_passedOn = BelongsElsewhere(event);
+    m_passedOn = !PressIsMine(event);
     if (m_passedOn) {
         event->ignore();
         return;
@@ -66,7 +63,7 @@ void TPaintLinkBase::TakeRelease(QMouseEvent* event, bool onLine)
 
 void TPaintLinkBase::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    m_passedOn = BelongsElsewhere(event);
+    m_passedOn = !PressIsMine(event);
     if (m_passedOn) {
         event->ignore();
         return;

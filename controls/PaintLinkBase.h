@@ -7,7 +7,8 @@
 class LineHitTest;
 
 // A connection line: a shape and a click event raised on release inside the
-// control after a press inside it.
+// control after a press inside it. In a container with a hit test
+// (LineHitTest) a press is the line's only where the hit test says so.
 class TPaintLinkBase : public TPaintBlock {
     Q_OBJECT
 
@@ -33,9 +34,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // True when the parent's hit test gives a press at this point of the
-    // line to another line.
-    bool BelongsElsewhere(QMouseEvent* event) const;
+    // False when the parent's hit test gives a press at this point of the
+    // line to another line or to none.
+    bool PressIsMine(QMouseEvent* event) const;
     // The parent's hit test, or nullptr when the parent has none; looked up
     // once per parent, since every press asks it.
     const LineHitTest* ParentHitTest() const;

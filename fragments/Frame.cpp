@@ -132,7 +132,7 @@ TPaintLinkBase* TFrame::LineForPress(QPoint p) const { return ClickableLineNear(
 
 bool TFrame::RouteMouse(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = PressedPixel(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {

@@ -36,12 +36,16 @@ public:
     // Does nothing when line n has no handler.
     void PaintLinkClick(int n);
 
-    // How far from a clickable line's drawn stroke a press still reaches it.
-    static constexpr int kStrokeReach = 3;
-    // The clickable line whose drawn stroke lies nearest to point p of the
+    // How far from a clickable line's drawn stroke (Euclidean, in scheme
+    // pixels) a press still reaches it.
+    static constexpr int kStrokeReach = 5;
+    // The clickable line whose drawn stroke lies nearest to pixel p of the
     // frame, at most kStrokeReach pixels away; of equally near ones the one
     // created later. nullptr when there is none.
     TPaintLink* ClickableLineNear(QPoint p) const;
+    // A press belongs to ClickableLineNear: a press farther from every
+    // clickable stroke belongs to no line, even inside a line's rectangle or
+    // on the stroke of a line without a click handler.
     TPaintLinkBase* LineForPress(QPoint p) const override;
 
 protected:
@@ -55,11 +59,13 @@ protected:
     static int ToggleTick(TPaintLink* line);
 
     // The hit test. The toolkit gives a press to the topmost control whose
-    // rectangle holds the point, which is often not the line drawn there:
-    // a press near a clickable line's stroke goes to that line instead, and
+    // rectangle holds the point, which is often not the line drawn there,
+    // nor any line: a press goes to the line LineForPress names instead, and
     // so does its release. The control that had it (a vertex, or a line
     // asking LineForPress) passes it on to the frame, which hands it over
-    // here. Every other press keeps the toolkit's way.
+    // here; a press that belongs to no line goes on to the frame's parent
+    // and ticks nothing. A state label, a child of the frame above every
+    // control, takes its press itself.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

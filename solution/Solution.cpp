@@ -27,6 +27,11 @@ const QString kPassThroughNote = QStringLiteral(
     "проходным: он не выдаёт выходного сигнала, не получает состояния, и переходы идут через "
     "него к следующей вершине.");
 
+VertexName NameOf(const SchemeVertex& vertex)
+{
+    return { vertex.part, vertex.name, vertex.caption };
+}
+
 int Variable(const QString& caption) { return caption.mid(1).toInt(); }
 
 int StateNumber(const QString& state) { return state.mid(1).toInt(); }
@@ -41,43 +46,46 @@ Condition With(Condition condition, Literal literal)
     return condition;
 }
 
-// The first vertex at or after v that is not passed through.
-int Resolve(const SchemeGraph& graph, int v)
+// The first vertex at or after v that is not passed through; every vertex on
+// the way, that one included, is appended to path.
+int Resolve(const SchemeGraph& graph, int v, VertexPath* path = nullptr)
 {
     for (int guard = 0; v >= 0 && IsPassThrough(graph.vertices[v]); ++guard) {
         if (guard > int(graph.vertices.size()))
             return -1;
+        if (path)
+            path->push_back(NameOf(graph.vertices[v]));
         v = graph.vertices[v].next;
     }
+    if (path && v >= 0)
+        path->push_back(NameOf(graph.vertices[v]));
     return v;
 }
 
 // Every path from vertex v through condition vertices only, to the operator
-// vertex or the end vertex it reaches: reached(target, condition, whether
-// the path passed through a pass-through vertex).
+// vertex or the end vertex it reaches: reached(target, condition, the
+// vertices from v to target).
 void ForEachPath(const SchemeGraph& graph, int v,
-    const std::function<void(int target, const Condition&, bool passed)>& reached)
+    const std::function<void(int target, const Condition&, const VertexPath&)>& reached)
 {
     std::set<int> onPath;
-    std::function<void(int, const Condition&, bool)> walk
-        = [&](int at, const Condition& condition, bool passed) {
-              const int resolved = Resolve(graph, at);
-              passed = passed || resolved != at;
-              at = resolved;
+    std::function<void(int, const Condition&, VertexPath)> walk
+        = [&](int at, const Condition& condition, VertexPath path) {
+              at = Resolve(graph, at, &path);
               if (at < 0 || onPath.count(at))
                   return; // a dead end or a loop of conditions: no transition
               const SchemeVertex& vertex = graph.vertices[at];
               if (vertex.kind != Kind::Condition) {
-                  reached(at, condition, passed);
+                  reached(at, condition, path);
                   return;
               }
               onPath.insert(at);
               const int variable = Variable(vertex.caption);
-              walk(vertex.next, With(condition, { variable, true }), passed);
-              walk(vertex.no, With(condition, { variable, false }), passed);
+              walk(vertex.next, With(condition, { variable, true }), path);
+              walk(vertex.no, With(condition, { variable, false }), path);
               onPath.erase(at);
           };
-    walk(v, {}, false);
+    walk(v, {}, {});
 }
 
 struct AnswerLine {
@@ -143,6 +151,14 @@ int VertexBesideCell(const SchemeGraph& graph, SchemePart part, int top, int lef
 
 } // namespace
 
+bool PassesThrough(const VertexPath& path)
+{
+    return std::any_of(path.begin(), path.end(), [](const VertexName& v) {
+        return v.control.startsWith(QLatin1String("PaintKvadrat"))
+            && v.caption.startsWith(QLatin1Char('X'));
+    });
+}
+
 QString PartName(SchemePart part)
 {
     switch (part) {
@@ -163,6 +179,15 @@ QString VariantSolution::variantText() const
     return QStringLiteral("%1%2").arg(upper).arg(lower);
 }
 
+QString VariantSolution::mooreOutput(const QString& state) const
+{
+    for (const MooreState& s : states) {
+        if (s.state == state)
+            return s.output;
+    }
+    return {};
+}
+
 VariantSolution SolveVariant(int upper, int lower)
 {
     VariantSolution solution;
@@ -172,38 +197,36 @@ VariantSolution SolveVariant(int upper, int lower)
 
     // Mealy: a1 for the scheme's entry line (the topmost answer line of the
     // upper fragment) and for the end line, a2, a3 ... top-down for the rest.
-    std::map<int, QString> inputState; // vertex -> the mark on its input
-    std::set<int> markPassedThrough; // vertices whose mark stands before a pass-through
+    struct Input {
+        QString state;
+        int entered; // the vertex the mark's line leads into, maybe passed through
+    };
+    std::map<int, Input> inputState; // vertex -> the mark on its input
     int nextState = 2;
     const std::vector<AnswerLine> lines = AnswerLines(upper, lower);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool a1 = i == 0 || lines[i].part == SchemePart::End;
         const QString state = a1 ? StateName(1) : StateName(nextState++);
-        solution.marks.push_back({ lines[i].part, lines[i].line, state });
         const int vertex = graph.vertexEnteredBy(lines[i].part, lines[i].line);
-        if (vertex >= 0) {
-            const int resolved = Resolve(graph, vertex);
-            inputState[resolved] = state;
-            if (resolved != vertex)
-                markPassedThrough.insert(resolved);
-        }
+        solution.marks.push_back({ lines[i].part, lines[i].line, state,
+            vertex >= 0 ? NameOf(graph.vertices[vertex]) : VertexName {} });
+        if (vertex >= 0)
+            inputState[Resolve(graph, vertex)] = { state, vertex };
     }
-    for (const auto& [vertex, state] : inputState) {
+    for (const auto& [vertex, input] : inputState) {
         if (graph.vertices[vertex].kind == Kind::End)
             continue;
-        ForEachPath(graph, vertex, [&](int target, const Condition& condition, bool passed) {
-            const SchemeVertex& reached = graph.vertices[target];
-            passed = passed || markPassedThrough.count(vertex) > 0;
-            MealyTransition row { state, condition, {}, StateName(1), passed };
-            if (reached.kind == Kind::Operator) {
-                row.outputs << reached.caption;
-                const int next = Resolve(graph, reached.next);
-                row.passesThrough = passed || next != reached.next;
-                const auto after = inputState.find(next);
-                row.to = after == inputState.end() ? QStringLiteral("?") : after->second;
-            }
-            solution.mealy.push_back(row);
-        });
+        ForEachPath(graph, input.entered,
+            [&](int target, const Condition& condition, const VertexPath& path) {
+                const SchemeVertex& reached = graph.vertices[target];
+                MealyTransition row { input.state, condition, {}, StateName(1), path };
+                if (reached.kind == Kind::Operator) {
+                    row.outputs << reached.caption;
+                    const auto after = inputState.find(Resolve(graph, reached.next, &row.path));
+                    row.to = after == inputState.end() ? QStringLiteral("?") : after->second.state;
+                }
+                solution.mealy.push_back(row);
+            });
     }
     SortRows(solution.mealy);
 
@@ -214,7 +237,9 @@ VariantSolution SolveVariant(int upper, int lower)
         vertexState[graph.start] = StateName(1);
     if (graph.end >= 0)
         vertexState[graph.end] = StateName(1);
-    solution.states.push_back({ StateName(1), QString() });
+    solution.states.push_back({ StateName(1), QString(),
+        graph.start >= 0 ? NameOf(graph.vertices[graph.start]) : VertexName {},
+        graph.end >= 0 ? NameOf(graph.vertices[graph.end]) : VertexName {} });
     for (int n = 2; n <= 9; ++n) {
         const bool inUpper = n <= 5;
         const int digit = inUpper ? upper : lower;
@@ -224,16 +249,19 @@ VariantSolution SolveVariant(int upper, int lower)
         if (v < 0)
             continue;
         vertexState[v] = StateName(n);
-        solution.states.push_back({ StateName(n), graph.vertices[v].caption });
+        solution.states.push_back(
+            { StateName(n), graph.vertices[v].caption, NameOf(graph.vertices[v]), {} });
     }
     for (const auto& [vertex, state] : vertexState) {
         if (graph.vertices[vertex].kind == Kind::End)
             continue;
         ForEachPath(graph, graph.vertices[vertex].next,
-            [&](int target, const Condition& cond, bool passed) {
+            [&](int target, const Condition& cond, const VertexPath& rest) {
                 const auto to = vertexState.find(target);
+                VertexPath path { NameOf(graph.vertices[vertex]) };
+                path.insert(path.end(), rest.begin(), rest.end());
                 solution.moore.push_back({ state, cond,
-                    to == vertexState.end() ? QStringLiteral("?") : to->second, passed });
+                    to == vertexState.end() ? QStringLiteral("?") : to->second, path });
             });
     }
     SortRows(solution.moore);

@@ -16,11 +16,31 @@ enum class SchemePart { Start, Upper, Lower, End };
 // "upper", "lower", "end" (and "start").
 QString PartName(SchemePart part);
 
+// A vertex of the stacked scheme, named as the program names it: its frame,
+// its control's objectName and its caption.
+struct VertexName {
+    SchemePart part = SchemePart::Upper;
+    QString control; // "PaintRomb2"; empty for no vertex
+    QString caption; // "X2"
+};
+
+// The vertices a transition passes, in order, each joined to the next by an
+// edge of the scheme: from the vertex of its from state (the one its mark's
+// line enters, or its Moore vertex) to the vertex of its to state, the
+// conditions, the operator vertex of a Mealy output and any vertex passed
+// through on the way included.
+using VertexPath = std::vector<VertexName>;
+
+// Whether the path passes fragment 2's rectangle "X2", an operator vertex
+// named like a condition, which the sheets pass through.
+bool PassesThrough(const VertexPath& path);
+
 // A Mealy mark: a ticked line and the state it stands for.
 struct MealyMark {
     SchemePart part = SchemePart::Upper;
     int line = 0; // n of PaintLink<n> in that frame
     QString state;
+    VertexName enters; // the vertex the line leads into
 };
 
 struct MealyTransition {
@@ -28,19 +48,23 @@ struct MealyTransition {
     Condition condition;
     QStringList outputs; // empty for a transition into the end vertex
     QString to;
-    bool passesThrough = false; // passes fragment 2's rectangle "X2"
+    VertexPath path;
 };
 
 struct MooreState {
     QString state;
     QString output; // empty for a1
+    // The vertex whose label shows the state: an operator rectangle, for a1
+    // the start vertex; a1's other vertex is the end vertex.
+    VertexName vertex;
+    VertexName end; // a1 only
 };
 
 struct MooreTransition {
     QString from;
     Condition condition;
     QString to;
-    bool passesThrough = false; // passes fragment 2's rectangle "X2"
+    VertexPath path;
 };
 
 struct VariantSolution {
@@ -53,6 +77,8 @@ struct VariantSolution {
     QStringList notes; // the sheet's footnotes
 
     QString variantText() const; // "37"
+    // The output of a Moore state; empty for a1 and for no such state.
+    QString mooreOutput(const QString& state) const;
 };
 
 // The solution of the variant with these digits, from the answer key and the

@@ -52,7 +52,7 @@ SheetAutomaton BuildSheetAutomaton(const VariantSolution& solution, Automaton au
     if (automaton == Automaton::Mealy) {
         for (const MealyTransition& t : solution.mealy) {
             rows.push_back({ t.from, t.to, t.outputs.join(QLatin1Char(',')),
-                InputSet::Of(t.condition), t.passesThrough });
+                InputSet::Of(t.condition), PassesThrough(t.path) });
             names << t.from << t.to;
         }
     } else {
@@ -62,8 +62,8 @@ SheetAutomaton BuildSheetAutomaton(const VariantSolution& solution, Automaton au
             names << s.state;
         }
         for (const MooreTransition& t : solution.moore) {
-            rows.push_back(
-                { t.from, t.to, outputOf[t.from], InputSet::Of(t.condition), t.passesThrough });
+            rows.push_back({ t.from, t.to, outputOf[t.from], InputSet::Of(t.condition),
+                PassesThrough(t.path) });
             names << t.from << t.to;
         }
     }

@@ -1,12 +1,15 @@
-// A fair exercise: a click ticks the line the student sees, the state
-// labels hide no stroke, "Go" shows the previews of the scheme it runs on,
-// and fragment 2 accepts the marking the rules give.
+// A fair exercise: a click ticks the line whose stroke it lies near, or
+// nothing; the state labels hide no stroke; "Go" shows the previews of the
+// scheme it runs on; and fragment 2 accepts the marking the rules give.
 
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <climits>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -48,14 +51,71 @@ std::unique_ptr<TFrame> ShownFrame(int digit, bool lower)
     return frame;
 }
 
-std::vector<TPaintLink*> ClickableLines(const TFrame* frame, const FrameLayout& layout)
-{
-    std::vector<TPaintLink*> lines;
-    for (const ControlLayout& row : layout.controls) {
-        if (row.isClickable())
-            lines.push_back(frame->Link(row.lineNumber()));
+// The lines of a frame shown on its own with the pixels of their strokes,
+// in creation order: the clickable ones and the rest.
+struct FrameLines {
+    std::unique_ptr<TFrame> frame;
+    std::vector<TPaintLink*> clickable;
+    std::vector<TPaintLink*> others;
+    std::map<TPaintLink*, std::vector<QPoint>> stroke;
+
+    FrameLines(int digit, bool lower)
+        : frame(ShownFrame(digit, lower))
+    {
+        if (!frame)
+            return;
+        const FrameLayout& layout = digit < 0 ? EndLayout() : FragmentLayout(digit, lower);
+        for (const ControlLayout& row : layout.controls) {
+            if (!row.isLink())
+                continue;
+            TPaintLink* line = frame->Link(row.lineNumber());
+            (row.isClickable() ? clickable : others).push_back(line);
+            stroke[line] = PaintedPixels(line);
+        }
     }
-    return lines;
+
+    // The squared distance from p to the nearest clickable stroke.
+    int ToClickable(QPoint p) const
+    {
+        int d = INT_MAX;
+        for (TPaintLink* line : clickable)
+            d = std::min(d, DistanceSquaredTo(stroke.at(line), p));
+        return d;
+    }
+
+    // The clickable lines whose tick a click changes.
+    std::vector<TPaintLink*> Toggled(const std::function<void()>& click) const
+    {
+        std::map<TPaintLink*, int> before;
+        for (TPaintLink* line : clickable)
+            before[line] = line->Tag();
+        click();
+        std::vector<TPaintLink*> toggled;
+        for (TPaintLink* line : clickable) {
+            if (line->Tag() != before[line])
+                toggled.push_back(line);
+        }
+        return toggled;
+    }
+};
+
+void FrameRows()
+{
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<bool>("lower");
+    for (int lower = 0; lower < 2; ++lower) {
+        for (int d = 0; d < kFragmentCount; ++d)
+            QTest::newRow(FragmentLayout(d, lower).componentName.c_str()) << d << bool(lower);
+    }
+    QTest::newRow("E") << -1 << false;
+}
+
+QString Names(const std::vector<TPaintLink*>& lines)
+{
+    QStringList names;
+    for (const TPaintLink* line : lines)
+        names << line->objectName();
+    return names.isEmpty() ? QStringLiteral("nothing") : names.join(QLatin1String(", "));
 }
 
 void Click(QWidget* window, QPoint p, bool doubleClick = false)
@@ -80,6 +140,12 @@ private Q_SLOTS:
 
     void everyStrokePixelTicksItsLine_data();
     void everyStrokePixelTicksItsLine();
+    void farFromClickableStrokesTicksNothing_data();
+    void farFromClickableStrokesTicksNothing();
+    void loopBackTakesNoMark_data();
+    void loopBackTakesNoMark();
+    void pressBetweenPixels_data();
+    void pressBetweenPixels();
     void clickRules_data();
     void clickRules();
     void tieGoesToTheLaterLine();
@@ -91,50 +157,31 @@ private Q_SLOTS:
     void fragment2AcceptsTheRulesMarking();
 };
 
-void TestFairness::everyStrokePixelTicksItsLine_data()
-{
-    QTest::addColumn<int>("digit");
-    QTest::addColumn<bool>("lower");
-    for (int lower = 0; lower < 2; ++lower) {
-        for (int d = 0; d < kFragmentCount; ++d)
-            QTest::newRow(FragmentLayout(d, lower).componentName.c_str()) << d << bool(lower);
-    }
-    QTest::newRow("E") << -1 << false;
-}
+void TestFairness::everyStrokePixelTicksItsLine_data() { FrameRows(); }
 
 void TestFairness::everyStrokePixelTicksItsLine()
 {
     QFETCH(int, digit);
     QFETCH(bool, lower);
-    const FrameLayout& layout = digit < 0 ? EndLayout() : FragmentLayout(digit, lower);
     MarkingLocked = 0;
-    std::unique_ptr<TFrame> frame = ShownFrame(digit, lower);
-    QVERIFY(frame);
-    const std::vector<TPaintLink*> lines = ClickableLines(frame.get(), layout);
-    std::map<TPaintLink*, std::vector<QPoint>> stroke;
-    for (TPaintLink* line : lines)
-        stroke[line] = PaintedPixels(line);
+    FrameLines f(digit, lower);
+    QVERIFY(f.frame);
 
     QStringList faults;
-    for (TPaintLink* line : lines) {
+    for (TPaintLink* line : f.clickable) {
         int tried = 0;
         int lost = 0;
-        for (QPoint p : stroke[line]) {
-            // Only pixels that lie clear of every other clickable stroke.
-            bool clear = frame->rect().contains(p);
-            for (TPaintLink* other : lines)
-                clear = clear && (other == line || DistanceSquaredTo(stroke[other], p) >= 16);
+        for (QPoint p : f.stroke[line]) {
+            // Only pixels at least 3 px nearer to this stroke than to any
+            // other clickable one.
+            bool clear = f.frame->rect().contains(p);
+            for (TPaintLink* other : f.clickable)
+                clear = clear && (other == line || DistanceSquaredTo(f.stroke[other], p) >= 9);
             if (!clear)
                 continue;
             ++tried;
-            std::map<TPaintLink*, int> before;
-            for (TPaintLink* l : lines)
-                before[l] = l->Tag();
-            Click(frame.get(), p);
-            bool right = line->Tag() != before[line];
-            for (TPaintLink* l : lines)
-                right = right && (l == line || l->Tag() == before[l]);
-            lost += !right;
+            const auto toggled = f.Toggled([&] { Click(f.frame.get(), p); });
+            lost += toggled != std::vector<TPaintLink*> { line };
         }
         if (lost)
             faults << QStringLiteral("%1 of %2 stroke pixels of %3 tick something else")
@@ -146,6 +193,102 @@ void TestFairness::everyStrokePixelTicksItsLine()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
 }
 
+void TestFairness::farFromClickableStrokesTicksNothing_data() { FrameRows(); }
+
+void TestFairness::farFromClickableStrokesTicksNothing()
+{
+    QFETCH(int, digit);
+    QFETCH(bool, lower);
+    MarkingLocked = 0;
+    FrameLines f(digit, lower);
+    QVERIFY(f.frame);
+    const QImage before = Render(f.frame.get());
+
+    // Every stroke pixel of a line without a click handler, and a sample of
+    // the points inside the lines' rectangles (every second one of every
+    // second row), that lies more than 5 px from every clickable stroke.
+    std::vector<QPoint> points;
+    for (TPaintLink* line : f.others) {
+        for (QPoint p : f.stroke[line])
+            points.push_back(p);
+    }
+    std::vector<TPaintLink*> all = f.clickable;
+    all.insert(all.end(), f.others.begin(), f.others.end());
+    for (TPaintLink* line : all) {
+        const QRect r = line->geometry() & f.frame->rect();
+        for (int y = r.top(); y <= r.bottom(); y += 2) {
+            for (int x = r.left() + y % 4 / 2; x <= r.right(); x += 2)
+                points.emplace_back(x, y);
+        }
+    }
+    QStringList faults;
+    int tried = 0;
+    for (QPoint p : points) {
+        // QTest clicks the middle of the window for (0, 0).
+        if (!f.frame->rect().contains(p) || p.isNull() || f.ToClickable(p) <= 25)
+            continue;
+        ++tried;
+        const auto toggled = f.Toggled([&] { Click(f.frame.get(), p); });
+        if (!toggled.empty() && faults.size() < 10)
+            faults << PointText(p) + QStringLiteral(" ticks ") + Names(toggled);
+    }
+    QVERIFY(tried > 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+    QVERIFY(Render(f.frame.get()) == before);
+    if (digit >= 0)
+        QCOMPARE(RightMarksOf(digit, lower) + WrongMarksOf(digit, lower), 0);
+}
+
+void TestFairness::loopBackTakesNoMark_data()
+{
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<bool>("lower");
+    for (int d : { 3, 5, 7 }) {
+        QTest::addRow("%d", d) << d << false;
+        QTest::addRow("%dL", d) << d << true;
+    }
+}
+
+void TestFairness::loopBackTakesNoMark()
+{
+    // Line 19 comes back from the left into the entry junction, under the
+    // rectangle of answer line 20; it has no click handler. A click on the
+    // last 30 px of its stroke ticks nothing, but near the junction, where
+    // it ticks the entry line (20 above or 1 below) nearest the click.
+    QFETCH(int, digit);
+    QFETCH(bool, lower);
+    MarkingLocked = 0;
+    FrameLines f(digit, lower);
+    QVERIFY(f.frame);
+    TPaintLink* loop = f.frame->Link(19);
+    TPaintLink* entry[] = { f.frame->Link(20), f.frame->Link(1) };
+    QVERIFY(std::find(f.others.begin(), f.others.end(), loop) != f.others.end());
+
+    const std::optional<LineEnds> ends = EndsOf(loop);
+    QVERIFY(ends && ends->hasHead);
+    std::vector<QPoint> last;
+    for (QPoint p : f.stroke[loop]) {
+        if (p.y() == ends->tip.y() && p.x() > ends->tip.x() - 30) {
+            QVERIFY(entry[0]->geometry().contains(p));
+            last.push_back(p);
+        }
+    }
+    QCOMPARE(last.size(), std::size_t(30));
+    int nothing = 0;
+    for (QPoint p : last) {
+        const auto toggled = f.Toggled([&] { Click(f.frame.get(), p); });
+        const int d20 = DistanceSquaredTo(f.stroke[entry[0]], p);
+        const int d1 = DistanceSquaredTo(f.stroke[entry[1]], p);
+        std::vector<TPaintLink*> expected;
+        if (std::min(d20, d1) <= 25)
+            expected.push_back(d1 < d20 ? entry[1] : entry[0]);
+        QVERIFY2(toggled == expected,
+            qPrintable(PointText(p) + QStringLiteral(" ticks ") + Names(toggled)));
+        nothing += toggled.empty();
+    }
+    QVERIFY(nothing >= 20); // 25 of them lie more than 5 px from both
+}
+
 void TestFairness::clickRules_data()
 {
     QTest::addColumn<int>("digit");
@@ -153,9 +296,14 @@ void TestFairness::clickRules_data()
     QTest::addColumn<QString>("gesture"); // click, double, away (released far off)
     QTest::addColumn<int>("ticked"); // the line ticked afterwards, 0 for none
 
-    // Far from every clickable stroke the topmost control takes the press.
+    // More than 5 px from every clickable stroke a press ticks nothing.
     QTest::newRow("0: beside the branch line Нет") << 0 << QPoint(100, 90) << "click" << 0;
-    QTest::newRow("0: empty corner of line 4") << 0 << QPoint(40, 100) << "click" << 4;
+    QTest::newRow("0: empty corner of line 4") << 0 << QPoint(40, 100) << "click" << 0;
+    QTest::newRow("1: 6 px right of line 1") << 1 << QPoint(155, 20) << "click" << 0;
+    QTest::newRow("1: 6 px left of line 1") << 1 << QPoint(143, 20) << "click" << 0;
+    // Within 5 px the nearest clickable stroke takes it.
+    QTest::newRow("1: 5 px right of line 1") << 1 << QPoint(154, 20) << "click" << 1;
+    QTest::newRow("1: 5 px left of line 1") << 1 << QPoint(144, 20) << "click" << 1;
     // On a stroke that a later line's rectangle covers.
     QTest::newRow("1: line 2 under loop line 11") << 1 << QPoint(149, 55) << "click" << 2;
     QTest::newRow("1: 3 px beside line 2") << 1 << QPoint(152, 66) << "click" << 2;
@@ -184,6 +332,29 @@ void TestFairness::clickRules()
         if (row.isLink())
             QCOMPARE(frame->Link(row.lineNumber())->Tag(), row.lineNumber() == ticked ? 1 : 0);
     }
+}
+
+void TestFairness::pressBetweenPixels_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<int>("ticked"); // the line of fragment 1 ticked, 0 for none
+
+    // Line 1's stroke is column 149. A press counts from the pixel it lies
+    // in, not from the nearest pixel corner.
+    QTest::newRow("on the stroke") << QPointF(149.5, 15.5) << 1;
+    QTest::newRow("in the pixel 5 px right") << QPointF(154.6, 20.5) << 1;
+    QTest::newRow("in the pixel 6 px left") << QPointF(143.6, 20.5) << 0;
+}
+
+void TestFairness::pressBetweenPixels()
+{
+    QFETCH(QPointF, at);
+    QFETCH(int, ticked);
+    MarkingLocked = 0;
+    FrameLines f(1, false);
+    QVERIFY(f.frame);
+    const auto toggled = f.Toggled([&] { ClickBetweenPixels(f.frame->windowHandle(), at); });
+    QCOMPARE(Names(toggled), ticked ? f.frame->Link(ticked)->objectName() : Names({}));
 }
 
 void TestFairness::tieGoesToTheLaterLine()

@@ -22,6 +22,7 @@
 #include "fragments/Start.h"
 #include "support/AnswerKey.h"
 #include "support/Pixels.h"
+#include "support/Strokes.h"
 #include "support/Uncovered.h"
 #include "support/WindowFixture.h"
 
@@ -620,15 +621,37 @@ void TestFragments::clickingAnswerLines()
 
 void TestFragments::nonClickableLinesIgnoreClicks()
 {
-    // "Да" and "Нет" branch lines have no handler: a click on them ticks
-    // nothing, wherever they lie on top.
+    // "Да" and "Нет" branch lines have no handler: a click on their stroke,
+    // where it lies farthest from every clickable stroke, ticks nothing. (A
+    // stub that lies within 5 px of a clickable stroke everywhere gives its
+    // clicks to that line.)
     MarkingLocked = 0;
     Shown zero(Fragment(0, false));
+    std::vector<QPoint> clickable;
+    for (const ControlLayout& row : FragmentLayout(0, false).controls) {
+        if (row.isClickable()) {
+            const std::vector<QPoint> stroke = PaintedPixels(zero.frame->Link(row.lineNumber()));
+            clickable.insert(clickable.end(), stroke.begin(), stroke.end());
+        }
+    }
+    int clicked = 0;
     for (int n : { 6, 7, 9, 10, 13, 15, 16 }) {
         TPaintLink* line = zero.frame->Link(n);
-        if (const std::optional<QPoint> p = UncoveredPoint(line))
-            zero.click(line->mapToParent(*p));
+        QPoint farthest;
+        int distance = -1;
+        for (QPoint p : PaintedPixels(line)) {
+            const int d = DistanceSquaredTo(clickable, p);
+            if (d > distance) {
+                farthest = p;
+                distance = d;
+            }
+        }
+        if (distance > 25) {
+            zero.click(farthest);
+            ++clicked;
+        }
     }
+    QCOMPARE(clicked, 6);
     for (TPaintLink* line : Lines(zero.frame))
         QCOMPARE(line->Tag(), 0);
     QCOMPARE(TGSA__0::RightMarks + TGSA__0::WrongMarks, 0);

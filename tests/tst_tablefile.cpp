@@ -220,6 +220,10 @@ private Q_SLOTS:
                                  << "--check judges FILE.csv alone";
         QTest::newRow("with --variant") << QStringList { "--variant", "37", "--check", "a.csv" }
                                         << "--check judges FILE.csv alone";
+        QTest::newRow("with --blank")
+            << QStringList { "--check", "a.csv", "--blank" } << "--check judges FILE.csv alone";
+        QTest::newRow("twice") << QStringList { "--check", "a.csv", "--check", "b.csv" }
+                               << "option --check given twice";
     }
     void checkWithOtherOptions()
     {
@@ -231,7 +235,36 @@ private Q_SLOTS:
         QCOMPARE(process.exitCode(), 2);
         const QString err = QString::fromUtf8(process.readAllStandardError());
         QVERIFY2(err.contains(message), qPrintable(err));
+        QVERIFY2(err.endsWith("(see gsa-answers --help)\n"), qPrintable(err));
         QCOMPARE(err.count('\n'), 1);
+    }
+
+    // The right tables as -o FILE.csv writes them are judged right, every
+    // variant and both automata.
+    void roundTrip()
+    {
+        QTemporaryDir dir;
+        const QString csv = dir.filePath("all.csv");
+        QProcess writer;
+        writer.start(QStringLiteral(GSA_ANSWERS_BIN), { "-o", csv });
+        QVERIFY(writer.waitForFinished(60000));
+        QCOMPARE(writer.exitCode(), 0);
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const Run run = Check(file.readAll());
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        QStringList verdicts;
+        for (const QString& line : run.out.split('\n', Qt::SkipEmptyParts)) {
+            if (line.startsWith("row "))
+                QVERIFY2(line.endsWith(": ok"), qPrintable(line));
+            else
+                verdicts << line;
+        }
+        QCOMPARE(verdicts.size(), 200);
+        QCOMPARE(verdicts.first(), "00 mealy: right");
+        QCOMPARE(verdicts.last(), "99 moore: right");
+        QCOMPARE(verdicts.filter(": right").size(), 200);
     }
 
     void unreadableFile()

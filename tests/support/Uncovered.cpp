@@ -24,10 +24,12 @@ bool IsUncovered(const QWidget* control, QPoint local)
         return false;
     const QWidget* top = parent->childAt(inParent);
     // A press that falls to a flowchart control, or to the frame itself,
-    // near a clickable line's stroke goes to that line.
+    // goes to the line the frame's hit test names, and to no line where it
+    // names none.
     const auto* hitTest = dynamic_cast<const LineHitTest*>(parent);
     if (hitTest && (!top || qobject_cast<const TPaintBlock*>(top))) {
-        if (const TPaintLinkBase* line = hitTest->LineForPress(inParent))
+        const TPaintLinkBase* line = hitTest->LineForPress(inParent);
+        if (line || qobject_cast<const TPaintLinkBase*>(control))
             return line == control;
     }
     return top == control;

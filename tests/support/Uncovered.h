@@ -13,8 +13,8 @@ namespace testsupport {
 // Whether a click at local (the control's own coordinates) reaches the
 // control: the point lies inside the control and inside its parent, and no
 // sibling in front of the control (nor anything such a sibling holds)
-// covers it; or, in a frame, the frame's hit test hands a press there to the
-// control, a line whose stroke lies near.
+// covers it. A line in a frame is reached only where the frame's hit test
+// hands a press to it, near its stroke; one without a click handler never.
 bool IsUncovered(const QWidget* control, QPoint local);
 
 // The uncovered point of the control nearest to its centre, where a student

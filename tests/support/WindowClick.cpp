@@ -23,6 +23,19 @@ void ClickWindowAt(TForm1* form, QPoint windowPoint, Qt::MouseButton button, boo
         QTest::mouseClick(form->windowHandle(), button, {}, windowPoint);
 }
 
+void ClickBetweenPixels(QWindow* window, QPointF local)
+{
+    // What QTest::mouseClick does for a whole-pixel point.
+    const QPointF global = window->mapToGlobal(local);
+    QTest::lastMouseTimestamp += 1;
+    qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton,
+        QEvent::MouseButtonPress, {}, QTest::lastMouseTimestamp);
+    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton,
+        QEvent::MouseButtonRelease, {}, QTest::lastMouseTimestamp);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    QCoreApplication::processEvents();
+}
+
 void ClickThroughWindow(
     TForm1* form, QWidget* target, QPoint local, Qt::MouseButton button, bool doubleClick)
 {

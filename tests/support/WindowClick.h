@@ -3,7 +3,9 @@
 #include <QPoint>
 #include <Qt>
 
+class QPointF;
 class QWidget;
+class QWindow;
 class TForm1;
 
 namespace testsupport {
@@ -23,5 +25,10 @@ void ClickWindowAt(TForm1* form, QPoint windowPoint, Qt::MouseButton button = Qt
 // never make a double-click.
 void ClickThroughWindow(TForm1* form, QWidget* target, QPoint local,
     Qt::MouseButton button = Qt::LeftButton, bool doubleClick = false);
+
+// Presses and releases the left button at a point of a window that may lie
+// between whole pixels, as on a scaled screen, delivered as ClickWindowAt
+// delivers a click.
+void ClickBetweenPixels(QWindow* window, QPointF local);
 
 } // namespace testsupport
