@@ -1,9 +1,11 @@
 // The program's entry: the application, the main window, the event loop.
 #include <QApplication>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
 #include "widgets/AppIcon.h"
+#include "widgets/DisplayCheck.h"
 #include "widgets/FirstPaintQuit.h"
 #include "widgets/FontConfigurationPreload.h"
 #include "widgets/Fonts.h"
@@ -32,10 +34,65 @@ public:
     }
 };
 
+constexpr int kBadUse = 2;
+
+const char kUsage[] = "Usage: gsa-marking [--practice]\n"
+                      "The flowchart marking exercise for Mealy and Moore automata.\n"
+                      "\n"
+                      "  --practice   practice mode: the check says what is wrong where, and\n"
+                      "               the last failed attempt shows the right marking\n"
+                      "  -h, --help   show this help and exit\n"
+                      "\n"
+                      "The toolkit's own options (-platform, -display ...) are taken as well.\n";
+
+bool IsHelpOption(const QString& argument)
+{
+    return argument == QLatin1String("-h") || argument == QLatin1String("--help");
+}
+
+struct CommandLine {
+    ExerciseMode mode = ExerciseMode::Exam;
+    QString error; // one line; empty when the line is good
+};
+
+// The arguments the toolkit has left, after the program's name. Control
+// characters are shown as \xNN, so a message stays one line.
+CommandLine ParseCommandLine(const QStringList& arguments)
+{
+    CommandLine line;
+    const auto shown = [](QString text) {
+        for (qsizetype i = text.size() - 1; i >= 0; --i) {
+            if (text[i].category() == QChar::Other_Control)
+                text.replace(
+                    i, 1, QStringLiteral("\\x%1").arg(text[i].unicode(), 2, 16, QLatin1Char('0')));
+        }
+        return text;
+    };
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--practice"))
+            line.mode = ExerciseMode::Practice;
+        else if (argument.startsWith(QLatin1Char('-')))
+            return { line.mode,
+                QStringLiteral("unknown option '%1' (see --help)").arg(shown(argument)) };
+        else
+            return { line.mode,
+                QStringLiteral("unexpected argument '%1' (see --help)").arg(shown(argument)) };
+    }
+    return line;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // The help needs no display nor fonts, so it is answered before the
+    // toolkit connects to a display.
+    for (int i = 1; i < argc; ++i) {
+        if (IsHelpOption(QString::fromLocal8Bit(argv[i]))) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
     // The layout is in pixels of a 96 dpi screen. Qt's high-DPI scaling turns
     // them into device pixels by the screen's scale factor, unrounded, so on
     // a screen of another resolution the layout and its pixel-sized fonts
@@ -44,7 +101,16 @@ int main(int argc, char** argv)
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // Read while the application connects to its display server.
     TFontConfigurationPreload fontConfiguration;
+    // Without a display: one line on stderr and status 1. The toolkit takes
+    // its own options first, the program the rest.
+    DisplayCheck displayCheck;
     TApplication app(argc, argv);
+    displayCheck.connected();
+    const CommandLine line = ParseCommandLine(QCoreApplication::arguments().mid(1));
+    if (!line.error.isEmpty()) {
+        std::fprintf(stderr, "gsa-marking: %s\n", line.error.toLocal8Bit().constData());
+        return kBadUse;
+    }
     // The window's class and its desktop entry, so a task bar shows the
     // entry's name and icon for it.
     QGuiApplication::setApplicationName(QStringLiteral("gsa-marking"));
@@ -55,7 +121,8 @@ int main(int argc, char** argv)
     // Closing the window (EXIT, Escape, the close button, the last failed
     // check) ends the event loop; destroying it destroys all it owns.
     fontConfiguration.wait();
-    auto form = std::make_unique<TForm1>();
+    ReportMissingFaces();
+    auto form = std::make_unique<TForm1>(nullptr, line.mode);
     // For measuring start-up as a whole process (the benchmark sets it):
     // the program ends once the window's first paint is done.
     if (qEnvironmentVariableIntValue("GSA_QUIT_AFTER_FIRST_PAINT") == 1)

@@ -65,17 +65,15 @@ bool WaitFor(pid_t pid, int timeoutMs, int* status, rusage* usage)
 
 } // namespace
 
-std::optional<ProcessRun> RunProcess(const std::string& program,
-    const std::vector<std::string>& environment, const char* launcher, int timeoutMs,
-    const std::vector<std::string>& arguments)
+std::optional<ProcessRun> RunProcess(const std::vector<std::string>& command,
+    const std::vector<std::string>& environment, const char* launcher, int timeoutMs)
 {
     std::vector<std::string> args;
     if (launcher) {
         args.emplace_back(launcher);
         args.emplace_back(kPeakLauncherFlag);
     }
-    args.push_back(program);
-    args.insert(args.end(), arguments.begin(), arguments.end());
+    args.insert(args.end(), command.begin(), command.end());
     std::vector<std::string> env = ChildEnvironment(environment);
     std::vector<char*> argv = Pointers(args);
     std::vector<char*> envp = Pointers(env);
@@ -142,7 +140,7 @@ long ResidentKiB(pid_t pid)
 
 } // namespace
 
-int RunAsPeakLauncher(char* const* command)
+int RunAsPeakLauncher(char** command)
 {
     const pid_t pid = fork();
     if (pid < 0)

@@ -14,7 +14,8 @@ struct ProcessRun {
     long peakKiB = 0; // the child's peak resident size
 };
 
-// Runs a program with its arguments in the working folder, with this
+// Runs a command (the program's path, then its arguments) in the working
+// folder, with this
 // process's environment less the display variables, plus `environment`
 // ("NAME=value" entries). Empty when it cannot start, does not end within
 // the time limit (it is then killed) or exits with a non-zero status.
@@ -24,15 +25,15 @@ struct ProcessRun {
 // for a child of this process is this process's memory. The launcher is
 // this benchmark run again as RunAsPeakLauncher, before it has grown: it
 // forks, executes the program, and reports the program's peak.
-std::optional<ProcessRun> RunProcess(const std::string& program,
+std::optional<ProcessRun> RunProcess(const std::vector<std::string>& command,
     const std::vector<std::string>& environment, const char* launcher = nullptr,
-    int timeoutMs = 30000, const std::vector<std::string>& arguments = {});
+    int timeoutMs = 30000);
 
 // The launcher's side: the arguments that make this program one, and its
-// main (forks, runs `command`, the program and its arguments, and prints its
+// main (forks, runs `command`, a null-terminated argument vector, prints its
 // peak on the standard output).
 inline constexpr const char* kPeakLauncherFlag = "--peak-of";
-int RunAsPeakLauncher(char* const* command);
+int RunAsPeakLauncher(char** command);
 
 // An Xvfb on a free display, with a private cookie, for as long as the
 // object lives.

@@ -1,9 +1,11 @@
 // Measures the program against the toolkit's own floor, each figure and its
 // floor in the same run, and prints one ratio per figure with its goal:
 //   process_start      the program started as a whole process until its
-//                      window's first paint is done, against a minimal Qt
-//                      program with one label in a window of the same size,
-//                      on the offscreen platform;
+//                      window's first paint is done, against the same
+//                      window at start built plainly from stock widgets
+//                      (bench/FloorProgram.cpp), on the offscreen platform;
+//                      a window with one label is measured beside them as a
+//                      reference without a goal;
 //   process_start_x11  the same under an Xvfb that the run starts itself;
 //   process_memory     the peak resident size of those two processes;
 //   answers_pdf_time   gsa-answers writing the 100-page PDF, as a whole
@@ -380,60 +382,77 @@ double Median(std::vector<double> values)
 
 const std::string kQuitSwitch = "GSA_QUIT_AFTER_FIRST_PAINT=1";
 
-// The program and the floor program started in turn, each to its first
-// paint: the median of the paired ratios, or -1 when a run failed. The
-// order within a pair alternates, so that neither always runs on a machine
-// the other has just warmed.
+// The programs the whole-process figures start: ours, its floor (the same
+// window built plainly), and the one-label window, kept as a reference
+// without a goal.
+const std::vector<std::string> kCommands[] = {
+    { GSA_PROGRAM },
+    { GSA_FLOOR_PROGRAM },
+    { GSA_FLOOR_PROGRAM, "--label" },
+};
+constexpr int kOurs = 0, kFloor = 1, kReference = 2, kCommandCount = 3;
+
+// The three programs started in turn, each to its first paint: the median
+// of the ratios within a round, ours and the reference each to the floor,
+// or -1 when a run failed. The order within a round rotates, so that none
+// always runs on a machine another has just warmed.
 struct ProcessTimes {
-    double ratio = -1;
-    double oursMs = -1;
-    double floorMs = -1;
+    double ratio = -1; // ours to the floor
+    double referenceRatio = -1; // ours to the one-label window
+    double ms[kCommandCount] = { -1, -1, -1 };
 };
 
-ProcessTimes PairedStartTimes(const std::vector<std::string>& environment, int pairs, int warmUp)
+ProcessTimes PairedStartTimes(const std::vector<std::string>& environment, int rounds, int warmUp)
 {
     std::vector<std::string> env = environment;
     env.push_back(kQuitSwitch);
-    std::vector<double> ratios, ours, floor;
-    for (int i = 0; i < warmUp + pairs; ++i) {
-        std::optional<ProcessRun> a, b;
-        if (i % 2) {
-            b = RunProcess(GSA_FLOOR_PROGRAM, env);
-            a = RunProcess(GSA_PROGRAM, env);
-        } else {
-            a = RunProcess(GSA_PROGRAM, env);
-            b = RunProcess(GSA_FLOOR_PROGRAM, env);
+    std::vector<double> ratios, referenceRatios, ms[kCommandCount];
+    for (int i = 0; i < warmUp + rounds; ++i) {
+        double seconds[kCommandCount];
+        for (int k = 0; k < kCommandCount; ++k) {
+            const int which = (i + k) % kCommandCount;
+            const std::optional<ProcessRun> run = RunProcess(kCommands[which], env);
+            if (!run)
+                return {};
+            seconds[which] = run->seconds;
         }
-        if (!a || !b)
-            return {};
         if (i < warmUp)
             continue;
-        ratios.push_back(a->seconds / b->seconds);
-        ours.push_back(a->seconds * 1e3);
-        floor.push_back(b->seconds * 1e3);
+        ratios.push_back(seconds[kOurs] / seconds[kFloor]);
+        referenceRatios.push_back(seconds[kOurs] / seconds[kReference]);
+        for (int k = 0; k < kCommandCount; ++k)
+            ms[k].push_back(seconds[k] * 1e3);
     }
-    return { Median(ratios), Median(ours), Median(floor) };
+    ProcessTimes times { Median(ratios), Median(referenceRatios) };
+    for (int k = 0; k < kCommandCount; ++k)
+        times.ms[k] = Median(ms[k]);
+    return times;
 }
 
-// The peaks of the two programs, offscreen, median of a few runs each.
+// The peaks of the three programs, offscreen, median of a few runs each.
 struct ProcessPeaks {
-    double oursKiB = -1;
-    double floorKiB = -1;
+    double kiB[kCommandCount] = { -1, -1, -1 };
+    double ratio(int floor) const
+    {
+        return kiB[kOurs] > 0 && kiB[floor] > 0 ? kiB[kOurs] / kiB[floor] : -1.0;
+    }
 };
 
 ProcessPeaks StartPeaks(const char* launcher, int runs)
 {
     const std::vector<std::string> env { "QT_QPA_PLATFORM=offscreen", kQuitSwitch };
-    std::vector<double> ours, floor;
-    for (int i = 0; i < runs; ++i) {
-        const std::optional<ProcessRun> a = RunProcess(GSA_PROGRAM, env, launcher);
-        const std::optional<ProcessRun> b = RunProcess(GSA_FLOOR_PROGRAM, env, launcher);
-        if (!a || !b)
-            return {};
-        ours.push_back(double(a->peakKiB));
-        floor.push_back(double(b->peakKiB));
-    }
-    return { Median(ours), Median(floor) };
+    std::vector<double> kiB[kCommandCount];
+    for (int i = 0; i < runs; ++i)
+        for (int k = 0; k < kCommandCount; ++k) {
+            const std::optional<ProcessRun> run = RunProcess(kCommands[k], env, launcher);
+            if (!run)
+                return {};
+            kiB[k].push_back(double(run->peakKiB));
+        }
+    ProcessPeaks peaks;
+    for (int k = 0; k < kCommandCount; ++k)
+        peaks.kiB[k] = Median(kiB[k]);
+    return peaks;
 }
 
 // gsa-answers writing the first pages of the PDF (all 100 but in a smoke
@@ -463,11 +482,11 @@ AnswersFigures AnswersPdf(const char* launcher, int pairs, int pages)
         std::optional<ProcessRun> a, b;
         const auto runOurs = [&] {
             a = RunProcess(
-                GSA_ANSWERS_PROGRAM, env, launcher, kTimeoutMs, { "-o", ours, "--variant", last });
+                { GSA_ANSWERS_PROGRAM, "-o", ours, "--variant", last }, env, launcher, kTimeoutMs);
         };
         const auto runFloor = [&] {
-            b = RunProcess(GSA_ANSWERS_FLOOR_PROGRAM, env, launcher, kTimeoutMs,
-                { floor, std::to_string(pages) });
+            b = RunProcess({ GSA_ANSWERS_FLOOR_PROGRAM, floor, std::to_string(pages) }, env,
+                launcher, kTimeoutMs);
         };
         if (i % 2) {
             runFloor();
@@ -529,8 +548,9 @@ int main(int argc, char** argv)
     const int pairs = smoke ? 1 : 15;
     const int warmUp = smoke ? 0 : 2;
     const ProcessTimes offscreen = PairedStartTimes({ "QT_QPA_PLATFORM=offscreen" }, pairs, warmUp);
-    std::printf("process start, offscreen: %.1f ms, floor %.1f ms (medians of %d runs each)\n",
-        offscreen.oursMs, offscreen.floorMs, pairs);
+    std::printf("process start, offscreen: %.1f ms, floor %.1f ms, one label %.1f ms (medians of "
+                "%d runs each)\n",
+        offscreen.ms[kOurs], offscreen.ms[kFloor], offscreen.ms[kReference], pairs);
     ProcessTimes x11;
     bool haveX = false;
     {
@@ -539,14 +559,20 @@ int main(int argc, char** argv)
         haveX = xserver.start(800, 800);
         if (haveX) {
             x11 = PairedStartTimes(xserver.environment(), pairs, warmUp);
-            std::printf("process start, X11: %.1f ms, floor %.1f ms\n", x11.oursMs, x11.floorMs);
+            std::printf("process start, X11: %.1f ms, floor %.1f ms, one label %.1f ms\n",
+                x11.ms[kOurs], x11.ms[kFloor], x11.ms[kReference]);
         } else {
             std::printf("process start, X11: not measured: %s\n", xserver.error().c_str());
         }
     }
     const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
     const ProcessPeaks peaks = StartPeaks(self.constData(), smoke ? 1 : 3);
-    std::printf("process memory: peak %.0f KiB, floor %.0f KiB\n", peaks.oursKiB, peaks.floorKiB);
+    std::printf("process memory: peak %.0f KiB, floor %.0f KiB, one label %.0f KiB\n",
+        peaks.kiB[kOurs], peaks.kiB[kFloor], peaks.kiB[kReference]);
+    // Against the one-label window, for reference only: no goal.
+    std::printf("reference against one label: process_start %.3f, process_start_x11 %.3f, "
+                "process_memory %.3f\n",
+        offscreen.referenceRatio, x11.referenceRatio, peaks.ratio(kReference));
     const int answerPages = smoke ? 10 : 100;
     const AnswersFigures answers = AnswersPdf(self.constData(), smoke ? 1 : 5, answerPages);
     std::printf("answer sheets, %d-page PDF: %.2f s, peak %.0f KiB; floor %.2f s, peak %.0f KiB "
@@ -556,9 +582,9 @@ int main(int argc, char** argv)
     const auto peakRatio
         = [](double ours, double floor) { return ours > 0 && floor > 0 ? ours / floor : -1.0; };
     std::vector<Ratio> ratios {
-        { "process_start", offscreen.ratio, 1.30 },
-        { "process_start_x11", x11.ratio, 1.10 },
-        { "process_memory", peakRatio(peaks.oursKiB, peaks.floorKiB), 1.05 },
+        { "process_start", offscreen.ratio, 1.05 },
+        { "process_start_x11", x11.ratio, 1.05 },
+        { "process_memory", peaks.ratio(kFloor), 1.03 },
         { "answers_pdf_time", answers.timeRatio, 1.10 },
         { "answers_pdf_memory", peakRatio(answers.oursKiB, answers.floorKiB), 1.30 },
         // And at most 80 MiB whatever the floor's.

@@ -149,12 +149,14 @@ QRect tickBox(TLinkKind kind, int w, int h)
 
 TPaintLink::TPaintLink(QWidget* owner)
     : TPaintLinkBase(owner)
+    , m_tickColor(Colors::clRed)
 {
 }
 
 void TPaintLink::setCheck(bool value)
 {
     m_check = value;
+    m_tickColor = Colors::clRed;
     if (MooreMode)
         m_check = false;
     // Only the tick mark can change: the controls that overlap the rest of
@@ -174,24 +176,35 @@ void TPaintLink::DrawShape(QPainter& canvas)
         canvas.drawImage(tick.box.topLeft(), tick.image);
         return;
     }
-    canvas.setPen(StrokePen(Colors::clRed));
+    canvas.setPen(StrokePen(m_tickColor));
     drawTickMark(pen, LinkKind(), width(), height());
+}
+
+void TPaintLink::setTickColor(const QColor& color)
+{
+    if (color == m_tickColor)
+        return;
+    m_tickColor = color;
+    if (m_check)
+        update(tickBox(LinkKind(), width(), height()));
 }
 
 const TPaintLink::TickPicture& TPaintLink::TickPictureForShape()
 {
     TickPicture& tick = m_tickPicture;
-    if (tick.kind == LinkKind() && tick.size == size() && !tick.size.isEmpty())
+    if (tick.kind == LinkKind() && tick.size == size() && tick.color == m_tickColor.rgb()
+        && !tick.size.isEmpty())
         return tick;
     tick.kind = LinkKind();
     tick.size = size();
+    tick.color = m_tickColor.rgb();
     // The box holds the strokes' end points too, which a stroke leaves out.
     tick.box = tickBox(LinkKind(), width(), height());
     tick.image = QImage(tick.box.size(), QImage::Format_ARGB32_Premultiplied);
     tick.image.fill(Qt::transparent);
     QPainter painter(&tick.image);
     painter.translate(-tick.box.topLeft());
-    painter.setPen(StrokePen(Colors::clRed));
+    painter.setPen(StrokePen(m_tickColor));
     LineCanvas pen(painter);
     drawTickMark(pen, LinkKind(), width(), height());
     return tick;

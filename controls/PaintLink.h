@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 #include "controls/PaintLinkBase.h"
 
 // True in the Moore exercise: no line can then show a tick.
@@ -16,6 +18,12 @@ public:
     // Stores the value (false while MooreMode) and always invalidates.
     void setCheck(bool value);
 
+    // The colour the tick is drawn in: red, unless set for the tick on show.
+    // Every write of Check puts it back to red, so a line clicked again
+    // shows its next tick in red.
+    QColor TickColor() const { return m_tickColor; }
+    void setTickColor(const QColor& color);
+
 protected:
     void DrawCaption(QPainter& canvas) override;
     void DrawShape(QPainter& canvas) override;
@@ -23,6 +31,7 @@ protected:
 
 private:
     bool m_check = false;
+    QColor m_tickColor;
 
     // The tick drawn once into a transparent picture of its box, for a
     // painter that maps pixels one to one: laying it down paints exactly the
@@ -30,6 +39,7 @@ private:
     struct TickPicture {
         TLinkKind kind = TLinkKind::VertLine;
         QSize size; // of the line it was drawn for; empty: none yet
+        QRgb color = 0;
         QRect box;
         QImage image;
     };

@@ -15,8 +15,9 @@ struct FrameLayout;
 
 // Non-zero while clicks on connection lines are ignored. The window sets it
 // at start-up (FormCreate), so no line of a scheme shown before "Go" takes a
-// tick, and clears it when "Go" starts the marking; nothing sets it again
-// while the window lives (a failed last check closes the window).
+// tick, and clears it when "Go" starts the marking; in the exam nothing sets
+// it again while the window lives (a failed last check closes the window),
+// in practice mode the end of an exercise does.
 extern int MarkingLocked;
 
 // A child frame of the scheme: a borderless container with its own

@@ -97,5 +97,6 @@ int& RightMarksOf(int digit, bool lower);
 int& WrongMarksOf(int digit, bool lower);
 
 // Puts every class-level state of the library (counters, link tables,
-// EndLinkMarks) back to its program-start value. For tests.
+// EndLinkMarks) back to its program-start value. For tests, and for practice
+// mode's next exercise.
 void ResetFragmentState();

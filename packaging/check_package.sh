@@ -1,13 +1,18 @@
 #!/bin/sh
-# Installs the build into a scratch prefix and makes the Debian package into a
-# scratch folder, then checks that both hold the program, the preview
-# pictures, the desktop entry (started in the pictures' folder), the icon and
-# the AppStream metadata, and the answer-sheet program with its manual page,
-# and that the package depends on Qt and the fonts.
+# Installs the build into a scratch prefix and checks what it holds. Then
+# builds the Debian packages with dpkg-buildpackage (tests left out: the
+# build's own ctest runs them) from copies of the source in two folders of
+# different names, and checks that the packages hold the program, the
+# preview pictures, the desktop entry (started in the pictures' folder),
+# the icon, the AppStream metadata and the answer-sheet program with its
+# manual page; that lintian --pedantic finds no error and no warning; that
+# each library is named once in Depends; that no file holds the build
+# folder's path or a time after SOURCE_DATE_EPOCH; and that the two builds
+# are byte-identical.
 # Last, it starts the packaged program as its desktop entry does (in the Path
 # folder) in a private X server, where one is to be had, and looks for the
 # preview pictures on the screen.
-# Usage: check_package.sh BUILD_FOLDER APP_ID [CMAKE [CPACK]]
+# Usage: check_package.sh BUILD_FOLDER APP_ID [CMAKE]
 set -eu
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 . "$source_dir/tests/xvfb/xsession.sh"
@@ -15,12 +20,6 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
 app_id=$2
 cmake=${3:-cmake}
-cpack=${4:-cpack}
-
-if ! command -v dpkg-deb >/dev/null 2>&1; then
-    echo "SKIP: dpkg-deb is not installed, no Debian package can be made here"
-    exit 77
-fi
 
 scratch=$(mktemp -d)
 trap 'xs_stop; rm -rf "$scratch"' EXIT
@@ -39,6 +38,7 @@ expected_files() {
     echo "share/man/man1/gsa-answers.1.gz"
     for digit in 0 1 2 3 4 5 6 7 8 9; do
         echo "share/gsa-marking/trigger$digit.bmp"
+        echo "share/gsa-marking/trigger$digit@2x.bmp"
     done
     echo "share/applications/$app_id.desktop"
     for size in 16 24 32 48 64 128 256; do
@@ -50,9 +50,12 @@ expected_files() {
     echo "share/man/man1/gsa-marking.1.gz"
 }
 
-# desktop_key FILE KEY: the value of KEY in the [Desktop Entry] group.
+# desktop_key FILE KEY [GROUP]: the value of KEY in the group (by default
+# [Desktop Entry]).
 desktop_key() {
-    sed -n "s/^$2=//p" "$1" | head -n 1
+    awk -v key="$2" -v group="[${3:-Desktop Entry}]" '
+        /^\[/ { inside = ($0 == group); next }
+        inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$1"
 }
 
 # check_tree ROOT PREFIX: ROOT/PREFIX holds the files, and the desktop entry
@@ -92,6 +95,11 @@ check_tree() {
     [ "$(desktop_key "$desktop" StartupWMClass)" = "gsa-marking" ] \
         || fail "desktop entry: StartupWMClass is '$(desktop_key "$desktop" StartupWMClass)'"
     [ "$(desktop_key "$desktop" StartupNotify)" = "true" ] || fail "desktop entry: StartupNotify"
+    [ "$(desktop_key "$desktop" Actions)" = "practice;" ] || fail "desktop entry: Actions"
+    [ "$(desktop_key "$desktop" Name "Desktop Action practice")" = "Тренировка" ] \
+        || fail "desktop entry: the practice action's Name"
+    [ "$(desktop_key "$desktop" Exec "Desktop Action practice")" = "$prefix/bin/gsa-marking --practice" ] \
+        || fail "desktop entry: the practice action's Exec is '$(desktop_key "$desktop" Exec "Desktop Action practice")'"
     case ";$(desktop_key "$desktop" Categories)" in
     *";Education;"*) ;;
     *) fail "desktop entry: Categories lacks Education" ;;
@@ -121,42 +129,114 @@ echo "== cmake --install into a scratch prefix"
 "$cmake" --install "$build" --prefix "$scratch/prefix" >"$scratch/install.log" 2>&1 \
     || { cat "$scratch/install.log"; exit 1; }
 check_tree "" "$scratch/prefix"
+# The installed programs hold no path of the source or the build folder.
+grep -rl -e "$source_dir" -e "$build" "$scratch/prefix" >/dev/null 2>&1 \
+    && fail "installed files hold the source or build folder's path: $(grep -rl -e "$source_dir" -e "$build" "$scratch/prefix" | tr '\n' ' ')"
 
-echo "== cpack -G DEB"
-"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/package" \
-    >"$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log"; exit 1; }
-deb=$(ls "$scratch"/package/*.deb)
-echo "$(basename "$deb"):"
-dpkg-deb -c "$deb" | awk '{ print "  " $NF }'
-
-dpkg-deb -x "$deb" "$scratch/root"
-check_tree "$scratch/root" /usr
-# Nothing but the prefix: no build paths, nothing in /usr/local.
-dpkg-deb -c "$deb" | awk '{ print $NF }' | grep -v -e '^\./$' -e '^\./usr/' \
-    && fail "the package holds files outside /usr"
-
-echo "== lintian"
-if command -v lintian >/dev/null 2>&1; then
-    # Errors and warnings fail; what lintian only notes is shown.
-    lintian --display-info --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 \
-        || fail "lintian reports errors or warnings"
-    grep -v 'running with root privileges' "$scratch/lintian.log" | sed 's/^/  /'
-else
-    fail "lintian is not installed (scripts/install-deps.sh installs it)"
-fi
-
-depends=$(dpkg-deb -f "$deb" Depends)
-echo "Depends: $depends"
-wanted="libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue"
-if command -v dpkg-shlibdeps >/dev/null 2>&1; then
-    wanted="$wanted libc6 libstdc++6"
-fi
-for package in $wanted; do
-    case ", $depends," in
-    *", $package"[,\ ]*) ;;
-    *) fail "the package does not depend on $package" ;;
-    esac
+for tool in dpkg-buildpackage dh lintian; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        [ "$failures" -eq 0 ] || exit 1
+        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+        exit 77
+    fi
 done
+
+# copy_source FOLDER: the source as it stands (tracked and new files that
+# git does not ignore), or, outside git, all but the build folders.
+copy_source() {
+    mkdir -p "$1"
+    if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        (cd "$source_dir" && git ls-files -z -co --exclude-standard \
+            | xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done; :' sh \
+            | xargs -0 cp -P --parents -t "$1")
+    else
+        (cd "$source_dir" && tar -cf - --exclude='./build*' --exclude='./obj-*' \
+            --exclude='./debian/.debhelper' --exclude='./debian/tmp' .) | (cd "$1" && tar -xf -)
+    fi
+}
+
+jobs=$(nproc)
+[ "$jobs" -le 6 ] || jobs=6
+# build_packages FOLDER NAME: the packages built from the source in
+# FOLDER/NAME, left in FOLDER.
+build_packages() {
+    started=$(date +%s)
+    (cd "$1/$2" && DEB_BUILD_OPTIONS="nocheck parallel=$jobs" \
+        dpkg-buildpackage -us -uc -b >"$1/build.log" 2>&1) \
+        || { tail -n 40 "$1/build.log"; echo "FAIL: dpkg-buildpackage in $1/$2"; exit 1; }
+    echo "dpkg-buildpackage in $1/$2: $(($(date +%s) - started)) s"
+}
+
+echo "== dpkg-buildpackage, twice, in two folders"
+# One copy of the source, taken once, so that both builds build the same.
+copy_source "$scratch/one/gsa-marking"
+mkdir "$scratch/two"
+cp -a "$scratch/one/gsa-marking" "$scratch/two/another-folder"
+build_packages "$scratch/one" gsa-marking
+build_packages "$scratch/two" another-folder
+for package in gsa-marking gsa-answers; do
+    debs=$(ls "$scratch"/one/"$package"_*.deb)
+    echo "$(basename "$debs"):"
+    dpkg-deb -c "$debs" | awk '{ print "  " $NF }'
+    dpkg-deb -x "$debs" "$scratch/root"
+done
+check_tree "$scratch/root" /usr
+for package in gsa-marking gsa-answers; do
+    for file in copyright changelog.gz; do
+        [ -f "$scratch/root/usr/share/doc/$package/$file" ] \
+            || fail "the package $package has no /usr/share/doc/$package/$file"
+    done
+done
+[ -f "$scratch/root/usr/share/man/man1/gsa-answers.1.gz" ] || fail "no gsa-answers(1)"
+
+# Each package holds nothing but /usr; each, its debug symbols' too, is the
+# same built in either folder.
+for package in gsa-marking gsa-answers; do
+    dpkg-deb -c "$scratch/one/$package"_*.deb | awk '{ print $6 }' \
+        | grep -v -e '^\./$' -e '^\./usr/' && fail "$package holds files outside /usr"
+done
+for deb in "$scratch"/one/*.deb; do
+    name=$(basename "$deb")
+    cmp -s "$deb" "$scratch/two/$name" || fail "$name differs between the two build folders"
+done
+
+# No build path in any file, and no time after the changelog's.
+epoch=$(cd "$scratch/one/gsa-marking" && dpkg-parsechangelog -STimestamp)
+if grep -rl -e "$scratch" -e "$source_dir" -e "$build" "$scratch/root" >/dev/null 2>&1; then
+    fail "files hold a build folder's path: $(grep -rl -e "$scratch" -e "$source_dir" "$scratch/root" | tr '\n' ' ')"
+fi
+for deb in "$scratch"/one/*.deb; do
+    newer=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time \
+        | awk '{ print $4 " " $5 }' | while read -r day time; do
+            [ "$(date -u -d "$day $time" +%s)" -le "$epoch" ] || echo x
+        done | wc -l)
+    [ "$newer" -eq 0 ] || fail "$(basename "$deb"): $newer entries are newer than SOURCE_DATE_EPOCH"
+done
+
+echo "== lintian --pedantic"
+# Errors and warnings fail; what lintian only notes is shown.
+changes=$(ls "$scratch"/one/*.changes)
+lintian --pedantic --display-info --fail-on error,warning "$changes" >"$scratch/lintian.log" 2>&1 \
+    || fail "lintian reports errors or warnings"
+grep -v 'running with root privileges' "$scratch/lintian.log" | sed 's/^/  /'
+
+# depends_of PACKAGE: its Depends, one package name a line.
+depends_of() {
+    dpkg-deb -f "$scratch/one/$1"_*.deb Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//'
+}
+for package in gsa-marking gsa-answers; do
+    echo "$package Depends: $(dpkg-deb -f "$scratch/one/$package"_*.deb Depends)"
+    twice=$(depends_of "$package" | sort | uniq -d | tr '\n' ' ')
+    [ -z "$twice" ] || fail "$package names $twice more than once in Depends"
+    for wanted in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-liberation2 \
+        fonts-comic-neue; do
+        depends_of "$package" | grep -qx "$wanted" || fail "$package does not depend on $wanted"
+    done
+done
+depends_of gsa-answers | grep -qx libqt6svg6 || fail "gsa-answers does not depend on libqt6svg6"
+depends_of gsa-marking | grep -qx libqt6svg6 && fail "gsa-marking depends on libqt6svg6, which only gsa-answers uses"
+[ "$(dpkg-deb -f "$scratch/one/gsa-marking"_*.deb Recommends)" = qt6-wayland ] \
+    || fail "gsa-marking does not recommend qt6-wayland"
 
 echo "== the packaged answer-sheet program writes a sheet without a display"
 (cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \

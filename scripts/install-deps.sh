@@ -28,6 +28,7 @@ libclang-rt-14-dev
 qt6-svg-dev
 poppler-utils
 lintian
+debhelper
 x11-utils
 openbox
 "

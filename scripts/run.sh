@@ -7,4 +7,4 @@ sh scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$(nproc)"
 cd build/previews
-exec ../gsa-marking
+exec ../gsa-marking "$@"

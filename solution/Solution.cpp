@@ -267,6 +267,11 @@ VariantSolution SolveVariant(int upper, int lower)
     SortRows(solution.moore);
 
     for (const SchemeVertex& vertex : graph.vertices) {
+        const bool fragment = vertex.part == SchemePart::Upper || vertex.part == SchemePart::Lower;
+        if (fragment && (vertex.kind == Kind::Condition || IsPassThrough(vertex)))
+            solution.stateless.push_back({ vertex.part, vertex.name, vertex.caption, vertex.rect });
+    }
+    for (const SchemeVertex& vertex : graph.vertices) {
         if (IsPassThrough(vertex)) {
             solution.notes << kPassThroughNote;
             break;

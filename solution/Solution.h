@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +68,15 @@ struct MooreTransition {
     VertexPath path;
 };
 
+// A vertex of a fragment that gets no Moore state: a condition vertex, or
+// fragment 2's rectangle "X2", which the flow passes through.
+struct StatelessVertex {
+    SchemePart part = SchemePart::Upper;
+    QString name; // the control's name: "PaintRomb1"
+    QString caption;
+    QRect rect; // the control's bounds in its frame
+};
+
 struct VariantSolution {
     int upper = 0;
     int lower = 0;
@@ -74,6 +84,7 @@ struct VariantSolution {
     std::vector<MealyTransition> mealy;
     std::vector<MooreState> states; // a1, a2, ... in label order
     std::vector<MooreTransition> moore;
+    std::vector<StatelessVertex> stateless; // upper, then lower, in layout order
     QStringList notes; // the sheet's footnotes
 
     QString variantText() const; // "37"

@@ -175,7 +175,7 @@ QList<Crafted> CraftedFiles()
         QString());
 
     // The pixel-data offset against what the reader reads before it.
-    const QString inside = QStringLiteral("inside the header, masks and colour table");
+    const QString inside = QStringLiteral("внутри заголовка, масок и таблицы цветов");
     Bitmap intoTable = Indexed(kInfoHeader, 8, false);
     intoTable.pixelOffset = 14 + 40 + 16 * 4;
     add(QStringLiteral("offset inside the colour table"), Bytes(intoTable), inside);
@@ -197,33 +197,33 @@ QList<Crafted> CraftedFiles()
     Bitmap one = Indexed(kInfoHeader, 8, false, 1);
     one.pixels.fill('\xff');
     add(QStringLiteral("8 bits, one colour, every pixel 255"), Bytes(one),
-        QStringLiteral("colour number 255, but its colour table holds only 1"));
+        QStringLiteral("номер цвета 255, а в таблице цветов их всего 1"));
     add(QStringLiteral("8 bits, two colours, pixel value 2"),
         Bytes(Indexed(kInfoHeader, 8, false, 2)),
-        QStringLiteral("pixel (0, 0) has colour number 2, but its colour table holds only 2"));
+        QStringLiteral("пикселя (0, 0) номер цвета 2, а в таблице цветов их всего 2"));
     add(QStringLiteral("4 bits, two colours, pixel value 2"),
         Bytes(Indexed(kInfoHeader, 4, true, 2)),
-        QStringLiteral("pixel (0, 0) has colour number 2, but its colour table holds only 2"));
+        QStringLiteral("пикселя (0, 0) номер цвета 2, а в таблице цветов их всего 2"));
     Bitmap mono = Indexed(kInfoHeader, 1, false, 1);
     add(QStringLiteral("1 bit, one colour, some pixels 1"), Bytes(mono),
-        QStringLiteral("colour number 1, but its colour table holds only 1"));
+        QStringLiteral("номер цвета 1, а в таблице цветов их всего 1"));
 
     // Headers the reader would misread, and the rest of what is refused.
     Bitmap v3 = Direct(kInfoHeader, 24, false);
     v3.headerSize = 56;
-    add(QStringLiteral("56-byte header"), Bytes(v3), QStringLiteral("(header size 56)"));
+    add(QStringLiteral("56-byte header"), Bytes(v3), QStringLiteral("(размер заголовка 56)"));
     Bitmap noHeader = v3;
     noHeader.headerSize = 0;
-    add(QStringLiteral("header size 0"), Bytes(noHeader), QStringLiteral("(header size 0)"));
+    add(QStringLiteral("header size 0"), Bytes(noHeader), QStringLiteral("(размер заголовка 0)"));
     Bitmap hugeTable = Indexed(kInfoHeader, 8, false);
     hugeTable.colorsUsed = 257;
-    add(QStringLiteral("a table of 257 colours"), Bytes(hugeTable),
-        QStringLiteral("a table of 257 colours"));
+    add(QStringLiteral("таблица из 257 цветов"), Bytes(hugeTable),
+        QStringLiteral("таблица из 257 цветов"));
     Bitmap wide = Direct(kCoreHeader, 24, false);
     wide.width = -6;
     add(QStringLiteral("core header, negative width"), Bytes(wide),
-        QStringLiteral("(-6 × 4 pixels)"));
-    const QString uncompressed = QStringLiteral("save the picture as an uncompressed BMP");
+        QStringLiteral("(-6 × 4 пикселей)"));
+    const QString uncompressed = QStringLiteral("сохраните картинку как BMP без сжатия");
     for (const auto& [name, bits, compression] :
         { std::tuple { "run-length 8", 8, kRle8 }, std::tuple { "run-length 4", 4, kRle4 },
             std::tuple { "bit fields on 8 bits", 8, 3u }, std::tuple { "JPEG inside", 24, 4u } }) {
@@ -232,13 +232,35 @@ QList<Crafted> CraftedFiles()
         packed.compression = compression;
         add(QString::fromLatin1(name), Bytes(packed), uncompressed);
     }
+    // Bit-field masks the reader would turn into a solid black (or, for
+    // the alpha mask, an invisible) picture.
+    for (const auto& [name, header, bits, masks, reason] : {
+             std::tuple { "32 bits, all masks zero", kInfoHeader, 32, QList<quint32> { 0, 0, 0 },
+                 "маска красного цвета пуста" },
+             std::tuple { "32 bits, a red mask of two runs", kInfoHeader, 32,
+                 QList<quint32> { 0xf00f00, 0xff00, 0xff },
+                 "маска красного цвета (0x00f00f00) не сплошная" },
+             std::tuple { "32 bits, a green mask of ten bits", kV4Header, 32,
+                 QList<quint32> { 0xff, 0x3ff00, 0x3fc0000, 0 },
+                 "маска зелёного цвета (0x0003ff00) шире 8 бит" },
+             std::tuple { "32 bits, an alpha mask of two runs", kV5Header, 32,
+                 QList<quint32> { 0xff0000, 0xff00, 0xff, 0xf000000f },
+                 "маска прозрачности (0xf000000f) не сплошная" },
+             std::tuple { "16 bits, a blue mask beyond 16 bits", kInfoHeader, 16,
+                 QList<quint32> { 0xf800, 0x07e0, 0x1f0000 },
+                 "маска синего цвета (0x001f0000) выходит за 16 бит" },
+             std::tuple { "16 bits, all masks zero in a V5 header", kV5Header, 16,
+                 QList<quint32> { 0, 0, 0, 0 }, "маска красного цвета пуста" },
+         })
+        add(QString::fromLatin1(name), Bytes(Masked(header, quint16(bits), masks)),
+            QString::fromUtf8(reason));
     const QByteArray whole = Bytes(Direct(kInfoHeader, 24, false));
-    add(QStringLiteral("one byte short"), whole.chopped(1), QStringLiteral("truncated"));
+    add(QStringLiteral("one byte short"), whole.chopped(1), QStringLiteral("обрывается"));
     Bitmap far = Direct(kInfoHeader, 24, false);
     far.pixelOffset = 1 << 20;
     QByteArray farBytes = Bytes(far);
     farBytes.truncate(200);
-    add(QStringLiteral("offset past the end"), farBytes, QStringLiteral("truncated"));
+    add(QStringLiteral("offset past the end"), farBytes, QStringLiteral("обрывается"));
     return files;
 }
 
@@ -384,7 +406,8 @@ void TestPreviewBitmaps::regressionFiles()
         QString error;
         const QImage image = LoadPreview(path, &error);
         QVERIFY2(image.isNull(), qPrintable(name));
-        QVERIFY2(error.startsWith(QStringLiteral("Cannot load the picture \"%1\": ").arg(path)),
+        QVERIFY2(
+            error.startsWith(QStringLiteral("Не удалось загрузить картинку \"%1\": ").arg(path)),
             qPrintable(error));
     }
 }

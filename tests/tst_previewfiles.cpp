@@ -141,40 +141,40 @@ void TestPreviewFiles::badPreview_data()
     QTest::newRow("missing") << "missing"
                              << "Не найден";
     QTest::newRow("empty file") << "empty"
-                                << "empty";
+                                << "файл пуст";
     QTest::newRow("truncated bitmap") << "truncated"
-                                      << "truncated";
+                                      << "обрывается";
     QTest::newRow("header only") << "header only"
-                                 << "truncated";
+                                 << "обрывается";
     QTest::newRow("5000 x 5000 over 4 KB") << "5000"
                                            << "5000 × 5000";
     QTest::newRow("100000 x 100000 over 4 KB") << "100000"
                                                << "100000 × 100000";
     QTest::newRow("run-length encoded") << "rle"
-                                        << "save the picture as an uncompressed BMP";
+                                        << "сохраните картинку как BMP без сжатия";
     QTest::newRow("pixel offset inside the colour table")
         << "offset in table"
-        << "inside the header, masks and colour table";
+        << "внутри заголовка, масок и таблицы цветов";
     QTest::newRow("pixel values past the colour table") << "past table"
-                                                        << "its colour table holds only 1";
+                                                        << "в таблице цветов их всего 1";
     QTest::newRow("nonsense depth") << "depth"
-                                    << "bits per pixel";
+                                    << "бит на пиксель";
     QTest::newRow("wrong magic number") << "magic"
-                                        << "does not begin with \"BM\"";
+                                        << "не начинается с \"BM\"";
     QTest::newRow("text file") << "text"
-                               << "does not begin with \"BM\"";
+                               << "не начинается с \"BM\"";
     QTest::newRow("a PNG named .bmp") << "png"
-                                      << "does not begin with \"BM\"";
+                                      << "не начинается с \"BM\"";
     QTest::newRow("folder of that name") << "folder"
-                                         << "folder";
+                                         << "папка";
     QTest::newRow("link to a missing file") << "dangling link"
-                                            << "link to a missing file";
+                                            << "ссылка на несуществующий файл";
     QTest::newRow("link to a device") << "device link"
-                                      << "not a regular file";
+                                      << "не обычный файл";
     QTest::newRow("named pipe") << "fifo"
-                                << "named pipe";
+                                << "именованный канал";
     QTest::newRow("no read permission") << "unreadable"
-                                        << "Permission denied";
+                                        << "нет прав на чтение";
 }
 
 // Stepping onto a bad trigger5.bmp, with the single and with the double

@@ -54,6 +54,14 @@ void TestPreviewFolders::foldersInOrder()
         QStringList({ prefix.work.path(), prefix.data() }));
     // Started in the data folder itself, it is looked in once.
     QCOMPARE(PreviewFolders(prefix.data(), prefix.bin()), QStringList({ prefix.data() }));
+    // A program beside CMake's cache is one of a build tree: the build's
+    // previews/ folder beside it comes last, wherever the tree lies.
+    QFile cache(QDir(prefix.bin()).filePath(QStringLiteral("CMakeCache.txt")));
+    QVERIFY(cache.open(QIODevice::WriteOnly));
+    cache.close();
+    QCOMPARE(PreviewFolders(prefix.work.path(), prefix.bin()),
+        QStringList({ prefix.work.path(), prefix.data(),
+            QDir(prefix.bin()).filePath(QStringLiteral("previews")) }));
 }
 
 void TestPreviewFolders::buildTreeProgramFindsTheBuildsPictures()

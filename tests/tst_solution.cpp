@@ -546,6 +546,38 @@ private Q_SLOTS:
         QVERIFY(std::none_of(verdict.renaming.begin(), verdict.renaming.end(),
             [](const auto& p) { return p.first == "a1" || p.second == "a1"; }));
     }
+    // The vertices that get no Moore state: the two condition vertices of
+    // each fragment, and fragment 2's rectangle "X2"; never an operator
+    // vertex with an output, never one of the start, end or state vertices.
+    void statelessVerticesAreTheConditions()
+    {
+        for (int variant = 0; variant < 100; ++variant) {
+            const VariantSolution s = SolveVariant(variant / 10, variant % 10);
+            const QString text = s.variantText();
+            QStringList names[2];
+            for (const StatelessVertex& v : s.stateless) {
+                QVERIFY2(
+                    v.part == SchemePart::Upper || v.part == SchemePart::Lower, qPrintable(text));
+                QVERIFY2(v.caption.startsWith(QLatin1Char('X')), qPrintable(text + " " + v.name));
+                QVERIFY2(!v.rect.isEmpty(), qPrintable(text + " " + v.name));
+                names[v.part == SchemePart::Lower] << v.name;
+            }
+            for (int lower = 0; lower < 2; ++lower) {
+                const int digit = lower ? s.lower : s.upper;
+                QStringList expected { QStringLiteral("PaintRomb1"), QStringLiteral("PaintRomb2") };
+                if (digit == 2)
+                    expected << QStringLiteral("PaintKvadrat5");
+                names[lower].sort();
+                expected.sort();
+                QCOMPARE(names[lower], expected);
+            }
+            // Upper first, then lower.
+            QVERIFY(std::is_sorted(s.stateless.begin(), s.stateless.end(),
+                [](const StatelessVertex& a, const StatelessVertex& b) {
+                    return a.part == SchemePart::Upper && b.part == SchemePart::Lower;
+                }));
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(TestSolution)

@@ -1,6 +1,8 @@
 // Draws the preview pictures trigger0.bmp ... trigger9.bmp: upper fragment d
 // drawn by the program's own controls and catalogue, fitted into the
-// 230 x 250 image boxes of the window.
+// 230 x 250 image boxes of the window; and each at twice the size,
+// trigger0@2x.bmp ... trigger9@2x.bmp, drawn at device scale 2, for screens
+// of a higher scale.
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -37,25 +39,29 @@ QRect DrawingBounds(const QImage& image, QRgb ground)
     return right < 0 ? image.rect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// The fragment's drawing on a white ground, scaled down smoothly with its
-// proportions kept and centred in the picture.
-QImage Preview(QWidget& frame)
+// The fragment's drawing on a white ground, at the given device scale,
+// scaled down smoothly with its proportions kept and centred in a picture of
+// the preview's size times the scale.
+QImage Preview(QWidget& frame, int scale)
 {
-    QImage drawing(frame.size(), QImage::Format_RGB32);
+    QImage drawing(frame.size() * scale, QImage::Format_RGB32);
+    drawing.setDevicePixelRatio(scale);
     drawing.fill(Colors::clWindow);
     frame.render(&drawing);
+    drawing.setDevicePixelRatio(1);
 
     const QRect bounds = DrawingBounds(drawing, Colors::clWindow.rgb());
-    const QSize room = kPreviewSize - QSize(2 * kMargin, 2 * kMargin);
+    const QSize size = kPreviewSize * scale;
+    const QSize room = size - QSize(2 * kMargin, 2 * kMargin) * scale;
     QImage fitted = drawing.copy(bounds);
     if (fitted.width() > room.width() || fitted.height() > room.height())
         fitted = fitted.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 
-    QImage preview(kPreviewSize, QImage::Format_RGB32);
+    QImage preview(size, QImage::Format_RGB32);
     preview.fill(Colors::clWindow);
     QPainter painter(&preview);
-    painter.drawImage((kPreviewSize.width() - fitted.width()) / 2,
-        (kPreviewSize.height() - fitted.height()) / 2, fitted);
+    painter.drawImage(
+        (size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2, fitted);
     painter.end();
     return preview.convertToFormat(QImage::Format_RGB888); // 24 bits per pixel
 }
@@ -81,10 +87,14 @@ int main(int argc, char** argv)
     host.setFont(DefaultWindowFont());
     for (int digit = 0; digit < 10; ++digit) {
         std::unique_ptr<TFragmentFrame> frame(CreateFragment(digit, false, &host));
-        const QString name = out.filePath(QStringLiteral("trigger%1.bmp").arg(digit));
-        if (!Preview(*frame).save(name, "BMP")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
-            return 1;
+        // Each at 1x and, for screens of a higher scale, at 2x.
+        for (const int scale : { 1, 2 }) {
+            const QString name = out.filePath(
+                QString::fromLatin1(scale == 1 ? "trigger%1.bmp" : "trigger%1@2x.bmp").arg(digit));
+            if (!Preview(*frame, scale).save(name, "BMP")) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+                return 1;
+            }
         }
     }
     return 0;

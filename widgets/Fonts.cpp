@@ -2,6 +2,32 @@
 
 #include <QStringList>
 
+#include <cstdio>
+
+#include <fontconfig/fontconfig.h>
+
+namespace {
+
+// Whether the system's font configuration holds a face of this family. Asked
+// of fontconfig itself: the toolkit's own answer lists every family and
+// resolves aliases, far more than the window's start can spare.
+bool FaceInstalled(const QString& family)
+{
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(
+        pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    const bool found = fonts && fonts->nfont > 0;
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+} // namespace
+
 void InstallFontSubstitutions()
 {
     for (const QString& face : LayoutFaces()) {
@@ -12,3 +38,31 @@ void InstallFontSubstitutions()
 }
 
 QFont DefaultWindowFont() { return LayoutFont(QStringLiteral("MS Sans Serif"), 11); }
+
+QString MissingFacesLine()
+{
+    QStringList missing;
+    bool unusable = false;
+    for (const QString& face : LayoutFaces()) {
+        bool found = false;
+        for (const QString& installed : InstalledFacesFor(face)) {
+            if (FaceInstalled(installed))
+                found = true;
+            else if (!missing.contains(installed))
+                missing << installed;
+        }
+        unusable = unusable || !found;
+    }
+    if (!unusable)
+        return {};
+    return QStringLiteral("gsa-marking: fonts not found: %1; the captions will show as boxes "
+                          "(the packages fonts-liberation2 and fonts-comic-neue hold them)")
+        .arg(missing.join(QLatin1String(", ")));
+}
+
+void ReportMissingFaces()
+{
+    const QString line = MissingFacesLine();
+    if (!line.isEmpty())
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+}

@@ -12,3 +12,11 @@ void InstallFontSubstitutions();
 
 // The window's default font: "MS Sans Serif", 11 px characters.
 QFont DefaultWindowFont();
+
+// Where a face of the layouts has none of its installed faces, its captions
+// would show as boxes: the line that names every face the system lacks.
+// Empty when each layout face has one of its faces.
+QString MissingFacesLine();
+
+// Prints MissingFacesLine() on stderr, where it is not empty.
+void ReportMissingFaces();

@@ -13,8 +13,9 @@ void TImage::setPicture(const QImage& picture)
 {
     m_drawOnFirstShow = nullptr;
     m_picture = picture;
+    // A picture of a higher device pixel ratio takes its logical size.
     if (!m_picture.isNull())
-        resize(m_picture.size());
+        resize(m_picture.deviceIndependentSize().toSize());
     update();
 }
 

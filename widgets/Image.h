@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // An image box: draws its picture at its top-left corner and, when a picture
-// is set, takes the picture's size. Without a picture it draws nothing.
+// is set, takes the picture's size (its logical size, for a picture of a
+// device pixel ratio above 1). Without a picture it draws nothing.
 class TImage : public QWidget {
     Q_OBJECT
 

@@ -4,18 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#if defined(GSA_BUILD_PROGRAM_DIR) && defined(GSA_BUILD_PREVIEW_DIR)
-namespace {
-
-bool SameFolder(const QString& a, const QString& b)
-{
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
-}
-
-} // namespace
-#endif
-
 QStringList PreviewFolders(const QString& workingFolder, const QString& programFolder)
 {
     QStringList folders { QDir::cleanPath(workingFolder) };
@@ -23,14 +11,14 @@ QStringList PreviewFolders(const QString& workingFolder, const QString& programF
         = QDir::cleanPath(programFolder + QStringLiteral("/../share/gsa-marking"));
     if (!folders.contains(installed))
         folders << installed;
-#if defined(GSA_BUILD_PROGRAM_DIR) && defined(GSA_BUILD_PREVIEW_DIR)
-    // Only the program in the build folder itself: an installed copy never
-    // looks into the build tree it came from.
-    const QString built = QString::fromUtf8(GSA_BUILD_PREVIEW_DIR);
-    if (SameFolder(programFolder, QString::fromUtf8(GSA_BUILD_PROGRAM_DIR))
+    // Only a program in a build folder (CMake's cache beside it) looks into
+    // that build's pictures; nothing of the build's place is compiled in, so
+    // an installed copy never looks into the tree it came from.
+    const QDir program(programFolder);
+    const QString built = QDir::cleanPath(program.filePath(QStringLiteral("previews")));
+    if (QFileInfo::exists(program.filePath(QStringLiteral("CMakeCache.txt")))
         && !folders.contains(built))
         folders << built;
-#endif
     return folders;
 }
 

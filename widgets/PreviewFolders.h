@@ -8,8 +8,8 @@
 //   1. the working folder, so a folder of one's own pictures still wins;
 //   2. the installed data folder, found from the program's own folder
 //      (bin/): ../share/gsa-marking, so any install prefix works;
-//   3. for the program of a build tree, run from where it was built, the
-//      pictures that build draws.
+//   3. for the program of a build tree (a folder that holds CMake's cache),
+//      the pictures that build draws into its previews/ folder.
 QStringList PreviewFolders(const QString& workingFolder, const QString& programFolder);
 
 // The folders of this process: its working folder and its program's folder.

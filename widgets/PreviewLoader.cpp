@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -36,7 +37,8 @@ constexpr quint32 kCompressionBitfields = 3; // BI_BITFIELDS
 QImage Fail(QString* errorMessage, const QString& fileName, const QString& reason)
 {
     if (errorMessage)
-        *errorMessage = QStringLiteral("Cannot load the picture \"%1\": %2.").arg(fileName, reason);
+        *errorMessage
+            = QStringLiteral("Не удалось загрузить картинку \"%1\": %2.").arg(fileName, reason);
     return {};
 }
 
@@ -49,15 +51,35 @@ QImage Refuse(QString* reason, const QString& why)
 
 QString OutsideTable(int x, int y, int value, int colors)
 {
-    return QStringLiteral("the bitmap is damaged: its pixel (%1, %2) has colour number %3, but "
-                          "its colour table holds only %4")
+    return QStringLiteral("файл BMP повреждён: у его пикселя (%1, %2) номер цвета %3, а в таблице "
+                          "цветов их всего %4")
         .arg(x)
         .arg(y)
         .arg(value)
         .arg(colors);
 }
 
-QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+// The system's reason, in Russian for those a student meets; the system's
+// own words (in its locale) for the rest.
+QString SystemError(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("нет прав на чтение файла");
+    case ELOOP:
+        return QStringLiteral("слишком много ссылок по пути к файлу");
+    case ENOTDIR:
+        return QStringLiteral("часть пути к файлу не папка");
+    case ENAMETOOLONG:
+        return QStringLiteral("слишком длинное имя файла");
+    case EIO:
+        return QStringLiteral("ошибка чтения с диска");
+    default:
+        return QStringLiteral("ошибка системы: %1")
+            .arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
 
 class FileDescriptor {
 public:
@@ -84,8 +106,8 @@ QString OpenFailure(const QByteArray& path, int error)
     if (error == ENOENT) {
         struct stat link;
         if (::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode))
-            return QStringLiteral("it is a link to a missing file");
-        return QStringLiteral("the file does not exist");
+            return QStringLiteral("это ссылка на несуществующий файл");
+        return QStringLiteral("такого файла нет");
     }
     return SystemError(error);
 }
@@ -93,10 +115,10 @@ QString OpenFailure(const QByteArray& path, int error)
 QString TypeFailure(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder, not a file");
+        return QStringLiteral("это папка, а не файл");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a named pipe, not a file");
-    return QStringLiteral("it is not a regular file");
+        return QStringLiteral("это именованный канал, а не файл");
+    return QStringLiteral("это не обычный файл");
 }
 
 // Reads the whole file, at most limit bytes; nullopt (and errno) on a read
@@ -134,8 +156,50 @@ public:
     }
 
 private:
-    std::array<uchar, 50> m_bytes {};
+    std::array<uchar, 70> m_bytes {}; // through the alpha mask of a V4 header
 };
+
+// Why the bit-field masks of a 16- or 32-bit picture would not show it. The
+// reader reads them after the 40 bytes of the info fields, whatever the
+// header, and scales each channel by 256 / ((mask >> shift) + 1): a mask that
+// is empty, not one run of bits or wider than 8 bits reads every pixel's
+// channel as 0, and one beyond the pixel's bits reads nothing, so the
+// picture would show solid black (or, for the alpha mask, not at all).
+// Returns why, or an empty string.
+QString CheckMasks(const HeaderBytes& header, quint32 headerSize, int bitsPerPixel)
+{
+    struct Channel {
+        const char* name;
+        quint32 mask;
+        bool mayBeEmpty;
+    };
+    const Channel channels[] = {
+        { "красного цвета", header.Read<quint32>(54), false },
+        { "зелёного цвета", header.Read<quint32>(58), false },
+        { "синего цвета", header.Read<quint32>(62), false },
+        { "прозрачности", headerSize >= kV4HeaderSize ? header.Read<quint32>(66) : 0u, true },
+    };
+    for (const Channel& c : channels) {
+        const QString name = QString::fromUtf8(c.name);
+        if (c.mask == 0) {
+            if (c.mayBeEmpty)
+                continue;
+            return QStringLiteral("битовая маска %1 пуста").arg(name);
+        }
+        const QString hex = QStringLiteral("0x%1").arg(c.mask, 8, 16, QLatin1Char('0'));
+        const quint32 run = c.mask >> std::countr_zero(c.mask);
+        if ((run & (run + 1)) != 0)
+            return QStringLiteral("битовая маска %1 (%2) не сплошная: её биты идут не подряд")
+                .arg(name, hex);
+        if (bitsPerPixel < 32 && (c.mask >> bitsPerPixel) != 0)
+            return QStringLiteral("битовая маска %1 (%2) выходит за %3 бит пикселя")
+                .arg(name, hex)
+                .arg(bitsPerPixel);
+        if (run > 0xff)
+            return QStringLiteral("битовая маска %1 (%2) шире 8 бит").arg(name, hex);
+    }
+    return {};
+}
 
 // Checks that the bytes hold an uncompressed bitmap that a preview may show
 // and that everything Qt's reader will read is there, where the reader will
@@ -151,11 +215,11 @@ QString CheckBitmapHeader(const QByteArray& data)
 {
     const qint64 size = data.size();
     if (size == 0)
-        return QStringLiteral("the file is empty");
+        return QStringLiteral("файл пуст");
     if (size < 2 || data[0] != 'B' || data[1] != 'M')
-        return QStringLiteral("the file is not a bitmap (it does not begin with \"BM\")");
+        return QStringLiteral("это не файл BMP (он не начинается с \"BM\")");
     if (size < kFileHeaderSize + 4)
-        return QStringLiteral("the bitmap is truncated inside its header");
+        return QStringLiteral("файл BMP обрывается внутри заголовка");
 
     const HeaderBytes header(data);
     const qint64 pixelOffset = header.Read<quint32>(10);
@@ -170,11 +234,11 @@ QString CheckBitmapHeader(const QByteArray& data)
     case kV5HeaderSize:
         break;
     default:
-        return QStringLiteral("the bitmap header is damaged or of an unknown kind (header size %1)")
+        return QStringLiteral("заголовок BMP повреждён или неизвестного вида (размер заголовка %1)")
             .arg(headerSize);
     }
     if (size < kFileHeaderSize + headerSize)
-        return QStringLiteral("the bitmap is truncated inside its header");
+        return QStringLiteral("файл BMP обрывается внутри заголовка");
 
     qint64 width = 0;
     qint64 height = 0;
@@ -199,17 +263,15 @@ QString CheckBitmapHeader(const QByteArray& data)
     height = std::abs(height); // negative: top-down rows
 
     if (width <= 0 || height <= 0)
-        return QStringLiteral("the bitmap header is damaged (%1 × %2 pixels)")
-            .arg(width)
-            .arg(height);
+        return QStringLiteral("заголовок BMP повреждён (%1 × %2 пикселей)").arg(width).arg(height);
     // 5000 x 5000 would already be a hundred megabytes; refused before
     // anything of that size is allocated.
     if (width * height > kMaxPreviewPixels)
-        return QStringLiteral("the bitmap claims %1 × %2 pixels, more than a preview may have")
+        return QStringLiteral("в заголовке BMP %1 × %2 пикселей, больше, чем может быть у картинки")
             .arg(width)
             .arg(height);
     if (planes != 1)
-        return QStringLiteral("the bitmap header is damaged (%1 planes)").arg(planes);
+        return QStringLiteral("заголовок BMP повреждён (число плоскостей %1)").arg(planes);
     switch (bitsPerPixel) {
     case 1:
     case 4:
@@ -219,7 +281,7 @@ QString CheckBitmapHeader(const QByteArray& data)
     case 32:
         break;
     default:
-        return QStringLiteral("the bitmap header is damaged (%1 bits per pixel)").arg(bitsPerPixel);
+        return QStringLiteral("заголовок BMP повреждён (бит на пиксель: %1)").arg(bitsPerPixel);
     }
     const bool bitfields
         = compression == kCompressionBitfields && (bitsPerPixel == 16 || bitsPerPixel == 32);
@@ -227,8 +289,8 @@ QString CheckBitmapHeader(const QByteArray& data)
     // to truncation, Qt's reader leaves uninitialised, and nothing in the
     // header tells how long the data should be.
     if (compression != kCompressionNone && !bitfields)
-        return QStringLiteral("compressed bitmaps are not supported (compression %1); save the "
-                              "picture as an uncompressed BMP")
+        return QStringLiteral("сжатые файлы BMP не поддерживаются (сжатие %1); сохраните "
+                              "картинку как BMP без сжатия")
             .arg(compression);
 
     // What the reader reads before it looks at the offset: the header, the
@@ -241,22 +303,22 @@ QString CheckBitmapHeader(const QByteArray& data)
     if (bitsPerPixel <= 8) {
         const qint64 colors = colorsUsed ? colorsUsed : 1 << bitsPerPixel;
         if (colors > 256)
-            return QStringLiteral("the bitmap header is damaged (a table of %1 colours)")
-                .arg(colors);
+            return QStringLiteral("заголовок BMP повреждён (таблица из %1 цветов)").arg(colors);
         tablesEnd += colors * (headerSize == kCoreHeaderSize ? 3 : 4);
     }
     if (pixelOffset < tablesEnd)
-        return QStringLiteral("the bitmap header is damaged: its pixel data begins at byte %1, "
-                              "inside the header, masks and colour table, which end at byte %2")
+        return QStringLiteral("заголовок BMP повреждён: пиксели начинаются с байта %1, внутри "
+                              "заголовка, масок и таблицы цветов, которые кончаются байтом %2")
             .arg(pixelOffset)
             .arg(tablesEnd);
     const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
     const qint64 required = pixelOffset + rowBytes * height;
     if (size < required)
-        return QStringLiteral(
-            "the bitmap is truncated: its header requires %1 bytes, the file has %2")
+        return QStringLiteral("файл BMP обрывается: по заголовку в нём %1 байт, а в файле %2")
             .arg(required)
             .arg(size);
+    if (bitfields)
+        return CheckMasks(header, headerSize, bitsPerPixel);
     return {};
 }
 
@@ -360,13 +422,15 @@ QImage LoadPreview(const QString& fileName, QString* errorMessage)
     if (!S_ISREG(status.st_mode))
         return Fail(errorMessage, fileName, TypeFailure(status.st_mode));
     if (status.st_size > kMaxPreviewFileBytes)
-        return Fail(errorMessage, fileName, QStringLiteral("the file is too large for a preview"));
+        return Fail(
+            errorMessage, fileName, QStringLiteral("файл слишком велик для картинки фрагмента"));
 
     std::optional<QByteArray> data = ReadAll(file.get(), kMaxPreviewFileBytes);
     if (!data)
         return Fail(errorMessage, fileName, SystemError(errno));
     if (data->size() > kMaxPreviewFileBytes)
-        return Fail(errorMessage, fileName, QStringLiteral("the file is too large for a preview"));
+        return Fail(
+            errorMessage, fileName, QStringLiteral("файл слишком велик для картинки фрагмента"));
 
     QString reason;
     QImage image = DecodePreview(*data, &reason);
@@ -392,10 +456,34 @@ QImage DecodePreview(const QByteArray& bytes, QString* reason)
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull())
-        return Refuse(reason,
-            QStringLiteral("the file is not a valid bitmap (%1)").arg(reader.errorString()));
+        return Refuse(reason, QStringLiteral("файл BMP не читается: он повреждён"));
     const QString pixelFault = CheckPixelValues(image);
     if (!pixelFault.isEmpty())
         return Refuse(reason, pixelFault);
     return image;
+}
+
+QString HighResolutionPreviewName(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
+    if (dot <= slash + 1)
+        return fileName + QStringLiteral("@2x");
+    return fileName.left(dot) + QStringLiteral("@2x") + fileName.mid(dot);
+}
+
+QImage LoadPreviewForScale(const QString& fileName, qreal scale, QString* errorMessage)
+{
+    QImage picture = LoadPreview(fileName, errorMessage);
+    if (picture.isNull() || scale <= 1)
+        return picture;
+    const QString doubleName = HighResolutionPreviewName(fileName);
+    struct stat entry;
+    if (::lstat(QFile::encodeName(doubleName).constData(), &entry) != 0)
+        return picture;
+    QImage doubled = LoadPreview(doubleName, errorMessage);
+    if (doubled.isNull() || doubled.size() != picture.size() * 2)
+        return picture;
+    doubled.setDevicePixelRatio(2);
+    return doubled;
 }

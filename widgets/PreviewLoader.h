@@ -30,3 +30,17 @@ QImage DecodePreview(const QByteArray& bytes, QString* reason = nullptr);
 
 // The file name of the preview picture of digit text: "trigger" + digit + ".bmp".
 QString PreviewFileName(const QString& digit);
+
+// The twice-as-large picture beside a preview file, by the toolkit's
+// convention: "trigger3.bmp" gives "trigger3@2x.bmp", in the same folder.
+QString HighResolutionPreviewName(const QString& fileName);
+
+// What a preview box shows on a screen of the given device scale: the
+// picture of fileName and, where the scale is above 1 and the @2x file
+// beside it passes the same checks and is exactly twice its size, the @2x
+// picture in its place, of device pixel ratio 2 (so of the same logical
+// size). A @2x file that is absent or of another size is passed over; one
+// that fails the checks is passed over with its message in errorMessage
+// (the 1x picture is still returned). When fileName itself fails, a null
+// image and its message.
+QImage LoadPreviewForScale(const QString& fileName, qreal scale, QString* errorMessage = nullptr);

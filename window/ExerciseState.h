@@ -11,6 +11,7 @@ extern int ShownUpper; // digits of the scheme on display
 extern int ShownLower;
 extern int AttemptsLeft; // checks the student may still fail
 
-// Puts the state (and MooreMode) back to its program-start values. For tests,
-// which run several windows in one process.
+// Puts the state (and MooreMode) back to its program-start values: for tests,
+// which run several windows in one process, and for practice mode's next
+// exercise.
 void ResetExerciseState();

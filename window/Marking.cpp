@@ -18,12 +18,10 @@
 #include "window/ExerciseState.h"
 #include "window/FrameRegistry.h"
 #include "window/MyLabel.h"
+#include "window/Practice.h"
 #include "window/Unit1.h"
 
 namespace {
-
-const QString kRight = QStringLiteral("Разметка ГСА произведена верно");
-const QString kWrong = QStringLiteral("Разметка ГСА произведена неверно");
 
 template <typename T> void Destroy(QPointer<T>& control)
 {
@@ -130,21 +128,32 @@ void TForm1::SpeedButton8Click()
     if (!mealy)
         CreateStateLabels(
             UpperFrames[UpperIndex], LowerFrames[LowerIndex], EndFrame, UpperIndex, LowerIndex);
+    if (m_practice)
+        m_practice->MarkingStarted();
     UpdateContentSize();
 }
 
 void TForm1::SpeedButton9Click()
 {
-    const bool right = (MealyMode == 1) ? MealyMarkingRight() : MooreMarkingRight();
-    if (right) {
-        ShowMessage(MessageKind::Information, QStringLiteral("Information"), kRight);
+    if (m_practice) {
+        m_practice->Check();
         return;
     }
-    ShowMessage(MessageKind::Error, QStringLiteral("Error"), kWrong);
+    const bool right = (MealyMode == 1) ? MealyMarkingRight() : MooreMarkingRight();
+    if (right) {
+        ShowMessage(MessageKind::Information, QStringLiteral("Information"), kMarkingRight);
+        return;
+    }
+    ShowMessage(MessageKind::Error, QStringLiteral("Error"), kMarkingWrong);
     --AttemptsLeft;
     if (AttemptsLeft == 0)
         close();
     SetCaption(Label12, QStringLiteral("Осталось: ") + QString::number(AttemptsLeft));
 }
 
-void TForm1::labxClick(TMyLabel* sender) { sender->Toggle(); }
+void TForm1::labxClick(TMyLabel* sender)
+{
+    if (m_practice && m_practice->IsOver())
+        return;
+    sender->Toggle();
+}

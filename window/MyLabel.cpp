@@ -3,13 +3,12 @@
 #include <QMouseEvent>
 
 #include <algorithm>
-#include <cstdlib>
-#include <vector>
 
 #include "controls/Colors.h"
 #include "controls/PaintBlock.h"
 #include "fragments/StateLabelCells.h"
 #include "widgets/LabelText.h"
+#include "window/FramePlaces.h"
 #include "window/Unit1.h"
 
 QPointer<TMyLabel> StateLabels[11];
@@ -63,17 +62,24 @@ void TMyLabel::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
-void CreateStateLabel(QWidget* frame, int n, int digit, int column)
+TMyLabel* CreateCoveredLabel(QWidget* frame, QPoint at, const QString& stateName)
 {
     auto* label = new TMyLabel(frame);
-    StateLabels[n] = label;
-    label->move(StateLabelLeft[digit][column], StateLabelTop[digit][column]);
+    label->move(at);
     if (Form1)
         QObject::connect(label, &TMyLabel::OnClick, Form1, &TForm1::labxClick);
     label->SetCaption(kCovered);
-    label->StateName = QStringLiteral("a%1 ").arg(n);
+    label->StateName = stateName;
     label->raise();
     label->show();
+    return label;
+}
+
+void CreateStateLabel(QWidget* frame, int n, int digit, int column)
+{
+    StateLabels[n] = CreateCoveredLabel(frame,
+        QPoint(StateLabelLeft[digit][column], StateLabelTop[digit][column]),
+        QStringLiteral("a%1 ").arg(n));
 }
 
 namespace {
@@ -111,36 +117,27 @@ bool CoversStroke(const QWidget* frame, const QRect& area)
 
 } // namespace
 
+QSize LabelExtent(const TMyLabel* label)
+{
+    const QSize covered = CaptionSize(label, kCovered);
+    const QSize uncovered = CaptionSize(label, label->StateName);
+    return QSize(std::max(covered.width(), uncovered.width()),
+        std::max(covered.height(), uncovered.height()));
+}
+
 void KeepClearOfStrokes(TMyLabel* label)
 {
     const QWidget* frame = label->parentWidget();
     if (!frame)
         return;
-    const QSize covered = CaptionSize(label, kCovered);
-    const QSize uncovered = CaptionSize(label, label->StateName);
-    const QSize size(std::max(covered.width(), uncovered.width()),
-        std::max(covered.height(), uncovered.height()));
-    // The nearest places first, sideways before up or down: the cells stand
-    // beside their vertices.
+    const QSize size = LabelExtent(label);
     constexpr int kReach = 6;
-    std::vector<QPoint> shifts;
-    for (int dy = -kReach; dy <= kReach; ++dy) {
-        for (int dx = -kReach; dx <= kReach; ++dx)
-            shifts.emplace_back(dx, dy);
-    }
-    std::stable_sort(shifts.begin(), shifts.end(), [](QPoint a, QPoint b) {
-        const int da = std::abs(a.x()) + std::abs(a.y());
-        const int db = std::abs(b.x()) + std::abs(b.y());
-        return da != db ? da < db : std::abs(a.y()) < std::abs(b.y());
-    });
-    const QPoint place = label->pos();
-    for (QPoint shift : shifts) {
-        const QRect area(place + shift, size);
-        if (area.left() >= 0 && area.top() >= 0 && !CoversStroke(frame, area)) {
-            label->move(place + shift);
-            return;
-        }
-    }
+    const std::optional<QPoint> place
+        = NearestPlace(label->pos(), size, kReach, [frame](const QRect& area) {
+              return area.left() >= 0 && area.top() >= 0 && !CoversStroke(frame, area);
+          });
+    if (place)
+        label->move(*place);
 }
 
 void CreateStateLabels(QWidget* upper, QWidget* lower, QWidget* end, int upperDigit, int lowerDigit)

@@ -41,9 +41,16 @@ private:
 // The ten labels of the Moore exercise, indices 1..10; empty otherwise.
 extern QPointer<TMyLabel> StateLabels[11];
 
+// Creates a covered label on the frame at a place, revealing stateName, and
+// binds it to the main window's labxClick.
+TMyLabel* CreateCoveredLabel(QWidget* frame, QPoint at, const QString& stateName);
+
 // Creates label n on the frame at the table cell (digit, column) and binds it
 // to the main window's labxClick.
 void CreateStateLabel(QWidget* frame, int n, int digit, int column);
+
+// The size that holds the label both covered and uncovered.
+QSize LabelExtent(const TMyLabel* label);
 
 // Moves a label by the fewest pixels that keep it, covered and uncovered,
 // off every stroke of the flowchart controls of its frame: it is opaque and
@@ -56,5 +63,5 @@ void KeepClearOfStrokes(TMyLabel* label);
 void CreateStateLabels(
     QWidget* upper, QWidget* lower, QWidget* end, int upperDigit, int lowerDigit);
 
-// Forgets the labels. For tests.
+// Forgets the labels. For tests, and for practice mode's next exercise.
 void ResetStateLabels();

@@ -29,6 +29,7 @@
 #include "widgets/SpeedButton.h"
 #include "widgets/WorkAreaFill.h"
 #include "window/ExerciseState.h"
+#include "window/Practice.h"
 
 TForm1* Form1 = nullptr;
 
@@ -38,10 +39,12 @@ namespace {
 // scroll range.
 constexpr QPoint kFirstViewOffset { 35, 12 };
 
-// Loads a preview picture from the first folder that holds it. On failure
+// Loads a preview picture from the first folder that holds it, for a screen
+// of the given device scale (the @2x file beside it above 1). On failure
 // returns a null image and the message of the error box: the loader's, or,
-// when no folder holds the file, one that names the folders looked in.
-QImage FindAndLoadPreview(const QString& fileName, QString* error)
+// when no folder holds the file, one that names the folders looked in. A
+// refused @2x file gives its message with the 1x picture.
+QImage FindAndLoadPreview(const QString& fileName, qreal scale, QString* error)
 {
     const QStringList folders = PreviewFolders();
     const QString path = LocatePreview(fileName, folders);
@@ -49,7 +52,7 @@ QImage FindAndLoadPreview(const QString& fileName, QString* error)
         *error = PreviewNotFoundMessage(fileName, folders);
         return {};
     }
-    return LoadPreview(path, error);
+    return LoadPreviewForScale(path, scale, error);
 }
 
 int Wrapped(int digit)
@@ -63,12 +66,16 @@ int Wrapped(int digit)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(QWidget* parent, ExerciseMode mode)
     : QWidget(parent)
 {
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Разметка ГСА"));
+    if (mode == ExerciseMode::Practice) {
+        m_practice = std::make_unique<PracticeMode>(this);
+        setWindowTitle(kPracticeTitle);
+    }
     setFont(DefaultWindowFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Colors::clSilver);
@@ -87,6 +94,32 @@ TForm1::~TForm1()
         Client->removeEventFilter(this);
     if (Form1 == this)
         Form1 = nullptr;
+}
+
+void TForm1::RecreateContent()
+{
+    // Unhooked first, so that nothing of the old content is measured while
+    // it goes; the frames, the labels and the selector go with it.
+    QWidget* oldContent = ScrollBox;
+    Client->removeEventFilter(this);
+    Client = nullptr;
+    ScrollBox = nullptr;
+    oldContent->hide();
+    delete oldContent;
+    // The layout makes the window's shortcuts anew.
+    const QList<QShortcut*> shortcuts = findChildren<QShortcut*>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(shortcuts);
+
+    MealyMode = 0;
+    m_mouseMoveFlag = 0;
+    CreateLayout();
+    FormCreate();
+    ScrollBox->show();
+    // The focus the layout gave while its widgets were hidden, now that they show.
+    if (QWidget* focus = focusWidget(); !focus || !focus->isVisible())
+        BitBtn1->setFocus();
+    ScrollBox->horizontalScrollBar()->setValue(kFirstViewOffset.x());
+    ScrollBox->verticalScrollBar()->setValue(kFirstViewOffset.y());
 }
 
 void TForm1::UpdateContentSize()
@@ -184,16 +217,16 @@ void TForm1::changeEvent(QEvent* event)
 bool TForm1::LoadPicture(TImage* image, const QString& fileName)
 {
     QString error;
-    const QImage picture = FindAndLoadPreview(fileName, &error);
+    const QImage picture = FindAndLoadPreview(fileName, devicePixelRatio(), &error);
     return ShowPicture(image, picture, error);
 }
 
 bool TForm1::ShowPicture(TImage* image, const QImage& picture, const QString& error)
 {
-    if (picture.isNull()) {
+    if (!error.isEmpty())
         ShowMessage(MessageKind::Error, kApplicationTitle, error);
+    if (picture.isNull())
         return false;
-    }
     image->setPicture(picture);
     UpdateContentSize();
     return true;
@@ -206,7 +239,8 @@ void TForm1::FormCreate()
     // the same picture: it is decoded once, and a failure is still reported
     // for each box.
     QString error;
-    const QImage firstPreview = FindAndLoadPreview(PreviewFileName(QStringLiteral("0")), &error);
+    const QImage firstPreview
+        = FindAndLoadPreview(PreviewFileName(QStringLiteral("0")), devicePixelRatio(), &error);
     if (firstPreview.isNull()) {
         // The boxes keep their design picture, drawn only now that it shows.
         const QImage design = DesignPreviewPicture();

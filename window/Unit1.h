@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class QImage;
 class QLabel;
 class QPushButton;
@@ -13,10 +15,19 @@ class TDigitBox;
 class TImage;
 class TMyLabel;
 class TPanel;
+class PracticeMode;
 class WorkAreaFill;
 
 // The variant caption's text before the two digits.
 inline const QString kVariantCaption = QStringLiteral("Вариант №");
+
+// What "OK" says.
+inline const QString kMarkingRight = QStringLiteral("Разметка ГСА произведена верно");
+inline const QString kMarkingWrong = QStringLiteral("Разметка ГСА произведена неверно");
+
+// The exam (three checks that say right or wrong, then the window closes),
+// or practice (window/Practice.*), chosen by the command line.
+enum class ExerciseMode { Exam, Practice };
 
 // The main window: the scheme panel on the left, the variant selector, the
 // automaton choice (later the check) and the previews on the right.
@@ -24,12 +35,13 @@ inline const QString kVariantCaption = QStringLiteral("Вариант №");
 // Where each group lives: the layout in Layout.cpp; creation, the selector
 // and the window's own behaviours in Unit1.cpp; the scheme assembly in
 // Assembly.cpp; the automaton choice, the marking stage and the check in
-// Marking.cpp; the Moore state labels in MyLabel.cpp.
+// Marking.cpp; the Moore state labels in MyLabel.cpp; practice mode in
+// Practice.cpp.
 class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(QWidget* parent = nullptr, ExerciseMode mode = ExerciseMode::Exam);
     ~TForm1() override;
 
     // The scrolling client area and the content it scrolls.
@@ -123,6 +135,14 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Practice mode's state and feedback; null in the exam.
+    PracticeMode* Practice() const { return m_practice.get(); }
+
+    // Destroys the window's content (selector, scheme, labels, check) and
+    // builds it again as at start-up, FormCreate included, with the view
+    // where it first was. The module state is the caller's to reset first.
+    void RecreateContent();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -142,8 +162,8 @@ private:
     // Loads a preview picture into an image box. On failure reports the error
     // box naming the file, keeps the old picture and returns false.
     bool LoadPicture(TImage* image, const QString& fileName);
-    // Puts a loaded picture into an image box, or, when it is null, reports
-    // error as LoadPicture does and returns false.
+    // Reports error, when there is one, as LoadPicture does; then puts a
+    // loaded picture into an image box, or, when it is null, returns false.
     bool ShowPicture(TImage* image, const QImage& picture, const QString& error);
     // Fills the work area by the window's frame, and maximises the window,
     // whenever it is shown or brought back from minimised.
@@ -151,6 +171,7 @@ private:
 
     int m_mouseMoveFlag = 0;
     bool m_firstLayoutDone = false;
+    std::unique_ptr<PracticeMode> m_practice;
 };
 
 extern TForm1* Form1;

@@ -8,6 +8,9 @@
 #   Moore: nine labels uncovered, the error box; the tenth, the information
 #     box;
 #   three failed checks end the program;
+#   practice mode: its title; an extra tick turns orange after the error
+#     box; three failures keep the window, with the missed lines green;
+#     «Новый вариант», then another variant marked right;
 #   the window's class and icon, as a task bar reads them;
 #   Mealy at scale 1.5, started in an empty folder: the previews are found
 #     and every tick is drawn in one piece;
@@ -56,15 +59,23 @@ target_rect() {
         print l + ox "," t + oy "," r - l "," b - t }'
 }
 
-# red_counts TARGET...: the number of red pixels in each target's rectangle.
-red_counts() {
+# colour_counts COLOUR TARGET...: the number of pixels of the colour (red,
+# orange or green) in each target's rectangle.
+colour_counts() {
+    colour=$1
+    shift
     rects=""
     for t in "$@"; do
         rects="$rects $(target_rect "$t")"
     done
     # A failed grab prints a word that no count comparison accepts.
     # shellcheck disable=SC2086
-    QT_QPA_PLATFORM=xcb "$PROBE" red $rects 2>/dev/null || echo "no-grab"
+    QT_QPA_PLATFORM=xcb "$PROBE" "$colour" $rects 2>/dev/null || echo "no-grab"
+}
+
+# red_counts TARGET...: the number of red pixels in each target's rectangle.
+red_counts() {
+    colour_counts red "$@"
 }
 
 # red_parts TARGET...: the number of pieces the red pixels of each make.
@@ -80,7 +91,6 @@ red_parts() {
 # open_variant UPPER LOWER AUTOMATON: starts the program, steps to the
 # variant, shows its scheme, chooses MEALY or MOORE and presses "Go".
 open_variant() {
-    eval "$(QT_QPA_PLATFORM=offscreen "$PROBE" points "$1" "$2")" || return 1
     gsa_start "$GSA" "$WORKDIR" || return 1
     # With no window manager the work area is the whole screen; the points
     # above hold only if the window fills it and so scrolls nothing.
@@ -90,6 +100,14 @@ open_variant() {
     # A picture that was not found would show an error box beside it.
     windows=$(xdotool search --all --onlyvisible --pid "$GSA_PID" 2>/dev/null | wc -l)
     [ "$windows" -eq 1 ] || fail "the program shows $windows windows at start, not 1"
+    choose_variant "$@"
+}
+
+# choose_variant UPPER LOWER AUTOMATON: in the window at start, steps to the
+# variant, shows its scheme, chooses MEALY or MOORE and presses "Go"; the
+# probe's points are then the variant's.
+choose_variant() {
+    eval "$(QT_QPA_PLATFORM=offscreen "$PROBE" points "$1" "$2")" || return 1
     step "$1" $UPPER_NEXT
     step "$2" $LOWER_NEXT
     click $SHOW
@@ -125,14 +143,15 @@ all_zero() {
 }
 
 # settles CHECK TARGET...: CHECK (all_positive or all_zero) holds for the
-# red counts of the targets within a few seconds. The program repaints
-# after it has taken the clicks, and a loaded machine may take a while.
+# counts of the targets' pixels in SETTLE_COLOUR (red unless set) within a
+# few seconds. The program repaints after it has taken the clicks, and a
+# loaded machine may take a while.
 settles() {
     check=$1
     shift
     tries=0
     # shellcheck disable=SC2046
-    until "$check" $(red_counts "$@"); do
+    until "$check" $(colour_counts "${SETTLE_COLOUR:-red}" "$@"); do
         [ "$tries" -lt 50 ] || return 1
         tries=$((tries + 1))
         sleep 0.1
@@ -170,18 +189,25 @@ scenario_end() {
     fi
 }
 
+# mark_right: no line of the Mealy exercise on display is ticked; its
+# answer lines ticked, each shows its cross, and "OK" answers Information;
+# then EXIT.
+mark_right() {
+    # shellcheck disable=SC2086
+    settles all_zero $ANSWERS || fail "red on the lines before any tick"
+    # shellcheck disable=SC2086
+    click_targets $ANSWERS
+    # shellcheck disable=SC2086
+    settles all_positive $ANSWERS \
+        || fail "not every ticked line shows its cross: $(red_counts $ANSWERS)"
+    click $CHECK
+    expect_box Information && leave EXIT
+}
+
 mealy_right() {
     scenario "Mealy $1$2: the answer lines ticked, OK: Information"
     if open_variant "$1" "$2" MEALY; then
-        # shellcheck disable=SC2086
-        settles all_zero $ANSWERS || fail "red on the lines before any tick"
-        # shellcheck disable=SC2086
-        click_targets $ANSWERS
-        # shellcheck disable=SC2086
-        settles all_positive $ANSWERS \
-            || fail "not every ticked line shows its cross: $(red_counts $ANSWERS)"
-        click $CHECK
-        expect_box Information && leave EXIT
+        mark_right
     else
         fail "the exercise could not be opened"
     fi
@@ -479,11 +505,53 @@ three_failures() {
     scenario_end
 }
 
+# practice_session UPPER LOWER UPPER2 LOWER2: practice mode on one variant
+# failed three times, then «Новый вариант» and the second variant right.
+practice_session() {
+    scenario "practice $1$2: an extra tick orange, three failures keep the window with the missed lines green; «Новый вариант», $3$4 right"
+    GSA_OPTIONS=--practice
+    if open_variant "$1" "$2" MEALY; then
+        title=$(xdotool getwindowname "$GSA_WINDOW")
+        [ "$title" = "Разметка ГСА — тренировка" ] || fail "the window is titled '$title'"
+        click_targets "$WRONG"
+        click $CHECK
+        expect_box Error
+        SETTLE_COLOUR=orange settles all_positive "$WRONG" \
+            || fail "the extra tick is not orange after the error box"
+        click $CHECK
+        expect_box Error
+        click $CHECK
+        expect_box Error && expect_box Information
+        sleep 0.5
+        if ! kill -0 "$GSA_PID" 2>/dev/null; then
+            fail "the program ended after the third failed check"
+        else
+            # shellcheck disable=SC2086
+            SETTLE_COLOUR=green settles all_positive $ANSWERS \
+                || fail "not every missed line is green: $(colour_counts green $ANSWERS)"
+            SETTLE_COLOUR=orange settles all_positive "$WRONG" \
+                || fail "the extra tick is no longer orange"
+            click $NEW_VARIANT
+            sleep 0.5
+            if choose_variant "$3" "$4" MEALY; then
+                mark_right
+            else
+                fail "the second exercise could not be opened"
+            fi
+        fi
+    else
+        fail "the exercise could not be opened"
+    fi
+    GSA_OPTIONS=
+    scenario_end
+}
+
 mealy_right 0 2
 mealy_right 9 8
 mealy_wrong_line 1 6
 moore_labels 0 4
 three_failures 3 7
+practice_session 1 6 0 2
 window_identity
 # A screen that the scale factor divides, so that the window fills it in
 # whole logical pixels.

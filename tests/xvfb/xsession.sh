@@ -5,7 +5,8 @@
 #                     DISPLAY, XAUTHORITY, XS_DIR; on failure sets XS_ERROR
 # xs_stop             ends what xs_start and gsa_start started
 # xs_stop_program     ends what gsa_start started
-# gsa_start BIN DIR   starts the program in DIR; sets GSA_PID, GSA_WINDOW,
+# gsa_start BIN DIR   starts the program in DIR, with the options in
+#                     GSA_OPTIONS if set; sets GSA_PID, GSA_WINDOW,
 #                     the window's screen origin GSA_X, GSA_Y and its size
 #                     GSA_WIDTH, GSA_HEIGHT
 # click X Y           clicks the client-area point X, Y of the window (in
@@ -103,7 +104,7 @@ xs_wait_window() {
 }
 
 gsa_start() {
-    (cd "$2" && unset WAYLAND_DISPLAY && QT_QPA_PLATFORM=xcb exec "$1") >"$XS_DIR/gsa.log" 2>&1 &
+    (cd "$2" && unset WAYLAND_DISPLAY && QT_QPA_PLATFORM=xcb exec "$1" ${GSA_OPTIONS:-}) >"$XS_DIR/gsa.log" 2>&1 &
     GSA_PID=$!
     if ! GSA_WINDOW=$(xs_wait_window 20 --pid "$GSA_PID" --name 'ГСА'); then
         echo "the program's window did not appear; its output:"

@@ -10,10 +10,11 @@
 //       click and the rectangle it covers. The
 //       points follow from the window's layout and from the program's own
 //       frames and catalogue. Runs on any platform (offscreen will do).
-//   xvfb_probe red|dark X,Y,W,H ...
+//   xvfb_probe red|orange|green|dark X,Y,W,H ...
 //       Grabs the screen once and prints, for each rectangle (screen
 //       pixels), how many of its pixels are red (the colour of a tick and of
-//       an uncovered label) or dark (the strokes of a drawing).
+//       an uncovered label), orange or green (practice mode's extra and
+//       missed ticks) or dark (the strokes of a drawing).
 //   xvfb_probe redparts X,Y,W,H ...
 //       The same, but the number of 8-connected pieces the red pixels of
 //       each rectangle make: a tick drawn whole is one piece.
@@ -163,6 +164,7 @@ int Points(int upper, int lower)
     Assign("GO", Centre(kPanel5, QRect(185, 44, 72, 22))); // SpeedButton8
     Assign("CHECK", Centre(kPanel5AfterGo, QRect(184, 80, 73, 25))); // SpeedButton9
     Assign("EXIT", Centre(kPanel5AfterGo, QRect(296, 40, 121, 33))); // BitBtn1
+    Assign("NEW_VARIANT", Centre(kPanel5AfterGo, QRect(296, 80, 121, 25))); // practice mode
     // The upper and lower previews, Image4 and Image5.
     Assign("UPPER_PREVIEW", "344:320:344:320:230:250");
     Assign("LOWER_PREVIEW", "584:320:584:320:230:250");
@@ -208,6 +210,13 @@ int Points(int upper, int lower)
 }
 
 bool IsRed(QRgb c) { return qRed(c) >= 200 && qGreen(c) <= 80 && qBlue(c) <= 80; }
+
+bool IsOrange(QRgb c)
+{
+    return qRed(c) >= 200 && qGreen(c) >= 100 && qGreen(c) <= 180 && qBlue(c) <= 60;
+}
+
+bool IsGreen(QRgb c) { return qRed(c) <= 60 && qGreen(c) >= 120 && qBlue(c) <= 60; }
 
 bool IsDark(QRgb c) { return qGray(c) < 100; }
 
@@ -255,8 +264,13 @@ int main(int argc, char** argv)
         return CountPixels(IsRed, argc - 2, argv + 2);
     if (command == "redparts" && argc > 2)
         return CountPixels(IsRed, argc - 2, argv + 2, true);
+    if (command == "orange" && argc > 2)
+        return CountPixels(IsOrange, argc - 2, argv + 2);
+    if (command == "green" && argc > 2)
+        return CountPixels(IsGreen, argc - 2, argv + 2);
     if (command == "dark" && argc > 2)
         return CountPixels(IsDark, argc - 2, argv + 2);
-    std::fprintf(stderr, "usage: xvfb_probe points UPPER LOWER | red|redparts|dark X,Y,W,H ...\n");
+    std::fprintf(stderr,
+        "usage: xvfb_probe points UPPER LOWER | red|orange|green|redparts|dark X,Y,W,H ...\n");
     return 2;
 }

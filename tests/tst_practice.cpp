@@ -1,0 +1,521 @@
+// Practice mode, driven through the window as a student drives it: the
+// check names the faults, extra ticks and labels turn orange, the last failed
+// attempt shows the answer in the window, «Новый вариант» starts afresh;
+// the decoy labels hide nothing and look like the state labels.
+#include <QLabel>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QToolButton>
+#include <QtTest>
+
+#include <optional>
+
+#include "controls/PaintLink.h"
+#include "fragments/End__.h"
+#include "fragments/Frame.h"
+#include "fragments/GSA.h"
+#include "solution/Solution.h"
+#include "support/AnswerKey.h"
+#include "support/Pixels.h"
+#include "support/Selector.h"
+#include "support/Uncovered.h"
+#include "support/WindowClick.h"
+#include "support/WindowFixture.h"
+#include "widgets/DigitBox.h"
+#include "widgets/Panel.h"
+#include "window/DecoyLabels.h"
+#include "window/ExerciseState.h"
+#include "window/FrameRegistry.h"
+#include "window/MyLabel.h"
+#include "window/Practice.h"
+
+using namespace testsupport;
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+
+int WrongLine(int digit) { return *AnswerKey(digit).others.begin(); }
+
+// A practice window from the program's start state, on the screen.
+class Practice : public WindowFixture {
+public:
+    Practice()
+        : WindowFixture(false)
+    {
+        form = std::make_unique<TForm1>(nullptr, ExerciseMode::Practice);
+        QVERIFY(show());
+    }
+
+    PracticeMode& mode() { return *form->Practice(); }
+
+    void open(int upper, int lower, bool mealy)
+    {
+        ShowVariant(form.get(), upper, lower);
+        QVERIFY(StartMarking(form.get(), mealy));
+    }
+
+    void click(QWidget* target)
+    {
+        QVERIFY(target);
+        const std::optional<QPoint> p = UncoveredPoint(target);
+        QVERIFY2(p, qPrintable(target->objectName() + QStringLiteral(" is covered")));
+        ClickThroughWindow(form.get(), target, *p);
+    }
+    void clickLine(TFrame* frame, int n) { click(frame->Link(n)); }
+
+    // Ticks every answer line of the variant on display.
+    void markRight(int upper, int lower)
+    {
+        for (int n : AnswerKey(upper).answers)
+            clickLine(UpperFrames[upper], n);
+        for (int n : AnswerKey(lower).answers)
+            clickLine(LowerFrames[lower], n);
+        clickLine(EndFrame, kEndAnswerLine);
+    }
+
+    // Presses "OK"; the boxes it showed.
+    QList<Message> check()
+    {
+        const qsizetype before = messages.size();
+        QTest::mouseClick(form->SpeedButton9, Qt::LeftButton);
+        QList<Message> shown;
+        for (qsizetype i = before; i < messages.size(); ++i)
+            shown << messages[i];
+        return shown;
+    }
+
+    // Presses «Новый вариант» and waits until the window is back at start.
+    bool newVariant()
+    {
+        QToolButton* button = mode().NewVariantButton();
+        if (!button || !button->isVisible())
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return QTest::qWaitFor([&] { return form->Edit3 && !mode().IsOver(); });
+    }
+};
+
+// The pixels of a control's rectangle in its frame's picture of one colour.
+int PixelsOf(QWidget* control, const QColor& colour)
+{
+    const QImage picture = Render(control->parentWidget());
+    return CountPixels(
+        picture, control->geometry(), [&](const QColor& c) { return c.rgb() == colour.rgb(); });
+}
+
+QString WrongText(const QStringList& faults)
+{
+    return kMarkingWrong + QStringLiteral("\n\n") + faults.join(QLatin1Char('\n'));
+}
+
+std::vector<TMyLabel*> LabelsOf(QWidget* frame)
+{
+    std::vector<TMyLabel*> labels;
+    for (TMyLabel* label : frame->findChildren<TMyLabel*>(Qt::FindDirectChildrenOnly))
+        labels.push_back(label);
+    return labels;
+}
+
+// The frame's drawing with every label hidden: what a label would hide.
+QImage DrawingWithoutLabels(QWidget* frame)
+{
+    std::vector<QLabel*> shown;
+    for (QLabel* label : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!label->isHidden()) {
+            label->hide();
+            shown.push_back(label);
+        }
+    }
+    const QImage drawing = Render(frame);
+    for (QLabel* label : shown)
+        label->show();
+    return drawing;
+}
+
+int InkIn(const QImage& drawing, const QRect& area)
+{
+    return CountPixels(drawing, area, [](const QColor& c) { return c != Qt::white; });
+}
+
+} // namespace
+
+class TestPractice : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsAsTheExamWithItsOwnTitle()
+    {
+        Practice p;
+        QCOMPARE(p.form->windowTitle(), QStringLiteral("Разметка ГСА — тренировка"));
+        QVERIFY(p.form->Practice());
+        WindowFixture exam;
+        QCOMPARE(exam.form->windowTitle(), QStringLiteral("Разметка ГСА"));
+        QVERIFY(!exam.form->Practice());
+    }
+
+    void mealyFaultsAreNamed_data()
+    {
+        QTest::addColumn<int>("upper");
+        QTest::addColumn<int>("lower");
+        QTest::addColumn<bool>("extraUpper");
+        QTest::addColumn<int>("missedUpper");
+        QTest::addColumn<bool>("extraLower");
+        QTest::addColumn<int>("missedLower");
+        QTest::addColumn<bool>("endTicked");
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("one extra, upper")
+            << 0 << 2 << true << 0 << false << 0 << true
+            << QStringList { QStringLiteral("Верхний фрагмент: лишних отметок — 1.") };
+        QTest::newRow("one missing, lower")
+            << 3 << 7 << false << 0 << false << 1 << true
+            << QStringList { QStringLiteral("Нижний фрагмент: не хватает — 1.") };
+        QTest::newRow("both, upper")
+            << 1 << 6 << true << 1 << false << 0 << true
+            << QStringList { QStringLiteral(
+                   "Верхний фрагмент: лишних отметок — 1, не хватает — 1.") };
+        QTest::newRow("both, lower")
+            << 8 << 2 << false << 0 << true << 2 << true
+            << QStringList { QStringLiteral(
+                   "Нижний фрагмент: лишних отметок — 1, не хватает — 2.") };
+        QTest::newRow("end line missing")
+            << 9 << 8 << false << 0 << false << 0 << false
+            << QStringList { QStringLiteral("Конец схемы: не хватает отметки.") };
+        QTest::newRow("upper and lower")
+            << 2 << 1 << true << 0 << false << 3 << false
+            << QStringList { QStringLiteral("Верхний фрагмент: лишних отметок — 1."),
+                   QStringLiteral("Нижний фрагмент: не хватает — 3."),
+                   QStringLiteral("Конец схемы: не хватает отметки.") };
+    }
+
+    void mealyFaultsAreNamed()
+    {
+        QFETCH(int, upper);
+        QFETCH(int, lower);
+        QFETCH(bool, extraUpper);
+        QFETCH(int, missedUpper);
+        QFETCH(bool, extraLower);
+        QFETCH(int, missedLower);
+        QFETCH(bool, endTicked);
+        QFETCH(QStringList, faults);
+        Practice p;
+        p.open(upper, lower, true);
+        const auto mark = [&](TFrame* frame, int digit, bool extra, int missed) {
+            int skipped = 0;
+            for (int n : AnswerKey(digit).answers) {
+                if (skipped++ >= missed)
+                    p.clickLine(frame, n);
+            }
+            if (extra)
+                p.clickLine(frame, WrongLine(digit));
+        };
+        mark(UpperFrames[upper], upper, extraUpper, missedUpper);
+        mark(LowerFrames[lower], lower, extraLower, missedLower);
+        if (endTicked)
+            p.clickLine(EndFrame, kEndAnswerLine);
+
+        const QList<Message> boxes = p.check();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].kind, MessageKind::Error);
+        QCOMPARE(boxes[0].title, QStringLiteral("Error"));
+        QCOMPARE(boxes[0].text, WrongText(faults));
+        QCOMPARE(p.form->Label12->text(), QStringLiteral("Осталось: 2"));
+        QVERIFY(p.form->isVisible());
+    }
+
+    // An extra tick turns orange after the box until it is clicked again;
+    // the third failure keeps the window and shows the missed lines green.
+    void extraTicksOrangeMissedGreen()
+    {
+        Practice p;
+        p.open(0, 2, true);
+        TFrame* upper = UpperFrames[0];
+        TPaintLink* extra = upper->Link(WrongLine(0));
+        const int missedLine = *AnswerKey(0).answers.begin();
+        TPaintLink* missed = upper->Link(missedLine);
+        for (int n : AnswerKey(0).answers) {
+            if (n != missedLine)
+                p.clickLine(upper, n);
+        }
+        for (int n : AnswerKey(2).answers)
+            p.clickLine(LowerFrames[2], n);
+        p.clickLine(EndFrame, kEndAnswerLine);
+        p.clickLine(upper, WrongLine(0));
+        QVERIFY(PixelsOf(extra, kRed) > 0);
+
+        QCOMPARE(p.check().size(), 1);
+        QVERIFY(PixelsOf(extra, kExtraMarkColor) > 0);
+        QCOMPARE(PixelsOf(extra, kRed), 0);
+        // Missing lines are not shown: the student must find them.
+        QCOMPARE(PixelsOf(missed, kRed) + PixelsOf(missed, kMissedMarkColor), 0);
+        // Unticked and ticked again, it is an ordinary red tick.
+        p.clickLine(upper, WrongLine(0));
+        p.clickLine(upper, WrongLine(0));
+        QCOMPARE(PixelsOf(extra, kExtraMarkColor), 0);
+        QVERIFY(PixelsOf(extra, kRed) > 0);
+
+        QCOMPARE(p.check().size(), 1);
+        QVERIFY(PixelsOf(extra, kExtraMarkColor) > 0);
+        const QList<Message> last = p.check();
+        QCOMPARE(last.size(), 2);
+        QCOMPARE(last[0].kind, MessageKind::Error);
+        QCOMPARE(last[1].kind, MessageKind::Information);
+        QCOMPARE(last[1].text,
+            QStringLiteral("Попытки исчерпаны. Правильная разметка показана на схеме."));
+        QVERIFY(p.form->isVisible());
+        QCOMPARE(p.form->Label12->text(), QStringLiteral("Осталось: 0"));
+        QVERIFY(PixelsOf(missed, kMissedMarkColor) > 0);
+        QCOMPARE(PixelsOf(missed, kRed), 0);
+        QVERIFY(PixelsOf(extra, kExtraMarkColor) > 0);
+        for (int n : AnswerKey(2).answers)
+            QVERIFY(PixelsOf(LowerFrames[2]->Link(n), kRed) > 0);
+
+        // The marking is locked and «Новый вариант» is there.
+        QVERIFY(!p.form->SpeedButton9->isEnabled());
+        QVERIFY(p.mode().NewVariantButton() && p.mode().NewVariantButton()->isVisible());
+        QCOMPARE(p.mode().NewVariantButton()->text(), QStringLiteral("Новый вариант"));
+        QCOMPARE(p.mode().NewVariantButton()->parentWidget(), p.form->Panel5);
+        p.clickLine(upper, WrongLine(0));
+        QVERIFY(extra->Check());
+        QVERIFY(PixelsOf(extra, kExtraMarkColor) > 0);
+    }
+
+    void rightMealyNamesEveryTick()
+    {
+        Practice p;
+        p.open(3, 7, true);
+        p.markRight(3, 7);
+        const QList<Message> boxes = p.check();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].kind, MessageKind::Information);
+        QCOMPARE(boxes[0].text, kMarkingRight);
+
+        const VariantSolution solution = SolveVariant(3, 7);
+        const auto& tags = p.mode().NameTags();
+        QCOMPARE(tags.size(), solution.marks.size());
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            QLabel* tag = tags[i];
+            const MealyMark& mark = solution.marks[i];
+            QVERIFY(tag && tag->isVisible());
+            QCOMPARE(tag->text(), mark.state);
+            TFrame* frame = mark.part == SchemePart::Upper ? static_cast<TFrame*>(UpperFrames[3])
+                : mark.part == SchemePart::Lower           ? static_cast<TFrame*>(LowerFrames[7])
+                                                           : static_cast<TFrame*>(EndFrame);
+            QCOMPARE(tag->parentWidget(), frame);
+            // Beside its own line's middle, over nothing of the drawing, in
+            // red, and no obstacle to a click.
+            const QPoint middle = frame->Link(mark.line)->geometry().center();
+            QVERIFY2(
+                (tag->geometry().center() - middle).manhattanLength() < 40, qPrintable(mark.state));
+            QCOMPARE(InkIn(DrawingWithoutLabels(frame), tag->geometry()), 0);
+            QVERIFY(CountPixels(Render(frame), tag->geometry(), IsRed) > 0);
+            QVERIFY(tag->testAttribute(Qt::WA_TransparentForMouseEvents));
+        }
+        QVERIFY(p.mode().NewVariantButton()->isVisible());
+        QVERIFY(!p.form->SpeedButton9->isEnabled());
+        QCOMPARE(MarkingLocked, 1);
+    }
+
+    void mooreDecoyUncoveredAndStateCovered()
+    {
+        Practice p;
+        p.open(2, 3, false);
+        const VariantSolution solution = SolveVariant(2, 3);
+        QCOMPARE(p.mode().Decoys().size(), solution.stateless.size());
+        TMyLabel* decoy = p.mode().Decoys().front();
+        for (int n = 1; n <= 10; ++n) {
+            if (n != 4)
+                p.click(StateLabels[n]);
+        }
+        p.click(decoy);
+        // Uncovering tells nothing: state label and decoy both show «●».
+        QCOMPARE(StateLabels[2]->text(), QStringLiteral("●"));
+        QCOMPARE(decoy->text(), QStringLiteral("●"));
+
+        const QList<Message> boxes = p.check();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text,
+            WrongText({ QStringLiteral("Не открыто меток состояний: 1."),
+                QStringLiteral("Открыто лишних меток: 1.") }));
+        QVERIFY(PixelsOf(decoy, kExtraMarkColor) > 0);
+        QCOMPARE(PixelsOf(StateLabels[2], kExtraMarkColor), 0);
+
+        p.click(decoy);
+        QCOMPARE(decoy->text(), QStringLiteral("___"));
+        QCOMPARE(PixelsOf(decoy, kExtraMarkColor), 0);
+        p.click(StateLabels[4]);
+        const QList<Message> right = p.check();
+        QCOMPARE(right.size(), 1);
+        QCOMPARE(right[0].text, kMarkingRight);
+        for (int n = 1; n <= 9; ++n)
+            QCOMPARE(StateLabels[n]->text(), QStringLiteral("a%1 ").arg(n));
+        QCOMPARE(StateLabels[10]->text(), QStringLiteral("a1"));
+        QCOMPARE(decoy->text(), QStringLiteral("___"));
+        // Over: the labels keep what they show.
+        p.click(StateLabels[3]);
+        QCOMPARE(StateLabels[3]->text(), QStringLiteral("a3 "));
+    }
+
+    void mooreAttemptsUsedUpShowTheStates()
+    {
+        Practice p;
+        p.open(5, 0, false);
+        TMyLabel* decoy = p.mode().Decoys().back();
+        p.click(decoy);
+        for (int attempt = 1; attempt <= 2; ++attempt)
+            QCOMPARE(p.check().size(), 1);
+        const QList<Message> last = p.check();
+        QCOMPARE(last.size(), 2);
+        QCOMPARE(last[0].text,
+            WrongText({ QStringLiteral("Не открыто меток состояний: 10."),
+                QStringLiteral("Открыто лишних меток: 1.") }));
+        QCOMPARE(last[1].text, kAttemptsUsedUp);
+        QVERIFY(p.form->isVisible());
+        for (int n = 1; n <= 9; ++n)
+            QCOMPARE(StateLabels[n]->text(), QStringLiteral("a%1 ").arg(n));
+        QCOMPARE(StateLabels[10]->text(), QStringLiteral("a1"));
+        QVERIFY(PixelsOf(decoy, kExtraMarkColor) > 0);
+        for (TMyLabel* other : p.mode().Decoys()) {
+            if (other != decoy)
+                QCOMPARE(other->text(), QStringLiteral("___"));
+        }
+        p.click(decoy);
+        QVERIFY(decoy->IsUncovered());
+        QVERIFY(p.mode().NewVariantButton()->isVisible());
+    }
+
+    // Beside every vertex without a state, a decoy that hides nothing of
+    // the drawing and, covered, looks exactly like a covered state label.
+    void decoysHideNothingAndLookLikeStates_data()
+    {
+        QTest::addColumn<int>("digit");
+        for (int d = 0; d < 10; ++d)
+            QTest::newRow(qPrintable(QStringLiteral("fragment %1").arg(d))) << d;
+    }
+
+    void decoysHideNothingAndLookLikeStates()
+    {
+        QFETCH(int, digit);
+        Practice p;
+        p.open(digit, digit, false);
+        const VariantSolution solution = SolveVariant(digit, digit);
+        QCOMPARE(p.mode().Decoys().size(), solution.stateless.size());
+        QCOMPARE(int(solution.stateless.size()), digit == 2 ? 6 : 4);
+        for (std::size_t i = 0; i < solution.stateless.size(); ++i) {
+            const StatelessVertex& vertex = solution.stateless[i];
+            TMyLabel* decoy = p.mode().Decoys()[i];
+            QWidget* frame = decoy->parentWidget();
+            QCOMPARE(frame,
+                vertex.part == SchemePart::Upper ? static_cast<QWidget*>(UpperFrames[digit])
+                                                 : static_cast<QWidget*>(LowerFrames[digit]));
+            const QRect extent(decoy->pos(), LabelExtent(decoy));
+            QVERIFY2(
+                vertex.rect.adjusted(-40, -12, 40, 12).contains(extent), qPrintable(vertex.name));
+            QCOMPARE(InkIn(DrawingWithoutLabels(frame), extent), 0);
+            for (TMyLabel* other : LabelsOf(frame)) {
+                if (other != decoy)
+                    QVERIFY(!QRect(other->pos(), LabelExtent(other)).intersects(extent));
+            }
+        }
+        // Covered, a decoy and a state label of the same frame are the same
+        // picture.
+        for (QWidget* frame : { static_cast<QWidget*>(UpperFrames[digit]),
+                 static_cast<QWidget*>(LowerFrames[digit]) }) {
+            const QImage picture = Render(frame);
+            TMyLabel* state = StateLabels[frame == UpperFrames[digit] ? 2 : 6];
+            QCOMPARE(state->parentWidget(), frame);
+            const QImage stateLook = picture.copy(state->geometry());
+            for (TMyLabel* decoy : p.mode().Decoys()) {
+                if (decoy->parentWidget() == frame)
+                    QCOMPARE(picture.copy(decoy->geometry()), stateLook);
+            }
+        }
+        // Nor do they stand in the way of the names shown at the end.
+        for (int attempt = 1; attempt <= 3; ++attempt)
+            p.check();
+        for (int n = 1; n <= 10; ++n) {
+            QCOMPARE(StateLabels[n]->text(),
+                n == 10 ? QStringLiteral("a1") : QStringLiteral("a%1 ").arg(n));
+            for (TMyLabel* decoy : p.mode().Decoys()) {
+                QVERIFY(decoy->parentWidget() != StateLabels[n]->parentWidget()
+                    || !decoy->geometry().intersects(StateLabels[n]->geometry()));
+            }
+        }
+    }
+
+    // «Новый вариант» brings back the window of start-up, and nothing of the
+    // old exercise judges the next one.
+    void newVariantStartsAfresh()
+    {
+        Practice p;
+        const QImage atStart = Render(p.form->Client);
+        const int shortcuts = p.form->findChildren<QShortcut*>().size();
+        const int objects = p.form->findChildren<QObject*>().size();
+        p.open(1, 6, true);
+        p.clickLine(UpperFrames[1], WrongLine(1));
+        for (int n : AnswerKey(6).answers)
+            p.clickLine(LowerFrames[6], n);
+        for (int attempt = 1; attempt <= 3; ++attempt)
+            p.check();
+        QVERIFY(p.mode().IsOver());
+        QVERIFY(p.newVariant());
+
+        TForm1& f = *p.form;
+        QCOMPARE(f.windowTitle(), kPracticeTitle);
+        QCOMPARE(Render(f.Client), atStart);
+        QCOMPARE(f.findChildren<QShortcut*>().size(), shortcuts);
+        QCOMPARE(f.findChildren<QObject*>().size(), objects);
+        QVERIFY(f.Edit3 && f.Edit4 && f.SpeedButton5 && f.RadioButton1 && f.RadioButton2);
+        QVERIFY(!f.RadioButton1->isEnabled() && !f.RadioButton1->isChecked());
+        QVERIFY(!f.SpeedButton8->isEnabled());
+        QVERIFY(!f.SpeedButton9->isVisible() && !f.Label11->isVisible());
+        QCOMPARE(f.Panel2->findChildren<TFrame*>().size(), 0);
+        QCOMPARE(AttemptsLeft, 3);
+        QCOMPARE(MarkingLocked, 1);
+        QCOMPARE(MooreMode, false);
+        QCOMPARE(int(f.MealyMode), 0);
+        QCOMPARE(SchemeShown, 0);
+        QCOMPARE(EndLinkMarks, 0);
+        for (int d = 0; d < 10; ++d) {
+            QCOMPARE(RightMarksOf(d, false) + WrongMarksOf(d, false), 0);
+            QCOMPARE(RightMarksOf(d, true) + WrongMarksOf(d, true), 0);
+        }
+        for (int n = 1; n <= 10; ++n)
+            QVERIFY(!StateLabels[n]);
+        QVERIFY(!p.mode().NewVariantButton() && p.mode().Decoys().empty());
+
+        // The same variant again, then another one: each judged on its own.
+        p.open(1, 6, true);
+        p.markRight(1, 6);
+        QCOMPARE(p.check().value(0).text, kMarkingRight);
+        QCOMPARE(p.form->Label12->text(), QStringLiteral("Осталось: 3"));
+        QVERIFY(p.newVariant());
+        p.open(4, 9, false);
+        for (int n = 1; n <= 10; ++n)
+            p.click(StateLabels[n]);
+        QCOMPARE(p.check().value(0).text, kMarkingRight);
+        QVERIFY(p.newVariant());
+        p.open(7, 5, true);
+        p.markRight(7, 5);
+        QCOMPARE(p.check().value(0).text, kMarkingRight);
+    }
+
+    // The exam has no decoys and gives the names away as it always did.
+    void theExamKeepsItsLabels()
+    {
+        WindowFixture exam;
+        QVERIFY(exam.show());
+        ShowVariant(exam.form.get(), 2, 3);
+        QVERIFY(StartMarking(exam.form.get(), false));
+        int labels = 0;
+        for (QWidget* frame : { static_cast<QWidget*>(UpperFrames[2]),
+                 static_cast<QWidget*>(LowerFrames[3]), static_cast<QWidget*>(EndFrame) })
+            labels += int(LabelsOf(frame).size());
+        QCOMPARE(labels, 10);
+        ClickThroughWindow(exam.form.get(), StateLabels[3], *UncoveredPoint(StateLabels[3]));
+        QCOMPARE(StateLabels[3]->text(), QStringLiteral("a3 "));
+    }
+};
+
+QTEST_MAIN(TestPractice)
+#include "tst_practice.moc"

@@ -1,0 +1,119 @@
+#include "widgets/DisplayCheck.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+// The context's strings are the toolkit's literals: they outlive the hold.
+struct HeldMessage {
+    QtMsgType type;
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+    void output(QtMessageHandler handler) const
+    {
+        const QMessageLogContext context(file, line, function, category);
+        handler(type, context, text);
+    }
+};
+
+QtMessageHandler previousHandler = nullptr;
+bool watching = false;
+QList<HeldMessage>* held = nullptr;
+
+// The line for a failed connection, from the messages the toolkit gave
+// while it tried and the environment's DISPLAY and WAYLAND_DISPLAY; empty
+// when no display was tried (a platform plugin missing, for one).
+QString NoDisplayLine(
+    const QStringList& messages, const char* x11Display, const char* waylandDisplay)
+{
+    const auto said = [&](const char* what) {
+        for (const QString& m : messages)
+            if (m.contains(QLatin1String(what), Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    const bool triedX11 = said("could not connect to display");
+    const bool triedWayland = said("wl_display");
+    if (!triedX11 && !triedWayland)
+        return {};
+    const auto named = [](const char* variable, const char* value) {
+        return value && *value
+            ? QStringLiteral("the display \"%1\" (%2)")
+                  .arg(QString::fromLocal8Bit(value), QLatin1String(variable))
+            : QStringLiteral("a display: %1 is not set").arg(QLatin1String(variable));
+    };
+    QStringList tried;
+    // Unset, the Wayland client library tries "wayland-0".
+    if (triedWayland)
+        tried << (waylandDisplay && *waylandDisplay
+                ? named("WAYLAND_DISPLAY", waylandDisplay)
+                : QStringLiteral("the display \"wayland-0\" (WAYLAND_DISPLAY is not set)"));
+    if (triedX11)
+        tried << named("DISPLAY", x11Display);
+    return QStringLiteral("gsa-marking: cannot connect to %1; the program needs a graphical "
+                          "session")
+        .arg(tried.join(QLatin1String(" or ")));
+}
+
+// The toolkit's verdict when every platform it tried failed to start.
+bool NoPlatformStarted(const QString& text)
+{
+    return text.contains(QLatin1String("no Qt platform plugin could be initialized"));
+}
+
+void Watch(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg && NoPlatformStarted(text)) {
+        QStringList texts;
+        for (const HeldMessage& m : *held)
+            texts << m.text;
+        const QString line
+            = NoDisplayLine(texts, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+        if (!line.isEmpty()) {
+            std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+            std::fflush(stderr);
+            _exit(1);
+        }
+    }
+    if (type == QtFatalMsg) {
+        for (const HeldMessage& m : *held)
+            m.output(previousHandler);
+        held->clear();
+        previousHandler(type, context, text);
+        return;
+    }
+    held->append({ type, context.file, context.line, context.function, context.category, text });
+}
+
+} // namespace
+
+DisplayCheck::DisplayCheck()
+{
+    held = new QList<HeldMessage>;
+    watching = true;
+    previousHandler = qInstallMessageHandler(Watch);
+}
+
+DisplayCheck::~DisplayCheck() { connected(); }
+
+void DisplayCheck::connected()
+{
+    if (!watching)
+        return;
+    watching = false;
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& m : *held)
+        m.output(previousHandler);
+    delete held;
+    held = nullptr;
+}

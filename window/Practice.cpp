@@ -1,0 +1,348 @@
+#include "window/Practice.h"
+
+#include <QLabel>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <optional>
+
+#include "controls/Colors.h"
+#include "controls/LayoutFonts.h"
+#include "controls/PaintLink.h"
+#include "fragments/GSA.h"
+#include "widgets/LabelText.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/Panel.h"
+#include "widgets/SpeedButton.h"
+#include "window/DecoyLabels.h"
+#include "window/ExerciseState.h"
+#include "window/FramePlaces.h"
+#include "window/FrameRegistry.h"
+#include "window/MyLabel.h"
+#include "window/Unit1.h"
+
+namespace {
+
+// Lines are PaintLink1 ... PaintLink21.
+constexpr int kLastLine = 21;
+
+// A Mealy state name stands beside its tick as on the answer sheets: this
+// far right of the line's centre (the tick is 11 pixels wide around it), or
+// as far left; then on the nearest bare ground within reach.
+constexpr int kNameGap = 7;
+constexpr int kNameReach = 12;
+
+// Where «Новый вариант» stands in Panel5 after the exercise: below EXIT,
+// level with "OK". The row below stays free for more buttons of the end.
+const QRect kNewVariantBounds { 296, 80, 121, 25 };
+
+// The ticked lines of a part that the answer does not have, and the answer
+// lines it has left unticked.
+struct PartMarks {
+    std::vector<TPaintLink*> extra;
+    std::vector<TPaintLink*> missed;
+};
+
+PartMarks Compare(const TFrame* frame, const VariantSolution& solution, SchemePart part)
+{
+    PartMarks marks;
+    if (!frame)
+        return marks;
+    for (int n = 1; n <= kLastLine; ++n) {
+        TPaintLink* line = frame->Link(n);
+        if (!line)
+            continue;
+        const bool answer = std::any_of(solution.marks.begin(), solution.marks.end(),
+            [&](const MealyMark& mark) { return mark.part == part && mark.line == n; });
+        if (line->Check() && !answer)
+            marks.extra.push_back(line);
+        else if (!line->Check() && answer)
+            marks.missed.push_back(line);
+    }
+    return marks;
+}
+
+// «Верхний фрагмент: лишних отметок — N, не хватает — M.», a zero count left
+// out; empty when the part has no fault.
+QString FragmentFault(const QString& part, const PartMarks& marks)
+{
+    QStringList counts;
+    if (!marks.extra.empty())
+        counts << QStringLiteral("лишних отметок — %1").arg(marks.extra.size());
+    if (!marks.missed.empty())
+        counts << QStringLiteral("не хватает — %1").arg(marks.missed.size());
+    if (counts.isEmpty())
+        return {};
+    return part + QStringLiteral(": ") + counts.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+constexpr SchemePart kMarkedParts[] = { SchemePart::Upper, SchemePart::Lower, SchemePart::End };
+
+} // namespace
+
+PracticeMode::PracticeMode(TForm1* form)
+    : m_form(form)
+{
+}
+
+TFrame* PracticeMode::FrameOf(SchemePart part) const
+{
+    switch (part) {
+    case SchemePart::Upper:
+        return UpperFrames[UpperIndex];
+    case SchemePart::Lower:
+        return LowerFrames[LowerIndex];
+    case SchemePart::End:
+        return EndFrame;
+    case SchemePart::Start:
+        break;
+    }
+    return nullptr;
+}
+
+bool PracticeMode::IsState(int n) const
+{
+    const QString name = QStringLiteral("a%1").arg(n == 10 ? 1 : n);
+    return std::any_of(m_solution.states.begin(), m_solution.states.end(),
+        [&](const MooreState& state) { return state.state == name; });
+}
+
+void PracticeMode::MarkingStarted()
+{
+    m_solution = SolveVariant(UpperIndex, LowerIndex);
+    if (m_form->MealyMode == 1)
+        return;
+    // The decoys keep clear of the state labels as they are at the end,
+    // showing their names.
+    for (TMyLabel* decoy :
+        CreateDecoyLabels(UpperFrames[UpperIndex], LowerFrames[LowerIndex], m_solution.stateless))
+        m_decoys.emplace_back(decoy);
+    // The state labels stand where the exam puts them, placed for their
+    // names; until the exercise ends they reveal no more than a decoy does.
+    for (int n = 1; n <= 10; ++n) {
+        if (!StateLabels[n])
+            continue;
+        m_stateNames[n] = StateLabels[n]->StateName;
+        StateLabels[n]->StateName = kPracticeUncovered;
+    }
+}
+
+void PracticeMode::Check()
+{
+    if (m_over)
+        return;
+    ClearFeedback();
+    const bool mealy = m_form->MealyMode == 1;
+    const Verdict verdict = mealy ? JudgeMealy() : JudgeMoore();
+    if (verdict.right()) {
+        ShowMessage(MessageKind::Information, QStringLiteral("Information"), kMarkingRight);
+        if (mealy)
+            ShowNameTags();
+        else
+            ShowStateNames();
+        EndExercise(true);
+        return;
+    }
+    ShowMessage(MessageKind::Error, QStringLiteral("Error"),
+        kMarkingWrong + QStringLiteral("\n\n") + verdict.faults.join(QLatin1Char('\n')));
+    MarkExtras();
+    --AttemptsLeft;
+    SetCaption(m_form->Label12, QStringLiteral("Осталось: ") + QString::number(AttemptsLeft));
+    if (AttemptsLeft > 0)
+        return;
+    ShowMessage(MessageKind::Information, QStringLiteral("Information"), kAttemptsUsedUp);
+    ShowAnswer();
+    EndExercise(false);
+}
+
+PracticeMode::Verdict PracticeMode::JudgeMealy() const
+{
+    Verdict verdict;
+    const QString upper = FragmentFault(QStringLiteral("Верхний фрагмент"),
+        Compare(FrameOf(SchemePart::Upper), m_solution, SchemePart::Upper));
+    const QString lower = FragmentFault(QStringLiteral("Нижний фрагмент"),
+        Compare(FrameOf(SchemePart::Lower), m_solution, SchemePart::Lower));
+    const PartMarks end = Compare(FrameOf(SchemePart::End), m_solution, SchemePart::End);
+    for (const QString& fault : { upper, lower }) {
+        if (!fault.isEmpty())
+            verdict.faults << fault;
+    }
+    // The end frame's one clickable line is its answer line: it can only
+    // be missing.
+    if (!end.missed.empty())
+        verdict.faults << QStringLiteral("Конец схемы: не хватает отметки.");
+    return verdict;
+}
+
+PracticeMode::Verdict PracticeMode::JudgeMoore() const
+{
+    int covered = 0;
+    int extra = 0;
+    for (int n = 1; n <= 10; ++n) {
+        const TMyLabel* label = StateLabels[n];
+        if (!label)
+            continue;
+        if (IsState(n) && !label->IsUncovered())
+            ++covered;
+        else if (!IsState(n) && label->IsUncovered())
+            ++extra;
+    }
+    for (const TMyLabel* decoy : m_decoys)
+        extra += decoy && decoy->IsUncovered();
+    Verdict verdict;
+    if (covered > 0)
+        verdict.faults << QStringLiteral("Не открыто меток состояний: %1.").arg(covered);
+    if (extra > 0)
+        verdict.faults << QStringLiteral("Открыто лишних меток: %1.").arg(extra);
+    return verdict;
+}
+
+void PracticeMode::ClearFeedback()
+{
+    for (SchemePart part : kMarkedParts) {
+        const TFrame* frame = FrameOf(part);
+        for (int n = 1; frame && n <= kLastLine; ++n) {
+            if (TPaintLink* line = frame->Link(n))
+                line->setTickColor(Colors::clRed);
+        }
+    }
+    for (TMyLabel* decoy : m_decoys) {
+        if (decoy && decoy->IsUncovered())
+            decoy->SetFontColor(Colors::clRed);
+    }
+}
+
+void PracticeMode::MarkExtras()
+{
+    for (SchemePart part : kMarkedParts) {
+        for (TPaintLink* line : Compare(FrameOf(part), m_solution, part).extra)
+            line->setTickColor(kExtraMarkColor);
+    }
+    for (int n = 1; n <= 10; ++n) {
+        if (StateLabels[n] && !IsState(n) && StateLabels[n]->IsUncovered())
+            StateLabels[n]->SetFontColor(kExtraMarkColor);
+    }
+    for (TMyLabel* decoy : m_decoys) {
+        if (decoy && decoy->IsUncovered())
+            decoy->SetFontColor(kExtraMarkColor);
+    }
+}
+
+void PracticeMode::ShowAnswer()
+{
+    if (m_form->MealyMode != 1) {
+        ShowStateNames();
+        return;
+    }
+    // Shown, not marked: the counters stay the student's.
+    for (SchemePart part : kMarkedParts) {
+        for (TPaintLink* line : Compare(FrameOf(part), m_solution, part).missed) {
+            line->setCheck(true);
+            line->setTickColor(kMissedMarkColor);
+        }
+    }
+}
+
+void PracticeMode::ShowStateNames()
+{
+    for (int n = 1; n <= 10; ++n) {
+        TMyLabel* label = StateLabels[n];
+        if (!label || !IsState(n))
+            continue;
+        label->StateName = m_stateNames[n];
+        if (label->IsUncovered()) {
+            label->SetFontColor(Colors::clRed);
+            label->SetCaption(label->StateName);
+        } else {
+            label->Toggle();
+        }
+    }
+}
+
+void PracticeMode::ShowNameTags()
+{
+    for (const MealyMark& mark : m_solution.marks) {
+        TFrame* frame = FrameOf(mark.part);
+        TPaintLink* line = frame ? frame->Link(mark.line) : nullptr;
+        if (!line)
+            continue;
+        auto* tag = new QLabel(frame);
+        tag->setObjectName(QStringLiteral("StateName_%1").arg(mark.state));
+        tag->setTextFormat(Qt::PlainText);
+        tag->setMargin(0);
+        tag->setIndent(0);
+        tag->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QPalette pal = tag->palette();
+        pal.setColor(QPalette::WindowText, Colors::clRed);
+        tag->setPalette(pal);
+        tag->hide(); // no label in its own way while it is placed
+        SetCaption(tag, mark.state);
+        // Transparent, and on bare ground: it hides nothing of the drawing.
+        const FrameGround ground(frame);
+        const auto bare = [&ground](const QRect& area) { return ground.isBare(area); };
+        const QPoint centre = line->pos() + QPoint(line->width() / 2, line->height() / 2);
+        const int top = centre.y() - tag->height() / 2;
+        const QPoint right(centre.x() + kNameGap, top);
+        const QPoint left(centre.x() - kNameGap - tag->width(), top);
+        const std::optional<QPoint> place
+            = NearestPlaceBeside(right, left, tag->size(), kNameReach, bare);
+        if (!place) {
+            delete tag;
+            continue;
+        }
+        tag->move(*place);
+        tag->raise();
+        tag->show();
+        m_nameTags.emplace_back(tag);
+    }
+}
+
+void PracticeMode::EndExercise(bool right)
+{
+    m_over = true;
+    m_right = right;
+    MarkingLocked = 1;
+    m_form->SpeedButton9->setEnabled(false);
+    ShowEndButtons();
+}
+
+void PracticeMode::ShowEndButtons()
+{
+    auto* button = new TSpeedButton(m_form->Panel5);
+    button->setObjectName(QStringLiteral("NewVariantButton"));
+    button->setGeometry(kNewVariantBounds);
+    button->setOpaque(false);
+    button->setText(QStringLiteral("Новый вариант"));
+    button->setFont(LayoutFont(QStringLiteral("Comic Sans MS"), 13, true));
+    QPalette pal = button->palette();
+    pal.setColor(QPalette::Active, QPalette::ButtonText, Colors::clRed);
+    pal.setColor(QPalette::Inactive, QPalette::ButtonText, Colors::clRed);
+    button->setPalette(pal);
+    QObject::connect(button, &QToolButton::clicked, m_form, [this] { NewVariant(); });
+    button->show();
+    m_newVariant = button;
+}
+
+void PracticeMode::NewVariant()
+{
+    // The button that asks for it is part of what goes.
+    QMetaObject::invokeMethod(
+        m_form, [this] { Restart(); }, Qt::QueuedConnection);
+}
+
+void PracticeMode::Restart()
+{
+    // The program-start values of the whole exercise's state: the counters,
+    // the ticks' link tables, the labels, the modes.
+    ResetExerciseState();
+    ResetFragmentState();
+    ResetStateLabels();
+    m_solution = {};
+    m_over = false;
+    m_right = false;
+    m_decoys.clear();
+    m_nameTags.clear();
+    for (QString& name : m_stateNames)
+        name.clear();
+    m_form->RecreateContent();
+}

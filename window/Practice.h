@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "solution/Solution.h"
+
+class QLabel;
+class QToolButton;
+class TForm1;
+class TFrame;
+class TMyLabel;
+
+inline const QString kPracticeTitle = QStringLiteral("Разметка ГСА — тренировка");
+inline const QString kAttemptsUsedUp
+    = QStringLiteral("Попытки исчерпаны. Правильная разметка показана на схеме.");
+
+// The colours of the feedback: what the student marked and the answer has
+// not (a tick, an uncovered decoy), and the answer lines the student missed,
+// shown once the attempts are used up. The exam's ticks stay red.
+inline const QColor kExtraMarkColor { 255, 140, 0 };
+inline const QColor kMissedMarkColor { 0, 160, 0 };
+
+// Practice mode: the exercise runs as the exam does up to "OK"; then the
+// check says what is wrong where, the last failed attempt shows the right
+// marking instead of closing the window, and «Новый вариант» starts another
+// exercise in the same window. The expected answer is the variant's
+// solution (solution/), taken when "Go" starts the marking.
+//
+// An exercise ends right or with the attempts used up: the marking is then
+// locked, "OK" is disabled and Panel5 shows the end's buttons
+// (ShowEndButtons); a window that opens from a finished exercise reads
+// Solution() and MarkedRight().
+class PracticeMode {
+public:
+    explicit PracticeMode(TForm1* form);
+
+    // The end of "Go": the solution of the variant, and for Moore the decoy
+    // labels and the state labels' practice face («●» when uncovered).
+    void MarkingStarted();
+    // "OK" in practice mode.
+    void Check();
+    // «Новый вариант»: once the click's event is done, the window goes back
+    // as at start (selector, automaton choice, three attempts), still in
+    // practice mode; nothing of the old exercise stays.
+    void NewVariant();
+
+    bool IsOver() const { return m_over; }
+    bool MarkedRight() const { return m_right; }
+    const VariantSolution& Solution() const { return m_solution; }
+    const std::vector<QPointer<TMyLabel>>& Decoys() const { return m_decoys; }
+    // The state names shown beside the ticks after a right Mealy check.
+    const std::vector<QPointer<QLabel>>& NameTags() const { return m_nameTags; }
+    // «Новый вариант», once the exercise is over.
+    QToolButton* NewVariantButton() const { return m_newVariant; }
+
+private:
+    struct Verdict {
+        QStringList faults; // one line per fault, in the box's order
+        bool right() const { return faults.isEmpty(); }
+    };
+    Verdict JudgeMealy() const;
+    Verdict JudgeMoore() const;
+    // The feedback of the previous check goes: every tick and label back
+    // to its own colour.
+    void ClearFeedback();
+    void MarkExtras();
+    void ShowAnswer();
+    void ShowStateNames();
+    void ShowNameTags();
+    void EndExercise(bool right);
+    void ShowEndButtons();
+    void Restart();
+
+    TFrame* FrameOf(SchemePart part) const;
+    // Whether state label n (1 ... 10) stands for a state of the solution.
+    bool IsState(int n) const;
+
+    TForm1* m_form;
+    VariantSolution m_solution;
+    bool m_over = false;
+    bool m_right = false;
+    std::vector<QPointer<TMyLabel>> m_decoys;
+    QString m_stateNames[11]; // what the state labels reveal in the exam
+    std::vector<QPointer<QLabel>> m_nameTags;
+    QPointer<QToolButton> m_newVariant;
+};
