@@ -82,7 +82,6 @@ class TestTableWindow : public QObject {
         QApplication::setActiveWindow(m_window.get());
         if (!QTest::qWaitForWindowActive(m_window.get()))
             qWarning("the table window did not become active");
-        QTest::mouseClick(m_window->addButton(), Qt::LeftButton);
         return *m_window;
     }
 

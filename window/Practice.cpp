@@ -19,6 +19,7 @@
 #include "window/FramePlaces.h"
 #include "window/FrameRegistry.h"
 #include "window/MyLabel.h"
+#include "window/TransitionTableWindow.h"
 #include "window/Unit1.h"
 
 namespace {
@@ -35,6 +36,9 @@ constexpr int kNameReach = 12;
 // Where «Новый вариант» stands in Panel5 after the exercise: below EXIT,
 // level with "OK". The row below stays free for more buttons of the end.
 const QRect kNewVariantBounds { 296, 80, 121, 25 };
+// «Таблица переходов», after a right marking: below the attempts, left of
+// "OK".
+const QRect kTransitionTableBounds { 16, 94, 150, 22 };
 
 // The ticked lines of a part that the answer does not have, and the answer
 // lines it has left unticked.
@@ -306,21 +310,49 @@ void PracticeMode::EndExercise(bool right)
     ShowEndButtons();
 }
 
-void PracticeMode::ShowEndButtons()
+QToolButton* PracticeMode::EndButton(
+    const QString& name, const QRect& bounds, const QString& text, const QColor& colour)
 {
     auto* button = new TSpeedButton(m_form->Panel5);
-    button->setObjectName(QStringLiteral("NewVariantButton"));
-    button->setGeometry(kNewVariantBounds);
+    button->setObjectName(name);
+    button->setGeometry(bounds);
     button->setOpaque(false);
-    button->setText(QStringLiteral("Новый вариант"));
+    button->setText(text);
     button->setFont(LayoutFont(QStringLiteral("Comic Sans MS"), 13, true));
     QPalette pal = button->palette();
-    pal.setColor(QPalette::Active, QPalette::ButtonText, Colors::clRed);
-    pal.setColor(QPalette::Inactive, QPalette::ButtonText, Colors::clRed);
+    pal.setColor(QPalette::Active, QPalette::ButtonText, colour);
+    pal.setColor(QPalette::Inactive, QPalette::ButtonText, colour);
     button->setPalette(pal);
-    QObject::connect(button, &QToolButton::clicked, m_form, [this] { NewVariant(); });
     button->show();
-    m_newVariant = button;
+    return button;
+}
+
+void PracticeMode::ShowEndButtons()
+{
+    m_newVariant = EndButton(QStringLiteral("NewVariantButton"), kNewVariantBounds,
+        QStringLiteral("Новый вариант"), Colors::clRed);
+    QObject::connect(m_newVariant, &QToolButton::clicked, m_form, [this] { NewVariant(); });
+    // The next step of the course, for a scheme marked right.
+    if (m_right) {
+        m_tableButton = EndButton(QStringLiteral("TransitionTableButton"), kTransitionTableBounds,
+            QStringLiteral("Таблица переходов"), Colors::clBlue);
+        QObject::connect(
+            m_tableButton, &QToolButton::clicked, m_form, [this] { OpenTransitionTable(); });
+    }
+}
+
+void PracticeMode::OpenTransitionTable()
+{
+    if (!m_table) {
+        const Automaton automaton = m_form->MealyMode == 1 ? Automaton::Mealy : Automaton::Moore;
+        m_table = new TransitionTableWindow(m_solution, automaton, m_form);
+        // Beside the scheme, which stays in view with its state names.
+        const QWidget* scheme = m_form->Panel1;
+        m_table->placeBeside(QRect(scheme->mapToGlobal(QPoint(0, 0)), scheme->size()));
+    }
+    m_table->show();
+    m_table->raise();
+    m_table->activateWindow();
 }
 
 void PracticeMode::NewVariant()
@@ -342,6 +374,7 @@ void PracticeMode::Restart()
     m_right = false;
     m_decoys.clear();
     m_nameTags.clear();
+    delete m_table; // the student's rows go with the variant
     for (QString& name : m_stateNames)
         name.clear();
     m_form->RecreateContent();

@@ -20,6 +20,8 @@
 namespace {
 
 const QString kNone = QStringLiteral("—");
+// The narrowest the window is made to stand beside the scheme.
+constexpr int kNarrowest = 380;
 
 int StateNumber(const QString& state) { return state.mid(1).toInt(); }
 
@@ -204,6 +206,7 @@ TransitionTableWindow::TransitionTableWindow(
     layout->addLayout(buttons);
     layout->addWidget(m_summary);
     resize(560, 480);
+    addRow(); // ready for the first row
 }
 
 int TransitionTableWindow::columnOf(Column column) const
@@ -335,10 +338,13 @@ void TransitionTableWindow::placeBeside(const QRect& keepClear)
     const QRect outer = frameGeometry();
     const QMargins frame(geometry().left() - outer.left(), geometry().top() - outer.top(),
         outer.right() - geometry().right(), outer.bottom() - geometry().bottom());
-    const QSize size = outer.size().boundedTo(available.size());
-    // Right of what must stay in view; where the screen ends first, as far
-    // right as it goes.
+    QSize size = outer.size().boundedTo(available.size());
+    // Right of what must stay in view, narrower where the screen ends
+    // first; where even the narrowest does not fit, as far right as it goes.
     QPoint at(keepClear.right() + 9, keepClear.top());
+    const int room = available.right() + 1 - at.x();
+    if (room >= kNarrowest)
+        size.setWidth(std::min(size.width(), room));
     at.setX(std::max(available.left(), std::min(at.x(), available.right() + 1 - size.width())));
     at.setY(std::clamp(at.y(), available.top(), available.bottom() + 1 - size.height()));
     setGeometry(QRect(at, size) - frame);
