@@ -556,9 +556,13 @@ private Q_SLOTS:
         QVERIFY(table->isWindow());
         QCOMPARE(table->windowModality(), Qt::NonModal);
         QCOMPARE(table->automaton(), mealy ? Automaton::Mealy : Automaton::Moore);
-        // Beside the scheme panel, which stays in view.
-        const QRect scheme(p.form->Panel1->mapToGlobal(QPoint(0, 0)), p.form->Panel1->size());
-        QVERIFY(!table->frameGeometry().intersects(scheme));
+        // Beside the scheme panel, which stays in view, below Panel5, whose
+        // buttons stay in reach.
+        for (const QWidget* kept :
+            { static_cast<QWidget*>(p.form->Panel1), static_cast<QWidget*>(p.form->Panel5) }) {
+            const QRect global(kept->mapToGlobal(QPoint(0, 0)), kept->size());
+            QVERIFY2(!table->frameGeometry().intersects(global), qPrintable(kept->objectName()));
+        }
         // The states are those the scheme names.
         QCOMPARE(table->states().first(), "a1");
         QCOMPARE(table->states().size(), mealy ? 4 : 9);

@@ -346,9 +346,11 @@ void PracticeMode::OpenTransitionTable()
     if (!m_table) {
         const Automaton automaton = m_form->MealyMode == 1 ? Automaton::Mealy : Automaton::Moore;
         m_table = new TransitionTableWindow(m_solution, automaton, m_form);
-        // Beside the scheme, which stays in view with its state names.
-        const QWidget* scheme = m_form->Panel1;
-        m_table->placeBeside(QRect(scheme->mapToGlobal(QPoint(0, 0)), scheme->size()));
+        // Beside the scheme, which stays in view with its state names, and
+        // below Panel5, whose «Новый вариант» stays in reach.
+        const auto global
+            = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        m_table->placeBeside(global(m_form->Panel1), global(m_form->Panel5));
     }
     m_table->show();
     m_table->raise();

@@ -20,8 +20,8 @@
 namespace {
 
 const QString kNone = QStringLiteral("—");
-// The narrowest the window is made to stand beside the scheme.
-constexpr int kNarrowest = 380;
+// The smallest the window is made to stand beside the scheme.
+constexpr QSize kSmallest(380, 260);
 
 int StateNumber(const QString& state) { return state.mid(1).toInt(); }
 
@@ -201,10 +201,12 @@ TransitionTableWindow::TransitionTableWindow(
     buttons->addWidget(m_remove);
     buttons->addStretch();
     buttons->addWidget(m_check);
+    // The summary between the table and the buttons, so that the buttons
+    // stay where they are whatever it says.
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_table, 1);
-    layout->addLayout(buttons);
     layout->addWidget(m_summary);
+    layout->addLayout(buttons);
     resize(560, 480);
     addRow(); // ready for the first row
 }
@@ -329,9 +331,9 @@ void TransitionTableWindow::check()
     m_summary->setText(lines.join(QLatin1Char('\n')));
 }
 
-void TransitionTableWindow::placeBeside(const QRect& keepClear)
+void TransitionTableWindow::placeBeside(const QRect& scheme, const QRect& controls)
 {
-    const QScreen* screen = QGuiApplication::screenAt(keepClear.center());
+    const QScreen* screen = QGuiApplication::screenAt(scheme.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
@@ -339,13 +341,15 @@ void TransitionTableWindow::placeBeside(const QRect& keepClear)
     const QMargins frame(geometry().left() - outer.left(), geometry().top() - outer.top(),
         outer.right() - geometry().right(), outer.bottom() - geometry().bottom());
     QSize size = outer.size().boundedTo(available.size());
-    // Right of what must stay in view, narrower where the screen ends
-    // first; where even the narrowest does not fit, as far right as it goes.
-    QPoint at(keepClear.right() + 9, keepClear.top());
-    const int room = available.right() + 1 - at.x();
-    if (room >= kNarrowest)
-        size.setWidth(std::min(size.width(), room));
+    // Right of the scheme, below the controls; smaller where the screen ends
+    // first; where even the smallest does not fit, as near as it goes.
+    QPoint at(scheme.right() + 9, std::max(scheme.top(), controls.bottom() + 9));
+    const QSize room(available.right() + 1 - at.x(), available.bottom() + 1 - at.y());
+    if (room.width() >= kSmallest.width())
+        size.setWidth(std::min(size.width(), room.width()));
+    if (room.height() >= kSmallest.height())
+        size.setHeight(std::min(size.height(), room.height()));
     at.setX(std::max(available.left(), std::min(at.x(), available.right() + 1 - size.width())));
-    at.setY(std::clamp(at.y(), available.top(), available.bottom() + 1 - size.height()));
+    at.setY(std::max(available.top(), std::min(at.y(), available.bottom() + 1 - size.height())));
     setGeometry(QRect(at, size) - frame);
 }

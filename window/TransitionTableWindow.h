@@ -52,9 +52,10 @@ public:
     // Judges every row and says what is missing.
     void check();
 
-    // Places the window on the screen beside keepClear (global), the part
-    // of the main window that must stay in view.
-    void placeBeside(const QRect& keepClear);
+    // Places the window on the screen right of scheme and below controls
+    // (global rectangles of the main window, which must stay in view and in
+    // reach), as large as it fits up to its own size.
+    void placeBeside(const QRect& scheme, const QRect& controls);
 
 private:
     QString cellText(int row, Column column) const;
