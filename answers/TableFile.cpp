@@ -12,6 +12,7 @@
 
 #include "answers/CommandLine.h"
 #include "solution/TableCheck.h"
+#include "solution/TableVerdictText.h"
 
 namespace {
 
@@ -242,71 +243,6 @@ ParsedFile ParseFile(const QByteArray& bytes)
     return file;
 }
 
-QString Arrow(const QString& from, const QString& to)
-{
-    return QStringLiteral("%1 -> %2").arg(from, to);
-}
-
-QString ReasonText(const RowVerdict& verdict, const TableRow& row, Automaton automaton,
-    const Notation& notation, const std::vector<int>& lines)
-{
-    QString text;
-    switch (verdict.fault) {
-    case RowFault::None:
-        return QStringLiteral("ok");
-    case RowFault::UnreadableCondition: // refused before judging; kept for completeness
-        text = QStringLiteral("the condition cannot be read at column %1")
-                   .arg(verdict.condition.column(row.condition));
-        break;
-    case RowFault::NeverHolds:
-        text = QStringLiteral("the condition %1 holds for no input combination")
-                   .arg(row.condition.trimmed());
-        break;
-    case RowFault::NoSuchTransition:
-        text = QStringLiteral("no transition %1 exists").arg(Arrow(row.from, row.to));
-        if (!verdict.unknownState.isEmpty())
-            text += QStringLiteral(": the scheme has no state for %1").arg(verdict.unknownState);
-        break;
-    case RowFault::CoversOtherTransition: {
-        QStringList others;
-        for (const OtherTransition& other : verdict.others) {
-            QString transition = Arrow(row.from, other.to);
-            if (automaton == Automaton::Mealy)
-                transition += other.output.isEmpty() ? QStringLiteral(" without output")
-                                                     : QStringLiteral(" with ") + other.output;
-            others << QStringLiteral("%1 of %2").arg(other.combinations.text(notation), transition);
-        }
-        text = QStringLiteral("the condition covers input combinations of another transition: %1")
-                   .arg(others.join(QStringLiteral("; ")));
-        break;
-    }
-    case RowFault::WrongOutput: {
-        const auto shown = [](const QString& output) {
-            return output.isEmpty() ? QStringLiteral("none") : output;
-        };
-        QString right = shown(verdict.expectedOutput);
-        if (automaton == Automaton::Moore)
-            right = verdict.expectedOutput.isEmpty()
-                ? row.from + QStringLiteral(" has no output")
-                : row.from + QStringLiteral(" outputs ") + verdict.expectedOutput;
-        else if (verdict.expectedOutput.isEmpty())
-            right = QStringLiteral("no output");
-        text = QStringLiteral("the transition is right, the output is wrong: %1, not %2")
-                   .arg(right, shown(row.output));
-        break;
-    }
-    case RowFault::Overlaps:
-        text = QStringLiteral("overlaps row %1 in %2")
-                   .arg(lines[verdict.overlapsRow])
-                   .arg(verdict.overlap.text(notation));
-        break;
-    }
-    if (verdict.passThrough)
-        text += QStringLiteral(" (fragment 2's rectangle X2 is passed through, as on the answer "
-                               "sheets: it gives no output and has no state)");
-    return text;
-}
-
 } // namespace
 
 TableFileCheck CheckTableBytes(const QByteArray& bytes)
@@ -335,8 +271,8 @@ TableFileCheck CheckTableBytes(const QByteArray& bytes)
         const FileTable& table = file.tables[t];
         lines << QStringLiteral("row %1: %2")
                      .arg(table.lines[r])
-                     .arg(ReasonText(verdicts[t].rows[r], table.rows[r], table.key.automaton,
-                         verdicts[t].notation, table.lines));
+                     .arg(RowVerdictText(verdicts[t].rows[r], table.rows[r], table.key.automaton,
+                         verdicts[t].notation, table.lines, Language::English));
     }
     for (std::size_t t = 0; t < file.tables.size(); ++t) {
         const FileTable& table = file.tables[t];
@@ -361,17 +297,9 @@ TableFileCheck CheckTableBytes(const QByteArray& bytes)
             lines << QStringLiteral("  states renamed to the sheet's: ")
                     + pairs.join(QStringLiteral(", "));
         }
-        for (const MissingCombinations& missing : verdict.missing) {
-            QString line = missing.stateAbsent
-                ? QStringLiteral("  missing: the state %1 of the sheet, with all its transitions")
-                      .arg(missing.state)
-                : QStringLiteral("  missing from %1: %2")
-                      .arg(missing.state, missing.combinations.text(verdict.notation));
-            if (missing.passThrough)
-                line += QStringLiteral(" (fragment 2's rectangle X2 is passed through, as on the "
-                                       "answer sheets)");
-            lines << line;
-        }
+        for (const MissingCombinations& missing : verdict.missing)
+            lines << QStringLiteral("  ")
+                    + MissingText(missing, verdict.notation, Language::English);
     }
     check.report = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     return check;

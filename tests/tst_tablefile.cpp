@@ -117,7 +117,7 @@ private Q_SLOTS:
             "22 mealy: wrong: 4 of 11 rows faulty, 1 transitions missing\n"
             "  states renamed to the sheet's: a2 is a3, a3 is a2\n"
             "  missing from a2: ¬X2 (fragment 2's rectangle X2 is passed through, as on the answer "
-            "sheets)\n");
+            "sheets: it gives no output and has no state)\n");
     }
 
     // How a wrong output reads, for each automaton and for none.

@@ -123,7 +123,7 @@ private Q_SLOTS:
         QCOMPARE(window.table()->rowCount(), 9); // Enter opened a ninth, left empty
         QTest::mouseClick(window.checkButton(), Qt::LeftButton);
         QCOMPARE(window.summary()->text(), kTableRight);
-        QCOMPARE(Verdicts(window), QStringList(8, kRowRight) << QString());
+        QCOMPARE(Verdicts(window), QStringList(8, QStringLiteral("верно")) << QString());
     }
 
     // A wrong output, a row that covers another transition, an unreadable
@@ -147,9 +147,9 @@ private Q_SLOTS:
         QCOMPARE(verdicts[0], "переход верный, выход неверный: Y1, а не Y2");
         QCOMPARE(
             verdicts[2], "условие захватывает входы другого перехода: X1·X2 (a2 → a3, выход Y4)");
-        QCOMPARE(verdicts[3], kRowRight); // a faulty row 3 claims nothing it overlaps
+        QCOMPARE(verdicts[3], QStringLiteral("верно")); // a faulty row 3 claims nothing it overlaps
         QCOMPARE(verdicts[5], "условие не читается: символ 4 («&»)");
-        QCOMPARE(verdicts[1], kRowRight);
+        QCOMPARE(verdicts[1], QStringLiteral("верно"));
         QCOMPARE(window.summary()->text(),
             "Неверных строк: 3 из 7.\nИз a4 не хватает переходов при ¬X3 ∨ ¬X4.");
     }
@@ -160,7 +160,7 @@ private Q_SLOTS:
         TransitionTableWindow& window = Open(37, Automaton::Moore);
         TypeRow({ "a1", "—", "a2", "" });
         QTest::mouseClick(window.checkButton(), Qt::LeftButton);
-        QCOMPARE(Verdicts(window).first(), kRowRight);
+        QCOMPARE(Verdicts(window).first(), QStringLiteral("верно"));
         QVERIFY(window.summary()->text().startsWith("Из a2 не хватает"));
         window.table()->item(0, window.columnOf(TransitionTableWindow::To))->setText("a3");
         QCOMPARE(Verdicts(window).first(), QString());

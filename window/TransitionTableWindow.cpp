@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "controls/Colors.h"
+#include "solution/TableVerdictText.h"
 #include "window/TransitionTableTexts.h"
 
 namespace {
@@ -315,7 +316,8 @@ void TransitionTableWindow::check()
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const RowVerdict& judged = verdict.rows[i];
         setVerdict(tableRowOf[i],
-            RowVerdictText(judged, rows[i], m_automaton, verdict.notation, numbers),
+            RowVerdictText(
+                judged, rows[i], m_automaton, verdict.notation, numbers, Language::Russian),
             judged.right());
     }
     if (verdict.right() && unfilled == 0) {
@@ -327,7 +329,8 @@ void TransitionTableWindow::check()
     if (faulty > 0)
         lines
             << QStringLiteral("Неверных строк: %1 из %2.").arg(faulty).arg(rows.size() + unfilled);
-    lines << MissingTexts(verdict);
+    for (const MissingCombinations& missing : verdict.missing)
+        lines << MissingText(missing, verdict.notation, Language::Russian);
     m_summary->setText(lines.join(QLatin1Char('\n')));
 }
 
