@@ -107,6 +107,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             if (!file || file->isEmpty())
                 return fail(QStringLiteral("option %1 needs a file name").arg(Printable(name)));
             options.output = *file;
+        } else if (name == QLatin1String("--check")) {
+            if (!once(name))
+                return fail(QStringLiteral("option --check given twice"));
+            const std::optional<QString> file = takeValue();
+            if (!file || file->isEmpty())
+                return fail(QStringLiteral("option --check needs a file name"));
+            options.check = *file;
         } else if (name == QLatin1String("--blank") && !value) {
             if (!once(name))
                 return fail(QStringLiteral("option --blank given twice"));
@@ -130,6 +137,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     }
     if (options.help || options.version)
         return parsed;
+    if (!options.check.isEmpty()) {
+        if (given.size() > 1)
+            return fail(QStringLiteral("--check judges FILE.csv alone: give no -o, --variant or "
+                                       "--blank with it"));
+        return parsed;
+    }
     if (options.output.isEmpty()) {
         parsed.showUsage = true;
         return parsed;
@@ -169,6 +182,7 @@ QString UsageText()
 {
     return QStringLiteral(
         "Usage: gsa-answers -o FILE [--variant LIST] [--blank]\n"
+        "       gsa-answers --check FILE.csv\n"
         "Writes the answer sheets of the flowchart marking exercise: for each variant\n"
         "the Mealy marking, the Moore marking and the transition tables of both\n"
         "automata.\n"
@@ -185,10 +199,18 @@ QString UsageText()
         "  --blank            task sheets to hand out instead: the scheme as a student\n"
         "                     sees it before the marking and empty tables (.pdf,\n"
         "                     .png or .svg)\n"
+        "  --check FILE.csv   judge the transition tables in FILE.csv, as -o FILE.csv\n"
+        "                     writes them (the header variant,automaton,from,to,\n"
+        "                     condition,output; automaton mealy or moore; for moore\n"
+        "                     the output is that of from): a line per row (row N:\n"
+        "                     ok, or the fault), then per table right, or wrong: K\n"
+        "                     of M rows faulty, L transitions missing\n"
         "  -h, --help         show this help and exit\n"
         "  --version          show the version and exit\n"
         "\n"
         "Exit status: 0 when FILE is written, 2 for a bad command line or a FILE that\n"
         "cannot be written, which is then left as it was. FILE is written to a\n"
-        "temporary file beside it and renamed when complete.\n");
+        "temporary file beside it and renamed when complete. With --check: 0 when\n"
+        "every table is right, 1 when one is wrong, 2 for a bad command line, a file\n"
+        "that cannot be read or a row that is not understood.\n");
 }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-// gsa-answers -o FILE [--variant LIST] [--blank] | --help | --version
+// gsa-answers -o FILE [--variant LIST] [--blank] | --check FILE.csv | --help | --version
 
 enum class OutputFormat { Pdf, Png, Svg, Json, Csv };
 
@@ -14,6 +14,7 @@ struct Options {
     OutputFormat format = OutputFormat::Pdf;
     std::vector<int> variants; // 0 ... 99 in the order given; all when empty
     bool blank = false; // task sheets, not answer sheets
+    QString check; // the tables to judge instead of writing; empty when not asked
     bool help = false;
     bool version = false;
 };

@@ -12,6 +12,7 @@
 #include "answers/RuntimeFolder.h"
 #include "answers/SheetFaces.h"
 #include "answers/SheetWriter.h"
+#include "answers/TableFile.h"
 #include "widgets/Fonts.h"
 
 namespace {
@@ -57,6 +58,14 @@ int main(int argc, char** argv)
     if (options.version) {
         std::printf("gsa-answers %s\n", GSA_VERSION);
         return 0;
+    }
+    if (!options.check.isEmpty()) {
+        // Judging draws nothing, so it needs no application either.
+        const TableFileCheck check = CheckTableFile(options.check);
+        if (!check.problem.isEmpty())
+            Complain(check.problem);
+        std::fputs(check.report.toUtf8().constData(), stdout);
+        return check.exitCode;
     }
     if (parsed.showUsage) {
         std::fputs(UsageText().toLocal8Bit().constData(), stderr);

@@ -22,7 +22,10 @@
 //                      QPainter;
 //   click              a press and release on a line until its repaint is
 //                      done, against a press and release delivered to a bare
-//                      widget of the line's size that repaints itself.
+//                      widget of the line's size that repaints itself;
+//   table_check        gsa-answers --check judging a class's file of 10,000
+//                      rows (bench/ClassTables), against the one second it
+//                      may take.
 // The full run exits 1 when a ratio misses its goal. It also checks that a
 // click repaints only the controls that overlap the clicked line, and fails
 // when it does not. The smoke run (--smoke) checks no timing: only that
@@ -48,6 +51,8 @@
 
 #include <sched.h>
 
+#include "answers/TableFile.h"
+#include "bench/ClassTables.h"
 #include "bench/Floors.h"
 #include "bench/Harness.h"
 #include "bench/Processes.h"
@@ -296,6 +301,22 @@ void ClickFloor(benchmark::State& state, const Probe& probe)
             state.SkipWithError("a click on the bare widget did not repaint it");
             break;
         }
+    }
+}
+
+// --- table check
+
+constexpr int kClassRows = 10000;
+
+void TableCheck(benchmark::State& state, const QByteArray& file)
+{
+    for (auto _ : state) {
+        const TableFileCheck check = CheckTableBytes(file);
+        if (check.exitCode == 2) {
+            state.SkipWithError("the class's file was refused");
+            return;
+        }
+        benchmark::DoNotOptimize(check.report.size());
     }
 }
 
@@ -587,6 +608,8 @@ int main(int argc, char** argv)
     add("paint_floor", withProbe(PaintFloor));
     add("click_form", ClickForm);
     add("click_floor", withProbe(ClickFloor));
+    const QByteArray classFile = ClassTableFile(kClassRows);
+    add("table_check", [&classFile](benchmark::State& state) { TableCheck(state, classFile); });
 
     // Repetitions interleaved in random order, so that a drift of the
     // machine's speed hits a figure and its floor alike; the medians count.
@@ -633,6 +656,9 @@ int main(int argc, char** argv)
     ratios.push_back({ "assembly", timeRatio("assembly"), 1.30 });
     ratios.push_back({ "paint", timeRatio("paint"), 1.50 });
     ratios.push_back({ "click", timeRatio("click"), 1.10 });
+    const double tableCheck = reporter.medianMicroseconds("table_check");
+    std::printf("table check: %d rows in %.1f ms\n", kClassRows, tableCheck / 1e3);
+    ratios.push_back({ "table_check", tableCheck > 0 ? tableCheck / 1e6 : -1.0, 1.0 });
     const Verdict verdict = JudgeRatios(ratios, haveX, smoke);
     const bool failed = violations != 0 || reporter.failed() || messages.size() != 0
         || verdict.unmeasured != 0 || (!smoke && verdict.missed != 0);

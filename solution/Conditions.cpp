@@ -7,18 +7,6 @@
 
 namespace {
 
-QString ConditionText(
-    const Condition& condition, const QString& conjunction, const QString& negation)
-{
-    if (condition.empty())
-        return QStringLiteral("1");
-    QStringList literals;
-    for (const Literal& literal : condition)
-        literals << (literal.yes ? QString() : negation)
-                + QStringLiteral("X%1").arg(literal.variable);
-    return literals.join(conjunction);
-}
-
 // Every conjunction over X1 ... X4 (each variable absent, yes or no: 81).
 std::vector<Condition> AllConjunctions()
 {
@@ -38,27 +26,35 @@ std::vector<Condition> AllConjunctions()
     return all;
 }
 
-QString SetText(const InputSet& set, const QString& disjunction, QString (*text)(const Condition&))
+} // namespace
+
+Notation Notation::Json()
 {
-    if (set.isEmpty())
-        return QStringLiteral("0");
-    QStringList terms;
-    for (const Condition& c : set.conjunctions())
-        terms << text(c);
-    return terms.join(disjunction);
+    return { QStringLiteral("&"), QStringLiteral("!"), QStringLiteral("|") };
 }
 
-} // namespace
+Notation Notation::Sheet()
+{
+    return { QStringLiteral("·"), QStringLiteral("¬"), QStringLiteral(" ∨ ") };
+}
+
+QString ConditionText(const Condition& condition, const Notation& notation)
+{
+    if (condition.empty())
+        return QStringLiteral("1");
+    QStringList literals;
+    for (const Literal& literal : condition)
+        literals << (literal.yes ? QString() : notation.negation)
+                + QStringLiteral("X%1").arg(literal.variable);
+    return literals.join(notation.conjunction);
+}
 
 QString SheetText(const Condition& condition)
 {
-    return ConditionText(condition, QStringLiteral("·"), QStringLiteral("¬"));
+    return ConditionText(condition, Notation::Sheet());
 }
 
-QString JsonText(const Condition& condition)
-{
-    return ConditionText(condition, QStringLiteral("&"), QStringLiteral("!"));
-}
+QString JsonText(const Condition& condition) { return ConditionText(condition, Notation::Json()); }
 
 InputSet InputSet::All() { return InputSet(std::uint16_t((1U << kCombinations) - 1)); }
 
@@ -133,6 +129,16 @@ std::vector<Condition> InputSet::conjunctions() const
     return chosen;
 }
 
-QString InputSet::sheetText() const { return SetText(*this, QStringLiteral(" ∨ "), SheetText); }
+QString InputSet::sheetText() const { return text(Notation::Sheet()); }
 
-QString InputSet::jsonText() const { return SetText(*this, QStringLiteral("|"), JsonText); }
+QString InputSet::jsonText() const { return text(Notation::Json()); }
+
+QString InputSet::text(const Notation& notation) const
+{
+    if (isEmpty())
+        return QStringLiteral("0");
+    QStringList terms;
+    for (const Condition& c : conjunctions())
+        terms << ConditionText(c, notation);
+    return terms.join(notation.disjunction);
+}

@@ -20,6 +20,19 @@ struct Literal {
 // A conjunction of literals sorted by variable; empty means unconditional.
 using Condition = std::vector<Literal>;
 
+// The signs a condition is written with: "X1&!X2|X3" (JSON), «X1·¬X2 ∨ X3»
+// (the sheets), or a reader's own mix such as «X1 ¬X2».
+struct Notation {
+    QString conjunction;
+    QString negation;
+    QString disjunction;
+    static Notation Json();
+    static Notation Sheet();
+    friend bool operator==(const Notation&, const Notation&) = default;
+};
+
+// The conjunction in that notation, or «1» when unconditional.
+QString ConditionText(const Condition& condition, const Notation& notation);
 // «X1·¬X2», or «1» when unconditional.
 QString SheetText(const Condition& condition);
 // "X1&!X2", or "1" when unconditional.
@@ -61,6 +74,8 @@ public:
     QString sheetText() const;
     // The same joined by "|" ("X1&!X2|X3"), "1" and "0".
     QString jsonText() const;
+    // The same in any notation.
+    QString text(const Notation& notation) const;
 
 private:
     explicit InputSet(std::uint16_t bits)

@@ -151,6 +151,14 @@ int VertexBesideCell(const SchemeGraph& graph, SchemePart part, int top, int lef
 
 } // namespace
 
+bool PassesThrough(const VertexPath& path)
+{
+    return std::any_of(path.begin(), path.end(), [](const VertexName& v) {
+        return v.control.startsWith(QLatin1String("PaintKvadrat"))
+            && v.caption.startsWith(QLatin1Char('X'));
+    });
+}
+
 QString PartName(SchemePart part)
 {
     switch (part) {

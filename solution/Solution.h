@@ -32,6 +32,10 @@ struct VertexName {
 // through on the way included.
 using VertexPath = std::vector<VertexName>;
 
+// Whether the path passes fragment 2's rectangle "X2", an operator vertex
+// named like a condition, which the sheets pass through.
+bool PassesThrough(const VertexPath& path);
+
 // A Mealy mark: a ticked line and the state it stands for.
 struct MealyMark {
     SchemePart part = SchemePart::Upper;

@@ -2,11 +2,13 @@
 // Moore exercise done with key presses, the focus after a check's box, and
 // the focus mark, which shows only while the focus came from the keyboard.
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -25,6 +27,7 @@
 #include "window/MyLabel.h"
 #include "window/Practice.h"
 #include "window/SchemeControls.h"
+#include "window/TransitionTableWindow.h"
 
 using namespace testsupport;
 
@@ -356,6 +359,34 @@ private Q_SLOTS:
         // A whole exercise again, by keys.
         e.startMarking(1, 2, true);
         QCOMPARE(Focused(), f->Keyboard()->SchemeControls().front().data());
+    }
+
+    // The transition table window: Tab walks the row's cells, then leaves
+    // the table for its buttons, so «Проверить» is reached by keys; Shift+Tab
+    // comes back into the table's last cell.
+    void tableWindowByKeys()
+    {
+        TransitionTableWindow window(SolveVariant(3, 7), Automaton::Mealy);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTableWidget* table = window.table();
+        QCOMPARE(Focused(), static_cast<QWidget*>(table));
+        for (int column = 1; column < table->columnCount(); ++column) {
+            QTest::keyClick(Focused(), Qt::Key_Tab);
+            QCOMPARE(table->currentColumn(), column);
+        }
+        for (QWidget* button : std::initializer_list<QWidget*> {
+                 window.addButton(), window.removeButton(), window.checkButton() }) {
+            QTest::keyClick(Focused(), Qt::Key_Tab);
+            QCOMPARE(Focused(), button);
+        }
+        QTest::keyClick(Focused(), Qt::Key_Space);
+        QVERIFY(!window.summary()->text().isEmpty());
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(Focused(), static_cast<QWidget*>(table));
+        QCOMPARE(table->currentColumn(), table->columnCount() - 1);
     }
 
     // Tabbing to a line out of view scrolls it into view.

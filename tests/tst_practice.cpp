@@ -3,8 +3,10 @@
 // attempt shows the answer in the window, «Новый вариант» starts afresh;
 // the decoy labels hide nothing and look like the state labels.
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -28,6 +30,8 @@
 #include "window/FrameRegistry.h"
 #include "window/MyLabel.h"
 #include "window/Practice.h"
+#include "window/TransitionTableTexts.h"
+#include "window/TransitionTableWindow.h"
 
 using namespace testsupport;
 
@@ -514,6 +518,79 @@ private Q_SLOTS:
         QCOMPARE(labels, 10);
         ClickThroughWindow(exam.form.get(), StateLabels[3], *UncoveredPoint(StateLabels[3]));
         QCOMPARE(StateLabels[3]->text(), QStringLiteral("a3 "));
+    }
+
+    // After a right marking «Таблица переходов» opens the table window of
+    // that automaton beside the scheme, not modal; closed and opened again
+    // it keeps its rows, and «Новый вариант» takes it away.
+    void transitionTableAfterARightMarking_data()
+    {
+        QTest::addColumn<bool>("mealy");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Mealy") << true << "Таблица переходов — автомат Мили";
+        QTest::newRow("Moore") << false << "Таблица переходов — автомат Мура";
+    }
+    void transitionTableAfterARightMarking()
+    {
+        QFETCH(bool, mealy);
+        QFETCH(QString, title);
+        Practice p;
+        p.open(3, 7, mealy);
+        if (mealy) {
+            p.markRight(3, 7);
+        } else {
+            for (int n = 1; n <= 10; ++n)
+                p.click(StateLabels[n]);
+        }
+        QCOMPARE(p.check().size(), 1);
+        QToolButton* button = p.mode().TransitionTableButton();
+        QVERIFY(button && button->isVisible());
+        QCOMPARE(button->text(), "Таблица переходов");
+        QCOMPARE(button->parentWidget(), p.form->Panel5);
+        QVERIFY(!p.mode().TransitionTable());
+        QTest::mouseClick(button, Qt::LeftButton);
+
+        TransitionTableWindow* table = p.mode().TransitionTable();
+        QVERIFY(table && table->isVisible());
+        QCOMPARE(table->windowTitle(), title);
+        QVERIFY(table->isWindow());
+        QCOMPARE(table->windowModality(), Qt::NonModal);
+        QCOMPARE(table->automaton(), mealy ? Automaton::Mealy : Automaton::Moore);
+        // Beside the scheme panel, which stays in view, below Panel5, whose
+        // buttons stay in reach.
+        for (const QWidget* kept :
+            { static_cast<QWidget*>(p.form->Panel1), static_cast<QWidget*>(p.form->Panel5) }) {
+            const QRect global(kept->mapToGlobal(QPoint(0, 0)), kept->size());
+            QVERIFY2(!table->frameGeometry().intersects(global), qPrintable(kept->objectName()));
+        }
+        // The states are those the scheme names.
+        QCOMPARE(table->states().first(), "a1");
+        QCOMPARE(table->states().size(), mealy ? 4 : 9);
+
+        QTest::mouseClick(table->addButton(), Qt::LeftButton);
+        QCOMPARE(table->table()->rowCount(), 2); // the window opened with one
+        table->close();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(p.mode().TransitionTable(), table);
+        QVERIFY(table->isVisible());
+        QCOMPARE(table->table()->rowCount(), 2);
+
+        QPointer<TransitionTableWindow> gone(table);
+        QVERIFY(p.newVariant());
+        QVERIFY(!gone);
+        QVERIFY(!p.mode().TransitionTable());
+    }
+
+    // A wrong end (the attempts used up) offers no table.
+    void noTransitionTableAfterAWrongEnd()
+    {
+        Practice p;
+        p.open(3, 7, true);
+        for (int attempt = 1; attempt <= 3; ++attempt)
+            p.check();
+        QVERIFY(p.mode().IsOver());
+        QVERIFY(!p.mode().TransitionTableButton());
+        QVERIFY(p.mode().NewVariantButton()->isVisible());
     }
 };
 

@@ -20,6 +20,7 @@
 #include "window/FrameRegistry.h"
 #include "window/KeyboardMarking.h"
 #include "window/MyLabel.h"
+#include "window/TransitionTableWindow.h"
 #include "window/Unit1.h"
 
 namespace {
@@ -36,6 +37,9 @@ constexpr int kNameReach = 12;
 // Where «Новый вариант» stands in Panel5 after the exercise: below EXIT,
 // level with "OK". The row below stays free for more buttons of the end.
 const QRect kNewVariantBounds { 296, 80, 121, 25 };
+// «Таблица переходов», after a right marking: below the attempts, left of
+// "OK".
+const QRect kTransitionTableBounds { 16, 94, 150, 22 };
 
 // The ticked lines of a part that the answer does not have, and the answer
 // lines it has left unticked.
@@ -304,27 +308,58 @@ void PracticeMode::EndExercise(bool right)
     m_right = right;
     MarkingLocked = 1;
     ShowEndButtons();
-    // In the focus order where "OK" was: disabled, "OK" passes the focus on
-    // along the order to the new button, not to EXIT.
-    m_form->Keyboard()->JoinAfterCheck({ m_newVariant });
+    // In the focus order where "OK" was, the course's next step first:
+    // disabled, "OK" passes the focus on along the order to them, not to
+    // EXIT.
+    m_form->Keyboard()->JoinAfterCheck({ m_tableButton, m_newVariant });
     m_form->SpeedButton9->setEnabled(false);
+}
+
+QToolButton* PracticeMode::EndButton(
+    const QString& name, const QRect& bounds, const QString& text, const QColor& colour)
+{
+    auto* button = new TSpeedButton(m_form->Panel5);
+    button->setObjectName(name);
+    button->setGeometry(bounds);
+    button->setOpaque(false);
+    button->setText(text);
+    button->setFont(LayoutFont(QStringLiteral("Comic Sans MS"), 13, true));
+    QPalette pal = button->palette();
+    pal.setColor(QPalette::Active, QPalette::ButtonText, colour);
+    pal.setColor(QPalette::Inactive, QPalette::ButtonText, colour);
+    button->setPalette(pal);
+    button->show();
+    return button;
 }
 
 void PracticeMode::ShowEndButtons()
 {
-    auto* button = new TSpeedButton(m_form->Panel5);
-    button->setObjectName(QStringLiteral("NewVariantButton"));
-    button->setGeometry(kNewVariantBounds);
-    button->setOpaque(false);
-    button->setText(QStringLiteral("Новый вариант"));
-    button->setFont(LayoutFont(QStringLiteral("Comic Sans MS"), 13, true));
-    QPalette pal = button->palette();
-    pal.setColor(QPalette::Active, QPalette::ButtonText, Colors::clRed);
-    pal.setColor(QPalette::Inactive, QPalette::ButtonText, Colors::clRed);
-    button->setPalette(pal);
-    QObject::connect(button, &QToolButton::clicked, m_form, [this] { NewVariant(); });
-    button->show();
-    m_newVariant = button;
+    m_newVariant = EndButton(QStringLiteral("NewVariantButton"), kNewVariantBounds,
+        QStringLiteral("Новый вариант"), Colors::clRed);
+    QObject::connect(m_newVariant, &QToolButton::clicked, m_form, [this] { NewVariant(); });
+    // The next step of the course, for a scheme marked right.
+    if (m_right) {
+        m_tableButton = EndButton(QStringLiteral("TransitionTableButton"), kTransitionTableBounds,
+            QStringLiteral("Таблица переходов"), Colors::clBlue);
+        QObject::connect(
+            m_tableButton, &QToolButton::clicked, m_form, [this] { OpenTransitionTable(); });
+    }
+}
+
+void PracticeMode::OpenTransitionTable()
+{
+    if (!m_table) {
+        const Automaton automaton = m_form->MealyMode == 1 ? Automaton::Mealy : Automaton::Moore;
+        m_table = new TransitionTableWindow(m_solution, automaton, m_form);
+        // Beside the scheme, which stays in view with its state names, and
+        // below Panel5, whose «Новый вариант» stays in reach.
+        const auto global
+            = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        m_table->placeBeside(global(m_form->Panel1), global(m_form->Panel5));
+    }
+    m_table->show();
+    m_table->raise();
+    m_table->activateWindow();
 }
 
 void PracticeMode::NewVariant()
@@ -346,6 +381,7 @@ void PracticeMode::Restart()
     m_right = false;
     m_decoys.clear();
     m_nameTags.clear();
+    delete m_table; // the student's rows go with the variant
     for (QString& name : m_stateNames)
         name.clear();
     m_form->RecreateContent();

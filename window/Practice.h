@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "solution/Solution.h"
+#include "window/TransitionTableWindow.h"
 
 class QLabel;
 class QToolButton;
@@ -57,6 +58,12 @@ public:
     const std::vector<QPointer<QLabel>>& NameTags() const { return m_nameTags; }
     // «Новый вариант», once the exercise is over.
     QToolButton* NewVariantButton() const { return m_newVariant; }
+    // «Таблица переходов», once the marking was right, and the window it
+    // opens (null until it first opens; it keeps its rows until «Новый
+    // вариант»).
+    QToolButton* TransitionTableButton() const { return m_tableButton; }
+    TransitionTableWindow* TransitionTable() const { return m_table; }
+    void OpenTransitionTable();
 
 private:
     struct Verdict {
@@ -74,6 +81,8 @@ private:
     void ShowNameTags();
     void EndExercise(bool right);
     void ShowEndButtons();
+    QToolButton* EndButton(
+        const QString& name, const QRect& bounds, const QString& text, const QColor& colour);
     void Restart();
 
     TFrame* FrameOf(SchemePart part) const;
@@ -88,4 +97,6 @@ private:
     QString m_stateNames[11]; // what the state labels reveal in the exam
     std::vector<QPointer<QLabel>> m_nameTags;
     QPointer<QToolButton> m_newVariant;
+    QPointer<QToolButton> m_tableButton;
+    QPointer<TransitionTableWindow> m_table;
 };

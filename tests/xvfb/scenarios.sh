@@ -9,6 +9,10 @@
 #     box;
 #   three failed checks end the program;
 #   Enter once more after a check's box, closed with Enter, ends nothing;
+#   practice mode, the transition table: after a right marking «Таблица
+#     переходов» opens its window beside the scheme; a table typed with the
+#     keyboard (Tab, Enter) and «Проверить»: every row green; a wrong row
+#     added: red; «Новый вариант» in the main window takes the window away;
 #   practice mode: its title; an extra tick turns orange after the error
 #     box; three failures keep the window, with the missed lines green;
 #     «Новый вариант», then another variant marked right;
@@ -569,6 +573,95 @@ practice_session() {
     scenario_end
 }
 
+# table_colour COLOUR: the pixels of that colour in the table window's rows.
+table_colour() {
+    echo "$TABLE_ROWS" | awk -F: -v ox="$TX" -v oy="$TY" '{ print ox + $3 "," oy + $4 "," $5 "," $6 }' \
+        | xargs env QT_QPA_PLATFORM=xcb "$PROBE" "$1" 2>/dev/null || echo "no-grab"
+}
+
+# table_row FROM TO CONDITION OUTPUT [END]: one row typed into the focused
+# table window, Tab between the cells, then END (Return unless given).
+table_row() {
+    xdotool type --delay 30 "$1"
+    xdotool key Tab
+    xdotool type --delay 30 "$2"
+    xdotool key Tab
+    [ -z "$3" ] || xdotool type --delay 30 "$3"
+    xdotool key Tab
+    xdotool type --delay 30 "$4"
+    [ "${5:-Return}" = none ] || xdotool key "${5:-Return}"
+    sleep 0.2
+}
+
+# table_click X Y: a click at a point of the table window's client area.
+table_click() {
+    xdotool mousemove $((TX + $1)) $((TY + $2)) click 1
+}
+
+# transition_table UPPER LOWER: practice mode, the Mealy marking right, then
+# the transition table typed with the keyboard and checked.
+transition_table() {
+    scenario "practice $1$2: «Таблица переходов» beside the scheme; a right table typed: green; a wrong row: red; «Новый вариант» closes it"
+    GSA_OPTIONS=--practice
+    if open_variant "$1" "$2" MEALY; then
+        # shellcheck disable=SC2086
+        click_targets $ANSWERS
+        click $CHECK
+        expect_box Information
+        click $TABLE
+        if table=$(xs_wait_window 10 --pid "$GSA_PID" --name '^Таблица переходов — автомат Мили$'); then
+            eval "$(xdotool getwindowgeometry --shell "$table" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+            TX=$X
+            TY=$Y
+            eval "$(QT_QPA_PLATFORM=offscreen "$PROBE" table "$WIDTH" "$HEIGHT")"
+            # The scheme panel ends 337 pixels into the main window.
+            [ "$TX" -ge $((GSA_X + 337)) ] || fail "the table window lies over the scheme (x $TX)"
+            xdotool windowfocus --sync "$table"
+            table_row a1 a2 "" Y1
+            table_row a2 a1 '!X1' Y2
+            table_row a2 a3 'X1&!X2' Y3
+            table_row a2 a3 'X2 X1' Y4
+            table_row a3 a4 1 Y7
+            table_row a4 a1 '!X3&X4' Y6
+            table_row a4 a1 'X4&X3' Y8
+            table_row a4 a3 '!X4' Y5
+            # shellcheck disable=SC2046
+            table_click $(echo "$TABLE_CHECK")
+            sleep 0.5
+            green=$(table_colour green)
+            red=$(table_colour red)
+            { [ "$green" -gt 0 ] 2>/dev/null && [ "$red" -eq 0 ] 2>/dev/null; } \
+                || fail "the right table shows green $green, red $red"
+            # shellcheck disable=SC2046
+            table_click $(echo "$TABLE_ADD")
+            table_row a1 a3 X4 Y1 none
+            # shellcheck disable=SC2046
+            table_click $(echo "$TABLE_CHECK")
+            sleep 0.5
+            red=$(table_colour red)
+            [ "$red" -gt 0 ] 2>/dev/null || fail "the wrong row shows no red ($red)"
+            # The main window still answers while the table window is open.
+            click $NEW_VARIANT
+            tries=0
+            while xdotool search --all --onlyvisible --pid "$GSA_PID" --name '^Таблица переходов' \
+                >/dev/null 2>&1; do
+                if [ "$tries" -ge 30 ]; then
+                    fail "the table window stayed after «Новый вариант»"
+                    break
+                fi
+                tries=$((tries + 1))
+                sleep 0.1
+            done
+        else
+            fail "no table window appeared"
+        fi
+    else
+        fail "the exercise could not be opened"
+    fi
+    GSA_OPTIONS=
+    scenario_end
+}
+
 mealy_right 0 2
 mealy_right 9 8
 mealy_wrong_line 1 6
@@ -576,6 +669,7 @@ moore_labels 0 4
 three_failures 3 7
 enter_after_box 2 5
 practice_session 1 6 0 2
+transition_table 3 7
 window_identity
 # A screen that the scale factor divides, so that the window fills it in
 # whole logical pixels.

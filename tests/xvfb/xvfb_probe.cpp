@@ -10,6 +10,11 @@
 //       click and the rectangle it covers. The
 //       points follow from the window's layout and from the program's own
 //       frames and catalogue. Runs on any platform (offscreen will do).
+//   xvfb_probe table WIDTH HEIGHT
+//       Prints shell assignments of the points of the transition table
+//       window's buttons «Добавить строку» and «Проверить» in a client area
+//       of that size, and the rectangle of its table, as "x:y:left:top:
+//       width:height" like the others.
 //   xvfb_probe red|orange|green|dark X,Y,W,H ...
 //       Grabs the screen once and prints, for each rectangle (screen
 //       pixels), how many of its pixels are red (the colour of a tick and of
@@ -21,9 +26,12 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -41,6 +49,7 @@
 #include "support/Uncovered.h"
 #include "widgets/Fonts.h"
 #include "window/MyLabel.h"
+#include "window/TransitionTableWindow.h"
 
 using namespace testsupport;
 
@@ -165,6 +174,7 @@ int Points(int upper, int lower)
     Assign("CHECK", Centre(kPanel5AfterGo, QRect(184, 80, 73, 25))); // SpeedButton9
     Assign("EXIT", Centre(kPanel5AfterGo, QRect(296, 40, 121, 33))); // BitBtn1
     Assign("NEW_VARIANT", Centre(kPanel5AfterGo, QRect(296, 80, 121, 25))); // practice mode
+    Assign("TABLE", Centre(kPanel5AfterGo, QRect(16, 94, 150, 22))); // after a right check
     // The upper and lower previews, Image4 and Image5.
     Assign("UPPER_PREVIEW", "344:320:344:320:230:250");
     Assign("LOWER_PREVIEW", "584:320:584:320:230:250");
@@ -206,6 +216,28 @@ int Points(int upper, int lower)
                       .toStdString();
     }
     Assign("LABELS", labels);
+    return 0;
+}
+
+// The window's layout depends only on its size: the points are the same for
+// every variant.
+int TablePoints(int width, int height)
+{
+    TransitionTableWindow window(SolveVariant(3, 7), Automaton::Mealy);
+    window.resize(width, height);
+    window.layout()->activate();
+    const auto centre = [&](const QWidget* w) { return w->mapTo(&window, w->rect().center()); };
+    Assign("TABLE_ADD", centre(window.addButton()));
+    Assign("TABLE_CHECK", centre(window.checkButton()));
+    const QWidget* table = window.table();
+    const QPoint corner = table->mapTo(&window, QPoint(0, 0));
+    Assign("TABLE_ROWS",
+        QStringLiteral("%1:%2:%1:%2:%3:%4")
+            .arg(corner.x())
+            .arg(corner.y())
+            .arg(table->width())
+            .arg(table->height())
+            .toStdString());
     return 0;
 }
 
@@ -260,6 +292,8 @@ int main(int argc, char** argv)
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "points" && argc == 4)
         return Points(std::atoi(argv[2]), std::atoi(argv[3]));
+    if (command == "table" && argc == 4)
+        return TablePoints(std::atoi(argv[2]), std::atoi(argv[3]));
     if (command == "red" && argc > 2)
         return CountPixels(IsRed, argc - 2, argv + 2);
     if (command == "redparts" && argc > 2)
@@ -271,6 +305,7 @@ int main(int argc, char** argv)
     if (command == "dark" && argc > 2)
         return CountPixels(IsDark, argc - 2, argv + 2);
     std::fprintf(stderr,
-        "usage: xvfb_probe points UPPER LOWER | red|orange|green|redparts|dark X,Y,W,H ...\n");
+        "usage: xvfb_probe points UPPER LOWER | table WIDTH HEIGHT | "
+        "red|orange|green|redparts|dark X,Y,W,H ...\n");
     return 2;
 }

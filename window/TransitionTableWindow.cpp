@@ -1,0 +1,372 @@
+#include "window/TransitionTableWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "controls/Colors.h"
+#include "solution/TableVerdictText.h"
+#include "window/TransitionTableTexts.h"
+
+namespace {
+
+const QString kNone = QStringLiteral("—");
+// The smallest the window is made to stand beside the scheme.
+constexpr QSize kSmallest(380, 260);
+
+int StateNumber(const QString& state) { return state.mid(1).toInt(); }
+
+// A cell chosen from a list, edited with a combo box. Delete there removes
+// the row, as it does outside an editor.
+class ChoiceDelegate : public QStyledItemDelegate {
+public:
+    ChoiceDelegate(QStringList choices, TransitionTableWindow* window)
+        : QStyledItemDelegate(window)
+        , m_choices(std::move(choices))
+        , m_window(window)
+    {
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor && event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+            Q_EMIT closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+            QMetaObject::invokeMethod(
+                m_window, &TransitionTableWindow::removeCurrentRow, Qt::QueuedConnection);
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+    QWidget* createEditor(
+        QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* box = new QComboBox(parent);
+        box->addItems(m_choices);
+        return box;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* box = static_cast<QComboBox*>(editor);
+        box->setCurrentIndex(std::max(0, int(m_choices.indexOf(index.data().toString()))));
+    }
+    void setModelData(
+        QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QComboBox*>(editor)->currentText());
+    }
+
+private:
+    QStringList m_choices;
+    TransitionTableWindow* m_window;
+};
+
+// The table's keys: Enter adds a row (also when it ends an edit), Delete
+// removes the current row when no cell is being edited.
+class TableView : public QTableWidget {
+public:
+    TableView(TransitionTableWindow* window)
+        : QTableWidget(window)
+        , m_window(window)
+    {
+    }
+
+    // An edit still open is taken, as when the editor loses focus.
+    void finishEditing()
+    {
+        QWidget* editor = QApplication::focusWidget();
+        if (state() == EditingState && editor && isAncestorOf(editor)) {
+            commitData(editor);
+            QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+
+protected:
+    // Tab walks the cells and, after the last cell of the last row (Shift+Tab
+    // before the first cell), leaves the table for the buttons, which the
+    // keyboard could not reach otherwise.
+    bool focusNextPrevChild(bool next) override
+    {
+        const QModelIndex current = currentIndex();
+        const bool atEdge = !current.isValid()
+            || (next ? current.row() == rowCount() - 1 && current.column() == columnCount() - 1
+                     : current.row() == 0 && current.column() == 0);
+        if (atEdge && state() != EditingState)
+            return QAbstractScrollArea::focusNextPrevChild(next);
+        return QTableWidget::focusNextPrevChild(next);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (state() != EditingState
+            && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            m_window->addRow();
+            return;
+        }
+        if (state() != EditingState && event->key() == Qt::Key_Delete) {
+            m_window->removeCurrentRow();
+            return;
+        }
+        QTableWidget::keyPressEvent(event);
+    }
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        QTableWidget::closeEditor(editor, hint);
+        // Enter in an editor submits it; then it adds a row as elsewhere.
+        if (hint == QAbstractItemDelegate::SubmitModelCache)
+            m_window->addRow();
+    }
+
+private:
+    TransitionTableWindow* m_window;
+};
+
+} // namespace
+
+TransitionTableWindow::TransitionTableWindow(
+    const VariantSolution& solution, Automaton automaton, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window)
+    , m_solution(solution)
+    , m_automaton(automaton)
+{
+    setObjectName(QStringLiteral("TransitionTableWindow"));
+    setWindowTitle(TransitionTableTitle(automaton));
+    setAttribute(Qt::WA_DeleteOnClose, false); // closing hides: the rows stay
+
+    // The states and outputs the scheme shows.
+    if (automaton == Automaton::Mealy) {
+        for (const MealyMark& mark : solution.marks)
+            m_states << mark.state;
+        for (const MealyTransition& t : solution.mealy)
+            m_outputs << t.outputs;
+    } else {
+        for (const MooreState& state : solution.states) {
+            m_states << state.state;
+            if (!state.output.isEmpty())
+                m_outputs << state.output;
+        }
+    }
+    m_states.removeDuplicates();
+    std::sort(m_states.begin(), m_states.end(),
+        [](const QString& a, const QString& b) { return StateNumber(a) < StateNumber(b); });
+    m_outputs.removeDuplicates();
+    std::sort(m_outputs.begin(), m_outputs.end());
+    m_outputs << kNone;
+
+    m_table = new TableView(this);
+    m_table->setObjectName(QStringLiteral("TransitionTable"));
+    m_table->setColumnCount(5);
+    QStringList headers(5);
+    const std::pair<Column, QString> names[] = { { From, QStringLiteral("Из") },
+        { To, QStringLiteral("В") }, { Condition, QStringLiteral("Условие") },
+        { Output, QStringLiteral("Выход") }, { Verdict, QStringLiteral("Проверка") } };
+    for (const auto& [column, name] : names)
+        headers[columnOf(column)] = name;
+    m_table->setHorizontalHeaderLabels(headers);
+    m_table->setItemDelegateForColumn(columnOf(From), new ChoiceDelegate(m_states, this));
+    m_table->setItemDelegateForColumn(columnOf(To), new ChoiceDelegate(m_states, this));
+    m_table->setItemDelegateForColumn(columnOf(Output), new ChoiceDelegate(m_outputs, this));
+    // Typing edits a cell; moving to a cell does not, so that Delete and the
+    // arrows work on rows until a key is typed (Tab goes on editing).
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+        | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setTabKeyNavigation(true);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (const Column c : { From, To, Output })
+        m_table->setColumnWidth(columnOf(c), 60);
+    m_table->setColumnWidth(columnOf(Condition), 120);
+    m_table->setWordWrap(true);
+    connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!m_showingVerdicts && item->column() != columnOf(Verdict)) {
+            clearVerdict(item->row());
+            m_summary->clear();
+        }
+    });
+
+    m_add = new QPushButton(QStringLiteral("Добавить строку"), this);
+    m_remove = new QPushButton(QStringLiteral("Удалить строку"), this);
+    m_check = new QPushButton(QStringLiteral("Проверить"), this);
+    for (QPushButton* button : { m_add, m_remove, m_check })
+        button->setAutoDefault(false);
+    connect(m_add, &QPushButton::clicked, this, &TransitionTableWindow::addRow);
+    connect(m_remove, &QPushButton::clicked, this, &TransitionTableWindow::removeCurrentRow);
+    connect(m_check, &QPushButton::clicked, this, &TransitionTableWindow::check);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("TransitionTableSummary"));
+    m_summary->setWordWrap(true);
+    m_summary->setTextFormat(Qt::PlainText);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_add);
+    buttons->addWidget(m_remove);
+    buttons->addStretch();
+    buttons->addWidget(m_check);
+    // The summary between the table and the buttons, so that the buttons
+    // stay where they are whatever it says.
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_summary);
+    layout->addLayout(buttons);
+    resize(560, 480);
+    addRow(); // ready for the first row
+}
+
+int TransitionTableWindow::columnOf(Column column) const
+{
+    if (m_automaton == Automaton::Mealy || column == From || column == Verdict)
+        return int(column);
+    // Moore: «Из | Выход | В | Условие».
+    switch (column) {
+    case Output:
+        return 1;
+    case To:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+QString TransitionTableWindow::cellText(int row, Column column) const
+{
+    const QTableWidgetItem* item = m_table->item(row, columnOf(column));
+    return item ? item->text() : QString();
+}
+
+void TransitionTableWindow::addRow()
+{
+    const int current = m_table->currentRow();
+    const int row = current < 0 ? m_table->rowCount() : current + 1;
+    m_table->insertRow(row);
+    m_showingVerdicts = true;
+    for (int c = 0; c < m_table->columnCount(); ++c) {
+        auto* item = new QTableWidgetItem;
+        if (c == columnOf(Verdict))
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        m_table->setItem(row, c, item);
+    }
+    m_table->item(row, columnOf(From))
+        ->setText(current >= 0 ? cellText(current, From) : m_states.value(0));
+    m_table->item(row, columnOf(Output))->setText(kNone);
+    m_showingVerdicts = false;
+    m_summary->clear();
+    m_table->setCurrentCell(row, 0);
+    m_table->setFocus();
+}
+
+void TransitionTableWindow::removeCurrentRow()
+{
+    const int row = m_table->currentRow();
+    if (row < 0)
+        return;
+    m_table->removeRow(row);
+    m_summary->clear();
+    if (m_table->rowCount() > 0)
+        m_table->setCurrentCell(std::min(row, m_table->rowCount() - 1), 0);
+}
+
+void TransitionTableWindow::setVerdict(int row, const QString& text, bool right)
+{
+    m_showingVerdicts = true;
+    QTableWidgetItem* item = m_table->item(row, columnOf(Verdict));
+    item->setText(text);
+    item->setToolTip(text);
+    item->setForeground(right ? QColor(0, 128, 0) : QColor(Colors::clRed));
+    m_showingVerdicts = false;
+}
+
+void TransitionTableWindow::clearVerdict(int row)
+{
+    if (m_table->item(row, columnOf(Verdict)))
+        setVerdict(row, QString(), true);
+}
+
+void TransitionTableWindow::check()
+{
+    static_cast<TableView*>(m_table)->finishEditing();
+    std::vector<TableRow> rows;
+    std::vector<int> tableRowOf; // the checker's row -> the table's
+    std::vector<int> numbers; // the checker's row -> the number shown
+    int unfilled = 0;
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        const QString from = cellText(r, From);
+        const QString to = cellText(r, To);
+        // A row added and left as it came (Enter after the last row) is
+        // no row.
+        if (to.isEmpty() && cellText(r, Condition).trimmed().isEmpty()
+            && cellText(r, Output) == kNone) {
+            setVerdict(r, QString(), true);
+            continue;
+        }
+        if (from.isEmpty() || to.isEmpty()) {
+            setVerdict(r,
+                QStringLiteral("не выбрано состояние «%1»")
+                    .arg(from.isEmpty() ? QStringLiteral("Из") : QStringLiteral("В")),
+                false);
+            ++unfilled;
+            continue;
+        }
+        const QString output = cellText(r, Output);
+        rows.push_back({ from, to, cellText(r, Condition), output == kNone ? QString() : output });
+        tableRowOf.push_back(r);
+        numbers.push_back(r + 1);
+    }
+    const TableVerdict verdict
+        = CheckTable(m_solution, m_automaton, rows, { false, Notation::Sheet() });
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const RowVerdict& judged = verdict.rows[i];
+        setVerdict(tableRowOf[i],
+            RowVerdictText(
+                judged, rows[i], m_automaton, verdict.notation, numbers, Language::Russian),
+            judged.right());
+    }
+    if (verdict.right() && unfilled == 0) {
+        m_summary->setText(kTableRight);
+        return;
+    }
+    QStringList lines;
+    const int faulty = verdict.faultyRows() + unfilled;
+    if (faulty > 0)
+        lines
+            << QStringLiteral("Неверных строк: %1 из %2.").arg(faulty).arg(rows.size() + unfilled);
+    for (const MissingCombinations& missing : verdict.missing)
+        lines << MissingText(missing, verdict.notation, Language::Russian);
+    m_summary->setText(lines.join(QLatin1Char('\n')));
+}
+
+void TransitionTableWindow::placeBeside(const QRect& scheme, const QRect& controls)
+{
+    const QScreen* screen = QGuiApplication::screenAt(scheme.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const QRect outer = frameGeometry();
+    const QMargins frame(geometry().left() - outer.left(), geometry().top() - outer.top(),
+        outer.right() - geometry().right(), outer.bottom() - geometry().bottom());
+    QSize size = outer.size().boundedTo(available.size());
+    // Right of the scheme, below the controls; smaller where the screen ends
+    // first; where even the smallest does not fit, as near as it goes.
+    QPoint at(scheme.right() + 9, std::max(scheme.top(), controls.bottom() + 9));
+    const QSize room(available.right() + 1 - at.x(), available.bottom() + 1 - at.y());
+    if (room.width() >= kSmallest.width())
+        size.setWidth(std::min(size.width(), room.width()));
+    if (room.height() >= kSmallest.height())
+        size.setHeight(std::min(size.height(), room.height()));
+    at.setX(std::max(available.left(), std::min(at.x(), available.right() + 1 - size.width())));
+    at.setY(std::max(available.top(), std::min(at.y(), available.bottom() + 1 - size.height())));
+    setGeometry(QRect(at, size) - frame);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+#include "solution/Solution.h"
+#include "solution/TableCheck.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// The transition table exercise: a window of its own beside the main
+// window, where the student writes the automaton's transition table of the
+// variant just marked right and checks it, as often as wanted. The rows
+// stay while the window lives, hidden or shown.
+//
+// Mealy columns «Из | В | Условие | Выход», Moore «Из | Выход | В |
+// Условие» (the output of «Из»), then «Проверка», the verdict. «Из» and «В»
+// are chosen from the states named on the scheme, «Выход» from the
+// scheme's operator captions or «—» for none; «Условие» is typed in any
+// notation, empty for an unconditional transition. Tab goes from cell to
+// cell, Enter adds a row below the current one, Delete removes the current
+// row.
+class TransitionTableWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    enum Column { From, To, Condition, Output, Verdict };
+
+    TransitionTableWindow(
+        const VariantSolution& solution, Automaton automaton, QWidget* mainWindow = nullptr);
+
+    Automaton automaton() const { return m_automaton; }
+    QTableWidget* table() const { return m_table; }
+    QPushButton* checkButton() const { return m_check; }
+    QPushButton* addButton() const { return m_add; }
+    QPushButton* removeButton() const { return m_remove; }
+    // What the last check found about the whole table.
+    QLabel* summary() const { return m_summary; }
+    // The table's column that shows one of the row's cells.
+    int columnOf(Column column) const;
+    QStringList states() const { return m_states; }
+    QStringList outputs() const { return m_outputs; }
+
+    // A row below the current one (or the first), its «Из» that of the
+    // current row, with the keyboard in its first cell.
+    void addRow();
+    void removeCurrentRow();
+    // Judges every row and says what is missing.
+    void check();
+
+    // Places the window on the screen right of scheme and below controls
+    // (global rectangles of the main window, which must stay in view and in
+    // reach), as large as it fits up to its own size.
+    void placeBeside(const QRect& scheme, const QRect& controls);
+
+private:
+    QString cellText(int row, Column column) const;
+    void setVerdict(int row, const QString& text, bool right);
+    void clearVerdict(int row);
+
+    const VariantSolution m_solution;
+    const Automaton m_automaton;
+    QStringList m_states; // as named on the scheme
+    QStringList m_outputs; // the captions, then «—»
+    QTableWidget* m_table = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_remove = nullptr;
+    QPushButton* m_check = nullptr;
+    QLabel* m_summary = nullptr;
+    bool m_showingVerdicts = false; // the window itself is writing cells
+};
