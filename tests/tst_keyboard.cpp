@@ -51,6 +51,20 @@ bool TabTo(TForm1* form, QWidget* target, int limit = 8)
     return Focused() == target;
 }
 
+// The frames' lines that the solution marks, as (frame, line).
+std::set<std::pair<int, int>> AnswerLines(int upper, int lower)
+{
+    std::set<std::pair<int, int>> lines;
+    for (const MealyMark& mark : SolveVariant(upper, lower).marks)
+        lines.insert({ int(mark.part), mark.line });
+    return lines;
+}
+
+int LineNumber(const QWidget* line)
+{
+    return line->objectName().mid(int(qstrlen("PaintLink"))).toInt();
+}
+
 class KeyboardExercise : public WindowFixture {
 public:
     explicit KeyboardExercise(ExerciseMode mode = ExerciseMode::Exam)
@@ -86,6 +100,18 @@ public:
         QVERIFY(f->SpeedButton9->isVisible());
     }
 
+    // From the first of the scheme's lines down, Space on each answer line.
+    void tickAnswers(int upper, int lower)
+    {
+        const std::set<std::pair<int, int>> answers = AnswerLines(upper, lower);
+        for (const QPointer<QWidget>& line : form->Keyboard()->SchemeControls()) {
+            QCOMPARE(Focused(), line.data());
+            if (answers.count({ FramePlace(line->parentWidget()), LineNumber(line) }))
+                Press(form.get(), Qt::Key_Space);
+            Press(form.get(), Qt::Key_Down);
+        }
+    }
+
     // The scheme's controls in the order Down walks them from the first.
     QList<QWidget*> walkScheme()
     {
@@ -97,20 +123,6 @@ public:
         return walked;
     }
 };
-
-// The frames' lines that the solution marks, as (frame, line).
-std::set<std::pair<int, int>> AnswerLines(int upper, int lower)
-{
-    std::set<std::pair<int, int>> lines;
-    for (const MealyMark& mark : SolveVariant(upper, lower).marks)
-        lines.insert({ int(mark.part), mark.line });
-    return lines;
-}
-
-int LineNumber(const QWidget* line)
-{
-    return line->objectName().mid(int(qstrlen("PaintLink"))).toInt();
-}
 
 // What the window manager does when a box closes; the offscreen platform
 // has none.
@@ -207,12 +219,7 @@ private Q_SLOTS:
         for (qsizetype i = 1; i < lines.size(); ++i)
             Press(f, Qt::Key_Up);
         QCOMPARE(Focused(), lines.front());
-        for (QWidget* w : lines) {
-            QCOMPARE(Focused(), w);
-            if (answers.count({ FramePlace(w->parentWidget()), LineNumber(w) }))
-                Press(f, Qt::Key_Space);
-            Press(f, Qt::Key_Down);
-        }
+        e.tickAnswers(upper, lower);
         for (QWidget* w : lines) {
             const bool answer = answers.count({ FramePlace(w->parentWidget()), LineNumber(w) });
             QCOMPARE(static_cast<TPaintLink*>(w)->Check(), answer);
@@ -387,6 +394,24 @@ private Q_SLOTS:
             QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(Focused(), static_cast<QWidget*>(table));
         QCOMPARE(table->currentColumn(), table->columnCount() - 1);
+    }
+
+    // Practice mode marked right: «Таблица переходов», then «Новый
+    // вариант», take the place of "OK" in the order; the first has the focus.
+    void practiceRightByKeys()
+    {
+        KeyboardExercise e(ExerciseMode::Practice);
+        TForm1* f = e.form.get();
+        e.startMarking(3, 7, true);
+        e.tickAnswers(3, 7);
+        QVERIFY(TabTo(f, f->SpeedButton9));
+        Press(f, Qt::Key_Space);
+        QVERIFY(f->Practice()->MarkedRight());
+        QCOMPARE(Focused(), f->Practice()->TransitionTableButton());
+        Press(f, Qt::Key_Tab);
+        QCOMPARE(Focused(), f->Practice()->NewVariantButton());
+        Press(f, Qt::Key_Tab);
+        QCOMPARE(Focused(), f->BitBtn1);
     }
 
     // Tabbing to a line out of view scrolls it into view.
