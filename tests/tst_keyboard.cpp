@@ -290,6 +290,46 @@ private Q_SLOTS:
         closer.stop();
     }
 
+    // EXIT no longer takes the focus, yet looks as it did while the focus
+    // was its own: from start-up until a radio button takes it, and from
+    // the next activation of the window after "Go" (a message box's close).
+    void exitLooksAsWhenItHeldTheFocus()
+    {
+        KeyboardExercise e;
+        TForm1* f = e.form.get();
+        QVERIFY(Focused() != f->BitBtn1);
+        QVERIFY(f->BitBtn1->isDefault());
+        const QImage unfocused = f->BitBtn1->grab().toImage();
+        f->BitBtn1->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(f->BitBtn1->grab().toImage(), unfocused);
+        f->SpeedButton2->setFocus(Qt::OtherFocusReason);
+        QVERIFY(f->BitBtn1->isDefault());
+
+        ShowVariant(f, 3, 7);
+        QVERIFY(f->BitBtn1->isDefault());
+        ClickThroughWindow(f, f->RadioButton1, QPoint(6, f->RadioButton1->height() / 2));
+        QCOMPARE(Focused(), f->RadioButton1.data());
+        QVERIFY(!f->BitBtn1->isDefault());
+        ClickThroughWindow(f, f->SpeedButton8, f->SpeedButton8->rect().center());
+        QVERIFY(f->SpeedButton9->isVisible());
+        QVERIFY(!f->BitBtn1->isDefault());
+        QVERIFY(Focused() != f->BitBtn1);
+
+        // Another window takes the activation, as a box does, and gives it
+        // back.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!f->BitBtn1->isDefault());
+        other.hide();
+        ActivateAgain(f);
+        QVERIFY(f->BitBtn1->isDefault());
+        QVERIFY(Focused() != f->BitBtn1);
+        Press(f, Qt::Key_Return);
+        QVERIFY(f->isVisible());
+    }
+
     // The mark: nothing while the focus came another way; from Tab on, a
     // dotted box in the highlight colour that changes no other pixel; a
     // mouse press ends it.

@@ -41,6 +41,22 @@ KeyboardMarking::KeyboardMarking(TForm1* form)
     : QObject(form)
     , m_form(form)
 {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now == m_form->BitBtn1)
+            m_exitFocus = ExitFocus::Exit;
+        else if (now && now->window() == m_form && qobject_cast<QRadioButton*>(now))
+            m_exitFocus = ExitFocus::RadioButton;
+        KeepExitLook();
+    });
+    m_form->installEventFilter(this);
+}
+
+void KeyboardMarking::KeepExitLook()
+{
+    // Runs after the focus events, in which the button itself sets and
+    // clears its default look as it gains and loses the focus.
+    if (QPushButton* exit = m_form->BitBtn1)
+        exit->setDefault(m_exitFocus == ExitFocus::Exit && m_form->isActiveWindow());
 }
 
 void KeyboardMarking::OrderSelector()
@@ -51,10 +67,13 @@ void KeyboardMarking::OrderSelector()
         f->SpeedButton9, f->BitBtn1 });
     if (f->SpeedButton2)
         f->SpeedButton2->setFocus(Qt::OtherFocusReason);
+    m_exitFocus = ExitFocus::Exit; // as at start-up, also for a new exercise
+    KeepExitLook();
 }
 
 void KeyboardMarking::LeaveSelector()
 {
+    m_exitFocus = ExitFocus::None; // the radio buttons that held it go
     if (QWidget* focused = m_form->focusWidget())
         focused->clearFocus();
 }
@@ -154,6 +173,14 @@ void KeyboardMarking::Step(QWidget* from, int delta)
 bool KeyboardMarking::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        if (watched == m_form) {
+            if (event->type() == QEvent::WindowActivate && m_exitFocus == ExitFocus::None)
+                m_exitFocus = ExitFocus::Exit;
+            KeepExitLook();
+        }
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (watched == m_form->windowHandle() && FocusShown()) {

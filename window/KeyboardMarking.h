@@ -41,6 +41,14 @@ public:
     // Follows the mouse presses of the window's platform window, once it
     // has one.
     void WatchMouse();
+    // EXIT keeps the look it had when the focus was its own: it took the
+    // focus at start-up, gave it to a radio button clicked or reached by
+    // Tab, lost it with the radio buttons at "Go", and took it back whenever
+    // the window was activated again (after every message box). While that
+    // focus would be EXIT's and the window is active, EXIT is drawn as the
+    // default button, as it drew itself then. The window is no dialog, so
+    // Enter does not press it: only the look stays.
+    void KeepExitLook();
 
     // The scheme's controls in focus order.
     const std::vector<QPointer<QWidget>>& SchemeControls() const { return m_controls; }
@@ -58,6 +66,8 @@ private:
     void PaintMark(QWidget* frame);
 
     TForm1* m_form;
+    // Where the focus would be had EXIT kept its old part.
+    enum class ExitFocus { Exit, RadioButton, None } m_exitFocus = ExitFocus::Exit;
     std::vector<QPointer<QWidget>> m_controls;
     bool m_watchingMouse = false;
 };

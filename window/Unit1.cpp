@@ -108,6 +108,7 @@ void TForm1::RecreateContent()
     Client->removeEventFilter(this);
     Client = nullptr;
     ScrollBox = nullptr;
+    BitBtn1 = nullptr; // the focus follower must not reach it while it goes
     oldContent->hide();
     delete oldContent;
     // The layout makes the window's shortcuts anew.
