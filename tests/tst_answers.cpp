@@ -947,8 +947,8 @@ private Q_SLOTS:
         }
     }
 
-    // The examples of the README and of the manual page are cut from the
-    // program's own output.
+    // The examples of the teachers' page and of the manual page are cut
+    // from the program's own output.
     void documentedExamplesAreTheProgramsOutput_data()
     {
         QTest::addColumn<QString>("file");
@@ -956,16 +956,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("opening");
         QTest::addColumn<QString>("closing");
-        QTest::newRow("README json") << "74.json"
-                                     << "README.md"
-                                     << "### The data"
-                                     << "```json"
-                                     << "```";
-        QTest::newRow("README csv") << "74.csv"
-                                    << "README.md"
-                                    << "### The data"
-                                    << "```csv"
-                                    << "```";
+        QTest::newRow("teachers' page json") << "74.json"
+                                             << "docs/gsa-answers.md"
+                                             << "## The data"
+                                             << "```json"
+                                             << "```";
+        QTest::newRow("teachers' page csv") << "74.csv"
+                                            << "docs/gsa-answers.md"
+                                            << "## The data"
+                                            << "```csv"
+                                            << "```";
         QTest::newRow("manual json") << "74.json"
                                      << "packaging/gsa-answers.1"
                                      << ".SH JSON FORMAT"
