@@ -94,6 +94,10 @@ TForm1::TForm1(QWidget* parent, ExerciseMode mode)
 
 TForm1::~TForm1()
 {
+    // Before the window part goes: closing it deactivates the window, and
+    // the keyboard's filter must not read a form that is no longer one.
+    delete m_keyboard;
+    m_keyboard = nullptr;
     if (Client)
         Client->removeEventFilter(this);
     if (Form1 == this)
