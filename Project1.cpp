@@ -10,6 +10,7 @@
 #include "widgets/FontConfigurationPreload.h"
 #include "widgets/Fonts.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/PrintableText.h"
 #include "window/Unit1.h"
 
 namespace {
@@ -60,23 +61,15 @@ struct CommandLine {
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
     CommandLine line;
-    const auto shown = [](QString text) {
-        for (qsizetype i = text.size() - 1; i >= 0; --i) {
-            if (text[i].category() == QChar::Other_Control)
-                text.replace(
-                    i, 1, QStringLiteral("\\x%1").arg(text[i].unicode(), 2, 16, QLatin1Char('0')));
-        }
-        return text;
-    };
     for (const QString& argument : arguments) {
         if (argument == QLatin1String("--practice"))
             line.mode = ExerciseMode::Practice;
         else if (argument.startsWith(QLatin1Char('-')))
             return { line.mode,
-                QStringLiteral("unknown option '%1' (see --help)").arg(shown(argument)) };
+                QStringLiteral("unknown option '%1' (see --help)").arg(Printable(argument)) };
         else
             return { line.mode,
-                QStringLiteral("unexpected argument '%1' (see --help)").arg(shown(argument)) };
+                QStringLiteral("unexpected argument '%1' (see --help)").arg(Printable(argument)) };
     }
     return line;
 }

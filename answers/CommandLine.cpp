@@ -5,6 +5,8 @@
 #include <optional>
 #include <set>
 
+#include "widgets/PrintableText.h"
+
 namespace {
 
 const QString kSeeHelp = QStringLiteral(" (see gsa-answers --help)");
@@ -164,18 +166,6 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
                         .arg(Printable(QFileInfo(options.output).suffix())));
     }
     return parsed;
-}
-
-QString Printable(const QString& text)
-{
-    QString shown;
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control)
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            shown += c;
-    }
-    return shown;
 }
 
 QString UsageText()

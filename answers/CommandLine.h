@@ -32,7 +32,3 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(const QStringList& arguments);
 
 QString UsageText();
-
-// Text from the command line as a message shows it: control characters as
-// \xNN, so that a message stays one line and cannot steer the terminal.
-QString Printable(const QString& text);

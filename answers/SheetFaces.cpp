@@ -1,20 +1,18 @@
 #include "answers/SheetFaces.h"
 
-#include <QFontDatabase>
 #include <QStringList>
 
+#include <algorithm>
+
 #include "controls/LayoutFonts.h"
+#include "widgets/Fonts.h"
 
 QString MissingSheetFaces()
 {
-    const QStringList installed = QFontDatabase::families();
     QStringList missing;
     for (const QString& face : LayoutFaces()) {
         const QStringList standIns = InstalledFacesFor(face);
-        const bool found
-            = std::any_of(standIns.begin(), standIns.end(), [&](const QString& standIn) {
-                  return installed.contains(standIn, Qt::CaseInsensitive);
-              });
+        const bool found = std::any_of(standIns.begin(), standIns.end(), FaceInstalled);
         const QString wanted = standIns.join(QStringLiteral(" or "));
         if (!found && !missing.contains(wanted))
             missing << wanted;

@@ -13,6 +13,7 @@
 #include "answers/SchemeRaster.h"
 #include "answers/SheetPage.h"
 #include "solution/Solution.h"
+#include "widgets/PrintableText.h"
 
 namespace {
 

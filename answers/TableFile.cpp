@@ -10,9 +10,9 @@
 #include <tuple>
 #include <vector>
 
-#include "answers/CommandLine.h"
 #include "solution/TableCheck.h"
 #include "solution/TableVerdictText.h"
+#include "widgets/PrintableText.h"
 
 namespace {
 

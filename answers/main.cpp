@@ -14,6 +14,7 @@
 #include "answers/SheetWriter.h"
 #include "answers/TableFile.h"
 #include "widgets/Fonts.h"
+#include "widgets/PrintableText.h"
 
 namespace {
 

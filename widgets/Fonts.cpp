@@ -6,11 +6,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-namespace {
-
-// Whether the system's font configuration holds a face of this family. Asked
-// of fontconfig itself: the toolkit's own answer lists every family and
-// resolves aliases, far more than the window's start can spare.
 bool FaceInstalled(const QString& family)
 {
     FcPattern* pattern = FcPatternCreate();
@@ -26,8 +21,6 @@ bool FaceInstalled(const QString& family)
     return found;
 }
 
-} // namespace
-
 void InstallFontSubstitutions()
 {
     for (const QString& face : LayoutFaces()) {
@@ -39,6 +32,10 @@ void InstallFontSubstitutions()
 
 QFont DefaultWindowFont() { return LayoutFont(QStringLiteral("MS Sans Serif"), 11); }
 
+namespace {
+
+// The line naming every installed face the system lacks, where a layout face
+// has none of its own; empty otherwise.
 QString MissingFacesLine()
 {
     QStringList missing;
@@ -59,6 +56,8 @@ QString MissingFacesLine()
                           "(the packages fonts-liberation2 and fonts-comic-neue hold them)")
         .arg(missing.join(QLatin1String(", ")));
 }
+
+} // namespace
 
 void ReportMissingFaces()
 {

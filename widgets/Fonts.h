@@ -13,10 +13,12 @@ void InstallFontSubstitutions();
 // The window's default font: "MS Sans Serif", 11 px characters.
 QFont DefaultWindowFont();
 
-// Where a face of the layouts has none of its installed faces, its captions
-// would show as boxes: the line that names every face the system lacks.
-// Empty when each layout face has one of its faces.
-QString MissingFacesLine();
+// Whether the system's font configuration holds a face of this family. Asked
+// of fontconfig itself: the toolkit's own answer lists every family and
+// resolves aliases, far more than the window's start can spare.
+bool FaceInstalled(const QString& family);
 
-// Prints MissingFacesLine() on stderr, where it is not empty.
+// Where a face of the layouts has none of its installed faces, its captions
+// would show as boxes: prints one line on stderr that names every face the
+// system lacks. Prints nothing when each layout face has one of its faces.
 void ReportMissingFaces();
