@@ -130,8 +130,8 @@ echo "== cmake --install into a scratch prefix"
     || { cat "$scratch/install.log"; exit 1; }
 check_tree "" "$scratch/prefix"
 # The installed programs hold no path of the source or the build folder.
-grep -rl -e "$source_dir" -e "$build" "$scratch/prefix" >/dev/null 2>&1 \
-    && fail "installed files hold the source or build folder's path: $(grep -rl -e "$source_dir" -e "$build" "$scratch/prefix" | tr '\n' ' ')"
+held=$(grep -rl -e "$source_dir" -e "$build" "$scratch/prefix" 2>/dev/null | tr '\n' ' ')
+[ -z "$held" ] || fail "installed files hold the source or build folder's path: $held"
 
 for tool in dpkg-buildpackage dh lintian; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -202,9 +202,8 @@ done
 
 # No build path in any file, and no time after the changelog's.
 epoch=$(cd "$scratch/one/gsa-marking" && dpkg-parsechangelog -STimestamp)
-if grep -rl -e "$scratch" -e "$source_dir" -e "$build" "$scratch/root" >/dev/null 2>&1; then
-    fail "files hold a build folder's path: $(grep -rl -e "$scratch" -e "$source_dir" "$scratch/root" | tr '\n' ' ')"
-fi
+held=$(grep -rl -e "$scratch" -e "$source_dir" -e "$build" "$scratch/root" 2>/dev/null | tr '\n' ' ')
+[ -z "$held" ] || fail "files hold a build folder's path: $held"
 for deb in "$scratch"/one/*.deb; do
     newer=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time \
         | awk '{ print $4 " " $5 }' | while read -r day time; do

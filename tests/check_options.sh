@@ -29,7 +29,8 @@ run() {
 
 # Without any display or platform.
 (unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM && run --help && exit "$status")
-[ $? -eq 0 ] || fail "--help without a display exits with $?"
+status=$?
+[ "$status" -eq 0 ] || fail "--help without a display exits with $status"
 (unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM && "$GSA" --help) | grep -q -- '--practice' \
     || fail "--help does not list --practice"
 

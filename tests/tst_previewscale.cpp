@@ -4,16 +4,17 @@
 // without one, or with one of another size, shows the 1x picture; a @2x
 // file the loader refuses is reported and the 1x picture shown.
 #include <QBuffer>
-#include <QDataStream>
 #include <QFile>
 #include <QImage>
 #include <QtTest>
 
+#include "support/BitmapBytes.h"
 #include "support/WindowFixture.h"
 #include "widgets/Image.h"
 #include "widgets/PreviewLoader.h"
 
 using namespace testsupport;
+using namespace bitmapbytes;
 
 namespace {
 
@@ -47,18 +48,14 @@ QByteArray BitmapBytes(const QImage& image)
 // would show solid black.
 QByteArray EmptyMaskBitmap(QSize size)
 {
-    const quint32 offset = 14 + 40 + 12;
-    const quint32 pixels = quint32(size.width() * size.height() * 4);
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("BM", 2);
-    out << quint32(offset + pixels) << quint32(0) << offset;
-    out << quint32(40) << qint32(size.width()) << qint32(size.height()) << quint16(1) << quint16(32)
-        << quint32(3) << pixels << qint32(0) << qint32(0) << quint32(0) << quint32(0);
-    out << quint32(0) << quint32(0) << quint32(0);
-    bytes.append(QByteArray(int(pixels), '\x7f'));
-    return bytes;
+    Bitmap b;
+    b.width = size.width();
+    b.height = size.height();
+    b.bits = 32;
+    b.compression = kBitfields;
+    b.masks = { 0, 0, 0 };
+    b.pixels = QByteArray(size.width() * size.height() * 4, '\x7f');
+    return Bytes(b);
 }
 
 // What the box shows, in device pixels.

@@ -15,6 +15,7 @@
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"
 #include "widgets/Fonts.h"
+#include "widgets/PreviewLoader.h"
 
 namespace {
 
@@ -89,8 +90,8 @@ int main(int argc, char** argv)
         std::unique_ptr<TFragmentFrame> frame(CreateFragment(digit, false, &host));
         // Each at 1x and, for screens of a higher scale, at 2x.
         for (const int scale : { 1, 2 }) {
-            const QString name = out.filePath(
-                QString::fromLatin1(scale == 1 ? "trigger%1.bmp" : "trigger%1@2x.bmp").arg(digit));
+            const QString one = PreviewFileName(QString::number(digit));
+            const QString name = out.filePath(scale == 1 ? one : HighResolutionPreviewName(one));
             if (!Preview(*frame, scale).save(name, "BMP")) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
                 return 1;

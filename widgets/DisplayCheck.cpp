@@ -27,8 +27,7 @@ struct HeldMessage {
 };
 
 QtMessageHandler previousHandler = nullptr;
-bool watching = false;
-QList<HeldMessage>* held = nullptr;
+QList<HeldMessage>* held = nullptr; // while watching
 
 // The line for a failed connection, from the messages the toolkit gave
 // while it tried and the environment's DISPLAY and WAYLAND_DISPLAY; empty
@@ -100,7 +99,6 @@ void Watch(QtMsgType type, const QMessageLogContext& context, const QString& tex
 DisplayCheck::DisplayCheck()
 {
     held = new QList<HeldMessage>;
-    watching = true;
     previousHandler = qInstallMessageHandler(Watch);
 }
 
@@ -108,9 +106,8 @@ DisplayCheck::~DisplayCheck() { connected(); }
 
 void DisplayCheck::connected()
 {
-    if (!watching)
+    if (!held)
         return;
-    watching = false;
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage& m : *held)
         m.output(previousHandler);
