@@ -24,11 +24,15 @@ QString Row(const QStringList& fields)
 
 } // namespace
 
+QStringList TableCsvHeader()
+{
+    return { QStringLiteral("variant"), QStringLiteral("automaton"), QStringLiteral("from"),
+        QStringLiteral("to"), QStringLiteral("condition"), QStringLiteral("output") };
+}
+
 QByteArray SolutionsCsv(const std::vector<VariantSolution>& solutions)
 {
-    QString text
-        = Row({ QStringLiteral("variant"), QStringLiteral("automaton"), QStringLiteral("from"),
-            QStringLiteral("to"), QStringLiteral("condition"), QStringLiteral("output") });
+    QString text = Row(TableCsvHeader());
     for (const VariantSolution& s : solutions) {
         for (const MealyTransition& row : s.mealy) {
             text += Row({ s.variantText(), QStringLiteral("mealy"), row.from, row.to,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <vector>
 
@@ -15,3 +16,6 @@
 // into the end vertex), a Moore row's the output of its from state (empty
 // for a1).
 QByteArray SolutionsCsv(const std::vector<VariantSolution>& solutions);
+
+// The header's fields, which --check reads the same way.
+QStringList TableCsvHeader();

@@ -6,10 +6,11 @@
 #include <QStringList>
 
 #include <map>
-#include <optional>
 #include <tuple>
 #include <vector>
 
+#include "answers/CsvWriter.h"
+#include "solution/ConditionParser.h"
 #include "solution/TableCheck.h"
 #include "solution/TableVerdictText.h"
 #include "widgets/PrintableText.h"
@@ -20,9 +21,6 @@ constexpr int kRight = 0;
 constexpr int kWrong = 1;
 constexpr int kBadInput = 2;
 
-const QStringList kHeader { QStringLiteral("variant"), QStringLiteral("automaton"),
-    QStringLiteral("from"), QStringLiteral("to"), QStringLiteral("condition"),
-    QStringLiteral("output") };
 enum Field { kVariant, kAutomaton, kFrom, kTo, kCondition, kOutput };
 
 struct CsvField {
@@ -42,14 +40,6 @@ BadInput FieldProblem(int row, const CsvField& field, const QString& problem)
         + problem.arg(Printable(field.text)) };
 }
 
-int ColumnOf(const QString& line, qsizetype index)
-{
-    int column = 1;
-    for (qsizetype i = 0; i < index && i < line.size(); ++i)
-        column += !line[i].isLowSurrogate();
-    return column;
-}
-
 // One line of comma-separated fields, a field optionally in double quotes
 // with "" for a quote inside.
 std::vector<CsvField> SplitLine(const QString& line, int row)
@@ -59,7 +49,7 @@ std::vector<CsvField> SplitLine(const QString& line, int row)
     for (;;) {
         CsvField field;
         if (at < line.size() && line[at] == QLatin1Char('"')) {
-            field.column = ColumnOf(line, at + 1);
+            field.column = CharacterColumn(line, at + 1);
             ++at;
             for (;;) {
                 if (at >= line.size())
@@ -83,11 +73,11 @@ std::vector<CsvField> SplitLine(const QString& line, int row)
             if (at < line.size() && line[at] != QLatin1Char(',')) {
                 throw BadInput { QStringLiteral("row %1, column %2: '%3' after a quoted field")
                                      .arg(row)
-                                     .arg(ColumnOf(line, at))
+                                     .arg(CharacterColumn(line, at))
                                      .arg(Printable(line.mid(at, 1))) };
             }
         } else {
-            field.column = ColumnOf(line, at);
+            field.column = CharacterColumn(line, at);
             const qsizetype comma = line.indexOf(QLatin1Char(','), at);
             field.text = line.mid(at, comma < 0 ? -1 : comma - at);
             at = comma < 0 ? line.size() : comma;
@@ -179,9 +169,9 @@ ParsedFile ParseFile(const QByteArray& bytes)
     if (!lines.isEmpty())
         for (const CsvField& f : SplitLine(lines[0], 1))
             header << f.text.trimmed().toLower();
-    if (header != kHeader) {
+    if (header != TableCsvHeader()) {
         throw BadInput { QStringLiteral("row 1: the header must be '%1', not '%2'")
-                             .arg(kHeader.join(QLatin1Char(',')),
+                             .arg(TableCsvHeader().join(QLatin1Char(',')),
                                  Printable(lines.isEmpty() ? QString() : lines[0].left(80))) };
     }
 
@@ -192,11 +182,11 @@ ParsedFile ParseFile(const QByteArray& bytes)
         if (lines[i].trimmed().isEmpty())
             continue;
         const std::vector<CsvField> fields = SplitLine(lines[i], row);
-        if (fields.size() != std::size_t(kHeader.size())) {
+        if (fields.size() != std::size_t(TableCsvHeader().size())) {
             throw BadInput { QStringLiteral("row %1: %2 fields, the header has %3")
                                  .arg(row)
                                  .arg(fields.size())
-                                 .arg(kHeader.size()) };
+                                 .arg(TableCsvHeader().size()) };
         }
         const QString variantText = fields[kVariant].text.trimmed();
         bool ok = !variantText.isEmpty() && variantText.size() <= 2;

@@ -88,12 +88,12 @@ QAccessibleInterface* ControlAccessibleInterface(QObject* object)
     return control ? new ControlAccessible(control) : nullptr;
 }
 
-void NotifyTickChanged(TPaintBlock* line)
+void NotifyCheckedChanged(QObject* control)
 {
     if (!QAccessible::isActive())
         return;
     QAccessible::State changed;
     changed.checked = true;
-    QAccessibleStateChangeEvent event(line, changed);
+    QAccessibleStateChangeEvent event(control, changed);
     QAccessible::updateAccessibility(&event);
 }

@@ -26,5 +26,6 @@ void SetControlDescriber(ControlDescriber describer);
 // PaintBlock.cpp); nullptr for anything that is no control.
 QAccessibleInterface* ControlAccessibleInterface(QObject* object);
 
-// Tells assistive technology that a line's tick came or went.
-void NotifyTickChanged(TPaintBlock* line);
+// Tells assistive technology that a check box's checked state changed: a
+// line's tick came or went, a state label was uncovered or covered.
+void NotifyCheckedChanged(QObject* control);

@@ -162,7 +162,7 @@ void TPaintLink::setCheck(bool value)
     if (MooreMode)
         m_check = false;
     if (m_check != was)
-        NotifyTickChanged(this);
+        NotifyCheckedChanged(this);
     // Only the tick mark can change: the controls that overlap the rest of
     // the line, and their captions, need not repaint.
     update(tickBox(LinkKind(), width(), height()));

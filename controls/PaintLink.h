@@ -21,7 +21,6 @@ public:
     // The colour the tick is drawn in: red, unless set for the tick on show.
     // Every write of Check puts it back to red, so a line clicked again
     // shows its next tick in red.
-    QColor TickColor() const { return m_tickColor; }
     void setTickColor(const QColor& color);
 
 protected:

@@ -25,12 +25,10 @@ public:
     ParsedCondition read()
     {
         skipBlanks();
-        const qsizetype first = m_at;
         if (atEnd() || (m_text[m_at] == QLatin1Char('1') && restIsBlank(m_at + 1))) {
             m_parsed.set = InputSet::All();
             return m_parsed;
         }
-        m_at = first;
         for (;;) {
             const std::optional<InputSet> term = conjunction();
             if (!term)
@@ -171,12 +169,14 @@ private:
 
 } // namespace
 
-int ParsedCondition::column(const QString& text) const
+int CharacterColumn(const QString& text, qsizetype index)
 {
     int column = 1;
-    for (qsizetype i = 0; i < position && i < text.size(); ++i)
+    for (qsizetype i = 0; i < index && i < text.size(); ++i)
         column += !text[i].isLowSurrogate();
     return column;
 }
+
+int ParsedCondition::column(const QString& text) const { return CharacterColumn(text, position); }
 
 ParsedCondition ParseCondition(const QString& text) { return Reader(text).read(); }

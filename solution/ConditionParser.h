@@ -34,3 +34,7 @@ struct ParsedCondition {
 };
 
 ParsedCondition ParseCondition(const QString& text);
+
+// The 1-based column of index in text, counted in characters, not UTF-16
+// units, as an editor counts them.
+int CharacterColumn(const QString& text, qsizetype index);

@@ -14,11 +14,13 @@ namespace {
 using Kind = SchemeVertex::Kind;
 
 // Fragment 2's rectangle "X2" below the diamond X2 is drawn as an operator
-// vertex but named like a condition, and the program gives it no Moore
-// label. The sheets let the flow pass through it: no output, no state.
-bool IsPassThrough(const SchemeVertex& vertex)
+// vertex (a PaintKvadrat) but named like a condition, and the program gives
+// it no Moore label. The sheets let the flow pass through it: no output, no
+// state.
+bool IsPassThrough(const VertexName& vertex)
 {
-    return vertex.kind == Kind::Operator && vertex.caption.startsWith(QLatin1Char('X'));
+    return vertex.control.startsWith(QLatin1String("PaintKvadrat"))
+        && vertex.caption.startsWith(QLatin1Char('X'));
 }
 
 const QString kPassThroughNote = QStringLiteral(
@@ -32,11 +34,9 @@ VertexName NameOf(const SchemeVertex& vertex)
     return { vertex.part, vertex.name, vertex.caption };
 }
 
+bool IsPassThrough(const SchemeVertex& vertex) { return IsPassThrough(NameOf(vertex)); }
+
 int Variable(const QString& caption) { return caption.mid(1).toInt(); }
-
-int StateNumber(const QString& state) { return state.mid(1).toInt(); }
-
-QString StateName(int n) { return QStringLiteral("a%1").arg(n); }
 
 Condition With(Condition condition, Literal literal)
 {
@@ -153,11 +153,13 @@ int VertexBesideCell(const SchemeGraph& graph, SchemePart part, int top, int lef
 
 bool PassesThrough(const VertexPath& path)
 {
-    return std::any_of(path.begin(), path.end(), [](const VertexName& v) {
-        return v.control.startsWith(QLatin1String("PaintKvadrat"))
-            && v.caption.startsWith(QLatin1Char('X'));
-    });
+    return std::any_of(
+        path.begin(), path.end(), [](const VertexName& v) { return IsPassThrough(v); });
 }
+
+int StateNumber(const QString& state) { return state.mid(1).toInt(); }
+
+QString StateName(int n) { return QStringLiteral("a%1").arg(n); }
 
 QString PartName(SchemePart part)
 {
@@ -266,16 +268,14 @@ VariantSolution SolveVariant(int upper, int lower)
     }
     SortRows(solution.moore);
 
+    bool passThrough = false;
     for (const SchemeVertex& vertex : graph.vertices) {
+        passThrough = passThrough || IsPassThrough(vertex);
         const bool fragment = vertex.part == SchemePart::Upper || vertex.part == SchemePart::Lower;
         if (fragment && (vertex.kind == Kind::Condition || IsPassThrough(vertex)))
             solution.stateless.push_back({ vertex.part, vertex.name, vertex.caption, vertex.rect });
     }
-    for (const SchemeVertex& vertex : graph.vertices) {
-        if (IsPassThrough(vertex)) {
-            solution.notes << kPassThroughNote;
-            break;
-        }
-    }
+    if (passThrough)
+        solution.notes << kPassThroughNote;
     return solution;
 }

@@ -17,6 +17,10 @@ enum class SchemePart { Start, Upper, Lower, End };
 // "upper", "lower", "end" (and "start").
 QString PartName(SchemePart part);
 
+// State aN's number N, and the name of state N: "a3" and 3.
+int StateNumber(const QString& state);
+QString StateName(int n);
+
 // A vertex of the stacked scheme, named as the program names it: its frame,
 // its control's objectName and its caption.
 struct VertexName {

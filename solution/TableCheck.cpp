@@ -19,8 +19,6 @@ constexpr int kUnassigned = -2;
 // states run into the limit, at about 6 ms a table.
 constexpr long kSearchBudget = 50000;
 
-int StateNumber(const QString& state) { return state.mid(1).toInt(); }
-
 // The sheet's automaton as a function of state and input combination.
 struct SheetAutomaton {
     struct Group { // one transition: the combinations that lead to target with output
@@ -56,13 +54,10 @@ SheetAutomaton BuildSheetAutomaton(const VariantSolution& solution, Automaton au
             names << t.from << t.to;
         }
     } else {
-        std::map<QString, QString> outputOf;
-        for (const MooreState& s : solution.states) {
-            outputOf[s.state] = s.output;
+        for (const MooreState& s : solution.states)
             names << s.state;
-        }
         for (const MooreTransition& t : solution.moore) {
-            rows.push_back({ t.from, t.to, outputOf[t.from], InputSet::Of(t.condition),
+            rows.push_back({ t.from, t.to, solution.mooreOutput(t.from), InputSet::Of(t.condition),
                 PassesThrough(t.path) });
             names << t.from << t.to;
         }
@@ -520,10 +515,7 @@ std::vector<TableRow> SheetTable(const VariantSolution& solution, Automaton auto
                 { t.from, t.to, JsonText(t.condition), t.outputs.join(QLatin1Char(',')) });
         return rows;
     }
-    std::map<QString, QString> outputOf;
-    for (const MooreState& s : solution.states)
-        outputOf[s.state] = s.output;
     for (const MooreTransition& t : solution.moore)
-        rows.push_back({ t.from, t.to, JsonText(t.condition), outputOf[t.from] });
+        rows.push_back({ t.from, t.to, JsonText(t.condition), solution.mooreOutput(t.from) });
     return rows;
 }

@@ -25,12 +25,10 @@
 #include "support/WindowFixture.h"
 #include "widgets/DigitBox.h"
 #include "widgets/Panel.h"
-#include "window/DecoyLabels.h"
 #include "window/ExerciseState.h"
 #include "window/FrameRegistry.h"
 #include "window/MyLabel.h"
 #include "window/Practice.h"
-#include "window/TransitionTableTexts.h"
 #include "window/TransitionTableWindow.h"
 
 using namespace testsupport;

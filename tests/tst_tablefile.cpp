@@ -63,6 +63,7 @@ private Q_SLOTS:
         file += SheetRows(22, Automaton::Moore) + SheetRows(5, Automaton::Mealy)
             + "\r\n" // a blank line is no row
             + SheetRows(22, Automaton::Mealy);
+        QVERIFY(file.contains("05,mealy,a1,a2,1,")); // the row rewritten below
         file.replace("05,mealy,a1,a2,1,", "\"5\", Mealy ,a01,\"a2\",\"\",");
         const Run run = Check(file);
         QCOMPARE(run.err, QString());

@@ -21,6 +21,7 @@
 #include "widgets/SpeedButton.h"
 #include "widgets/WidgetAccessibility.h"
 #include "window/KeyboardMarking.h"
+#include "window/LayoutButtons.h"
 
 #include <algorithm>
 
@@ -43,16 +44,6 @@ QFont PromtImperial(int pixels)
 }
 QFont ArialBold(int pixels) { return LayoutFont(QStringLiteral("Arial"), pixels, true); }
 
-// The colour of a control's text in its enabled states; a disabled control
-// keeps the style's greyed text.
-void SetEnabledTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Active, role, color);
-    pal.setColor(QPalette::Inactive, role, color);
-    widget->setPalette(pal);
-}
-
 // A label sized to its text. Without a background colour it is transparent
 // and draws only its text.
 QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& text,
@@ -73,30 +64,11 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& t
     return label;
 }
 
-TSpeedButton* MakeSpeedButton(QWidget* parent, const char* name, const QRect& bounds, bool opaque)
-{
-    auto* button = new TSpeedButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(bounds);
-    button->setOpaque(opaque);
-    return button;
-}
-
 TSpeedButton* MakePictureButton(
     QWidget* parent, const char* name, const QRect& bounds, ArrowPicture picture)
 {
-    TSpeedButton* button = MakeSpeedButton(parent, name, bounds, true);
+    TSpeedButton* button = MakeSpeedButton(parent, QLatin1String(name), bounds, true);
     button->setPicture(TransparentPixmap(DrawArrowPicture(picture)));
-    return button;
-}
-
-TSpeedButton* MakeTextButton(QWidget* parent, const char* name, const QRect& bounds,
-    const QString& caption, const QFont& font, const QColor& color, bool opaque)
-{
-    TSpeedButton* button = MakeSpeedButton(parent, name, bounds, opaque);
-    button->setText(caption);
-    button->setFont(font);
-    SetEnabledTextColor(button, QPalette::ButtonText, color);
     return button;
 }
 
@@ -208,8 +180,9 @@ void TForm1::CreateLayout()
 
     // The automaton choice, later the check.
     Panel5 = MakePanel(Client, "Panel5", { 352, 184, 441, 121 }, Colors::clBtnFace);
-    SpeedButton8 = MakeTextButton(Panel5, "SpeedButton8", { 185, 44, 72, 22 }, QStringLiteral("Go"),
-        LayoutFont(QStringLiteral("Comic Sans MS"), 13, true), Colors::clRed, true);
+    SpeedButton8 = MakeTextButton(Panel5, QStringLiteral("SpeedButton8"), { 185, 44, 72, 22 },
+        QStringLiteral("Go"), LayoutFont(QStringLiteral("Comic Sans MS"), 13, true), Colors::clRed,
+        true);
     SpeedButton8->setEnabled(false);
     Label9 = MakeLabel(Panel5, "Label9", { 17, 8 }, QStringLiteral("Выбор автомата"), ArialBold(19),
         Colors::clBlue);
@@ -219,8 +192,9 @@ void TForm1::CreateLayout()
         ArialBold(13), Colors::clRed, Colors::clBtnFace);
     Label12 = MakeLabel(Panel5, "Label12", { 16, 72 }, QStringLiteral("Осталось"), ArialBold(13),
         Colors::clRed, Colors::clBtnFace);
-    SpeedButton9 = MakeTextButton(Panel5, "SpeedButton9", { 184, 80, 73, 25 }, QStringLiteral("OK"),
-        LayoutFont(QStringLiteral("Comic Sans MS"), 13, true), Colors::clRed, false);
+    SpeedButton9 = MakeTextButton(Panel5, QStringLiteral("SpeedButton9"), { 184, 80, 73, 25 },
+        QStringLiteral("OK"), LayoutFont(QStringLiteral("Comic Sans MS"), 13, true), Colors::clRed,
+        false);
     RadioButton1
         = MakeRadioButton(Panel5, "RadioButton1", { 16, 40 }, QStringLiteral("Автомат Мили"));
     RadioButton2
@@ -274,9 +248,9 @@ void TForm1::CreateLayout()
         PromtImperial(16), Colors::clRed, Colors::clSilver);
     Label6 = MakeLabel(Panel3, "Label6", { 33, 76 }, QStringLiteral("Нижнее  ГСА"),
         PromtImperial(16), Colors::clWhite);
-    SpeedButton5
-        = MakeTextButton(Panel3, "SpeedButton5", { 229, 62, 94, 22 }, QStringLiteral("Показать"),
-            LayoutFont(QStringLiteral("MS Serif"), 13, true), Colors::clGreen, false);
+    SpeedButton5 = MakeTextButton(Panel3, QStringLiteral("SpeedButton5"), { 229, 62, 94, 22 },
+        QStringLiteral("Показать"), LayoutFont(QStringLiteral("MS Serif"), 13, true),
+        Colors::clGreen, false);
     SpeedButton6
         = MakePictureButton(Panel3, "SpeedButton6", { 140, 107, 35, 22 }, ArrowPicture::DoubleLeft);
     SpeedButton7 = MakePictureButton(

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "controls/Colors.h"
+#include "controls/ControlAccessibility.h"
 #include "controls/PaintBlock.h"
 #include "fragments/StateLabelCells.h"
 #include "widgets/LabelText.h"
@@ -47,13 +48,8 @@ void TMyLabel::Toggle()
         SetFontColor(Colors::clBlack);
         SetCaption(kCovered);
     }
-    if (QAccessible::isActive()) {
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent state(this, changed);
-        QAccessible::updateAccessibility(&state);
-        // The new caption has told of the new name (QLabel::setText).
-    }
+    // The new caption has told of the new name (QLabel::setText).
+    NotifyCheckedChanged(this);
 }
 
 void TMyLabel::mousePressEvent(QMouseEvent* event) { m_click.press(event); }

@@ -19,6 +19,7 @@
 #include "window/FramePlaces.h"
 #include "window/FrameRegistry.h"
 #include "window/KeyboardMarking.h"
+#include "window/LayoutButtons.h"
 #include "window/MyLabel.h"
 #include "window/TransitionTableWindow.h"
 #include "window/Unit1.h"
@@ -107,7 +108,7 @@ TFrame* PracticeMode::FrameOf(SchemePart part) const
 
 bool PracticeMode::IsState(int n) const
 {
-    const QString name = QStringLiteral("a%1").arg(n == 10 ? 1 : n);
+    const QString name = StateName(n == 10 ? 1 : n);
     return std::any_of(m_solution.states.begin(), m_solution.states.end(),
         [&](const MooreState& state) { return state.state == name; });
 }
@@ -318,16 +319,8 @@ void PracticeMode::EndExercise(bool right)
 QToolButton* PracticeMode::EndButton(
     const QString& name, const QRect& bounds, const QString& text, const QColor& colour)
 {
-    auto* button = new TSpeedButton(m_form->Panel5);
-    button->setObjectName(name);
-    button->setGeometry(bounds);
-    button->setOpaque(false);
-    button->setText(text);
-    button->setFont(LayoutFont(QStringLiteral("Comic Sans MS"), 13, true));
-    QPalette pal = button->palette();
-    pal.setColor(QPalette::Active, QPalette::ButtonText, colour);
-    pal.setColor(QPalette::Inactive, QPalette::ButtonText, colour);
-    button->setPalette(pal);
+    TSpeedButton* button = MakeTextButton(m_form->Panel5, name, bounds, text,
+        LayoutFont(QStringLiteral("Comic Sans MS"), 13, true), colour, false);
     button->show();
     return button;
 }

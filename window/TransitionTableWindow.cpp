@@ -24,8 +24,6 @@ const QString kNone = QStringLiteral("—");
 // The smallest the window is made to stand beside the scheme.
 constexpr QSize kSmallest(380, 260);
 
-int StateNumber(const QString& state) { return state.mid(1).toInt(); }
-
 // A cell chosen from a list, edited with a combo box. Delete there removes
 // the row, as it does outside an editor.
 class ChoiceDelegate : public QStyledItemDelegate {
