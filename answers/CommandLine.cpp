@@ -68,6 +68,12 @@ std::optional<OutputFormat> FormatOf(const QString& file)
 
 } // namespace
 
+bool DrawsSheets(OutputFormat format)
+{
+    return format == OutputFormat::Pdf || format == OutputFormat::Png
+        || format == OutputFormat::Svg;
+}
+
 ParsedCommandLine ParseCommandLine(const QStringList& arguments)
 {
     ParsedCommandLine parsed;
@@ -156,7 +162,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
                         .arg(Printable(options.output)));
     }
     options.format = *format;
-    if (options.blank && (*format == OutputFormat::Json || *format == OutputFormat::Csv)) {
+    if (options.blank && !DrawsSheets(*format)) {
         return fail(QStringLiteral("--blank draws task sheets: use .pdf, .png or .svg, not .%1")
                         .arg(Printable(QFileInfo(options.output).suffix())));
     }

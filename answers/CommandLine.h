@@ -9,6 +9,9 @@
 
 enum class OutputFormat { Pdf, Png, Svg, Json, Csv };
 
+// Whether the format is drawn (answer or task sheets), not written as data.
+bool DrawsSheets(OutputFormat format);
+
 struct Options {
     QString output; // empty when no -o was given
     OutputFormat format = OutputFormat::Pdf;

@@ -22,9 +22,16 @@ volatile sig_atomic_t g_temporaryInUse = 0;
 
 constexpr int kCleanedSignals[] = { SIGINT, SIGTERM, SIGHUP };
 
+// Safe in a signal handler.
+void RemoveTemporaryFile()
+{
+    if (g_temporaryInUse)
+        unlink(g_temporary);
+}
+
 extern "C" void RemoveTemporaryAndDie(int signal)
 {
-    OutputFile::removeTemporaryFiles();
+    RemoveTemporaryFile();
     std::signal(signal, SIG_DFL);
     raise(signal);
 }
@@ -65,12 +72,6 @@ OutputFile::OutputFile(const QString& path)
 }
 
 OutputFile::~OutputFile() { discard(); }
-
-void OutputFile::removeTemporaryFiles()
-{
-    if (g_temporaryInUse)
-        unlink(g_temporary);
-}
 
 bool OutputFile::open()
 {

@@ -30,11 +30,6 @@ public:
     // or a description of what FILE is; empty while all goes well.
     QString problem() const { return m_problem; }
 
-    // Removes the temporary file of the OutputFile that is open, if any (one
-    // at a time); called by the signal handler that open() installs, and
-    // safe in one.
-    static void removeTemporaryFiles();
-
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override;

@@ -26,6 +26,8 @@ SchemeRaster::SchemeRaster(int ratio, bool shareFrames)
 {
 }
 
+SchemeRaster::~SchemeRaster() = default;
+
 // A frame's picture for a document that stores each image once and knows it
 // again by its identity (QImage::cacheKey) alone: the pixels lie in memory
 // of their own, handed back to the system once the document holds them.
@@ -86,7 +88,7 @@ void SchemeRaster::drawFrame(QPainter& painter, const SchemeView& view, int part
     if (found == m_frames.end()) {
         found
             = m_frames
-                  .emplace(key, std::make_shared<FramePicture>(view, view.partRect(which), m_ratio))
+                  .emplace(key, std::make_unique<FramePicture>(view, view.partRect(which), m_ratio))
                   .first;
     }
     painter.drawImage(view.partRect(which), found->second->image());

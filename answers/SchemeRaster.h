@@ -26,6 +26,7 @@ class SchemeRaster {
 public:
     // ratio: device pixels per scheme pixel, 1 or more.
     SchemeRaster(int ratio, bool shareFrames);
+    ~SchemeRaster(); // where a FramePicture is complete
 
     int ratio() const { return m_ratio; }
 
@@ -39,7 +40,7 @@ private:
 
     int m_ratio;
     bool m_shareFrames;
-    std::map<QString, std::shared_ptr<FramePicture>> m_frames; // by SchemeView::partKey
+    std::map<QString, std::unique_ptr<FramePicture>> m_frames; // by SchemeView::partKey
 };
 
 // Draws the scheme through raster with its state names as text, at topLeft in

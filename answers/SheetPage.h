@@ -31,7 +31,6 @@ inline constexpr int kSpareTaskRows = 2;
 
 // Draws the sheet of the variant; the painter's units are sheet units. The
 // schemes become pixels through raster.
-void Draw(QPainter& painter, const VariantSolution& solution, SchemeRaster& raster,
-    Kind kind = Kind::Answers);
+void Draw(QPainter& painter, const VariantSolution& solution, SchemeRaster& raster, Kind kind);
 
 } // namespace SheetPage

@@ -1,7 +1,6 @@
 #include "answers/SheetWriter.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>

@@ -18,8 +18,7 @@ using Progress = std::function<void(int, int)>;
 // as the benchmark's floor writes it. Stops after the page on which failed()
 // turns true. Returns an empty string or the problem.
 QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, bool shareFrames,
-    SheetPage::Kind kind = SheetPage::Kind::Answers, const Progress& progress = {},
-    const std::function<bool()>& failed = {});
+    SheetPage::Kind kind, const Progress& progress = {}, const std::function<bool()>& failed = {});
 
 // Writes the sheets (or the JSON or the CSV) of the variants into file,
 // through an OutputFile: on failure file is left as it was. Returns an empty

@@ -5,7 +5,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <unistd.h>
 
 #include "answers/CommandLine.h"
@@ -31,12 +30,6 @@ void KeepToolkitQuiet(QtMsgType type, const QMessageLogContext&, const QString& 
 {
     if (type == QtFatalMsg)
         Complain(message);
-}
-
-bool DrawsSheets(OutputFormat format)
-{
-    return format == OutputFormat::Pdf || format == OutputFormat::Png
-        || format == OutputFormat::Svg;
 }
 
 } // namespace

@@ -429,13 +429,13 @@ ProcessTimes PairedStartTimes(const std::vector<std::string>& environment, int r
     return times;
 }
 
+// Ours to the floor, -1 where either was not measured.
+double PeakRatio(double ours, double floor) { return ours > 0 && floor > 0 ? ours / floor : -1.0; }
+
 // The peaks of the three programs, offscreen, median of a few runs each.
 struct ProcessPeaks {
     double kiB[kCommandCount] = { -1, -1, -1 };
-    double ratio(int floor) const
-    {
-        return kiB[kOurs] > 0 && kiB[floor] > 0 ? kiB[kOurs] / kiB[floor] : -1.0;
-    }
+    double ratio(int floor) const { return PeakRatio(kiB[kOurs], kiB[floor]); }
 };
 
 ProcessPeaks StartPeaks(const char* launcher, int runs)
@@ -579,16 +579,14 @@ int main(int argc, char** argv)
                 "(medians of %d runs each)\n",
         answerPages, answers.oursSeconds, answers.oursKiB, answers.floorSeconds, answers.floorKiB,
         smoke ? 1 : 5);
-    const auto peakRatio
-        = [](double ours, double floor) { return ours > 0 && floor > 0 ? ours / floor : -1.0; };
     std::vector<Ratio> ratios {
         { "process_start", offscreen.ratio, 1.05 },
         { "process_start_x11", x11.ratio, 1.05 },
         { "process_memory", peaks.ratio(kFloor), 1.03 },
         { "answers_pdf_time", answers.timeRatio, 1.10 },
-        { "answers_pdf_memory", peakRatio(answers.oursKiB, answers.floorKiB), 1.30 },
+        { "answers_pdf_memory", PeakRatio(answers.oursKiB, answers.floorKiB), 1.30 },
         // And at most 80 MiB whatever the floor's.
-        { "answers_pdf_memory_of_80MiB", peakRatio(answers.oursKiB, 80 * 1024), 1.0 },
+        { "answers_pdf_memory_of_80MiB", PeakRatio(answers.oursKiB, 80 * 1024), 1.0 },
     };
     if (processesOnly) {
         const Verdict verdict = JudgeRatios(ratios, haveX, smoke);

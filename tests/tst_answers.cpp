@@ -453,8 +453,7 @@ private Q_SLOTS:
             = RunAnswers({ QStringLiteral("-o"), QStringLiteral("gsa-answers.pdf") }, sheets);
         QCOMPARE(pdf.status, 0);
         QCOMPARE(pdf.err, QString()); // stderr is no terminal: no progress line
-        QCOMPARE(QDir(sheets).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-            QStringList { QStringLiteral("gsa-answers.pdf") });
+        QCOMPARE(Entries(sheets), QStringList { QStringLiteral("gsa-answers.pdf") });
         m_pdf = QDir(sheets).filePath(QStringLiteral("gsa-answers.pdf"));
         m_pages = PdfWords(m_pdf);
 
@@ -917,6 +916,7 @@ private Q_SLOTS:
             = int(solution[QLatin1String("mealy")][QLatin1String("transitions")].toArray().size());
         const int mooreRows
             = int(solution[QLatin1String("moore")][QLatin1String("transitions")].toArray().size());
+        static_assert(SheetPage::kSpareTaskRows == 2, "two rows to spare, as the sheet promises");
         QCOMPARE(gridLines(kMealyTable), 1 + mealyRows + SheetPage::kSpareTaskRows + 1);
         QCOMPARE(gridLines(kMooreTable), 1 + mooreRows + SheetPage::kSpareTaskRows + 1);
     }
@@ -1536,8 +1536,7 @@ private Q_SLOTS:
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.json")));
         QFile(folder.filePath(QStringLiteral("folder.json/x"))).open(QIODevice::WriteOnly);
         const QDir dir(folder.path());
-        const QStringList before
-            = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QStringList before = Entries(folder.path());
         const Run run = RunAnswers(arguments, folder.path());
         QCOMPARE(run.status, 2);
         QVERIFY2(run.err.startsWith(QStringLiteral("gsa-answers: ")) && run.err.contains(message),
@@ -1547,7 +1546,7 @@ private Q_SLOTS:
         QCOMPARE(run.err.endsWith(seeHelp), !message.startsWith(QLatin1String("cannot ")));
         QVERIFY(run.err.endsWith(QLatin1Char('\n')));
         QCOMPARE(run.out, QString());
-        QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        QCOMPARE(Entries(folder.path()), before);
         if (!file.endsWith(QLatin1String("/x")))
             QVERIFY(!QFile::exists(dir.filePath(file)));
     }
@@ -1569,9 +1568,7 @@ private Q_SLOTS:
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err, UsageText());
-        QVERIFY(QDir(folder.path())
-                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
-                    .isEmpty());
+        QVERIFY(Entries(folder.path()).isEmpty());
     }
 
     void commandLine_data()
