@@ -32,6 +32,8 @@ public:
 
     // The line PaintLink<n> of this frame, or nullptr when it has none.
     TPaintLink* Link(int n) const;
+    // The lines with a click handler, in creation order.
+    const std::vector<TPaintLink*>& ClickableLines() const { return m_clickableLines; }
 
     // The click handler PaintLink<n>Click, as the line's click event runs it.
     // Does nothing when line n has no handler.

@@ -53,8 +53,11 @@ const ControlLayout* LayoutRowOf(const TPaintBlock& control)
 
 bool IsClickableLine(const TPaintLink& line)
 {
-    const ControlLayout* row = LayoutRowOf(line);
-    return row && row->isClickable();
+    const auto* frame = qobject_cast<const TFrame*>(line.parentWidget());
+    if (!frame)
+        return false;
+    const std::vector<TPaintLink*>& lines = frame->ClickableLines();
+    return std::find(lines.begin(), lines.end(), &line) != lines.end();
 }
 
 QRect StrokeBounds(const TPaintBlock& control)
@@ -92,14 +95,14 @@ std::vector<QWidget*> MarkableControls(const std::vector<QWidget*>& frames, bool
         if (!frame)
             continue;
         const int place = FramePlace(frame);
-        for (QObject* child : frame->children()) {
-            if (moore) {
+        if (moore) {
+            for (QObject* child : frame->children()) {
                 if (auto* label = qobject_cast<TMyLabel*>(child))
                     found.push_back({ label, place, label->pos() });
-            } else if (auto* line = qobject_cast<TPaintLink*>(child);
-                       line && place > 0 && IsClickableLine(*line)) {
-                found.push_back({ line, place, StrokeBounds(*line).topLeft() });
             }
+        } else if (const auto* lines = qobject_cast<const TFrame*>(frame); lines && place > 0) {
+            for (TPaintLink* line : lines->ClickableLines())
+                found.push_back({ line, place, StrokeBounds(*line).topLeft() });
         }
     }
     std::stable_sort(found.begin(), found.end(), [](const Placed& a, const Placed& b) {
