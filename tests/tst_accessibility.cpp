@@ -229,8 +229,8 @@ private Q_SLOTS:
         QVERIFY(f.show());
         ShowVariant(f.form.get(), 3, 7);
         QVERIFY(StartMarking(f.form.get(), false));
-        QVERIFY(!testsupport::PracticeOf(*f.form)->Decoys().empty());
-        for (TMyLabel* label : { testsupport::PracticeOf(*f.form)->Decoys().front().data(),
+        QVERIFY(!testsupport::PracticeOf(*f.form)->decoys().empty());
+        for (TMyLabel* label : { testsupport::PracticeOf(*f.form)->decoys().front().data(),
                  testsupport::TheExercise().StateLabels[2].data() }) {
             QAccessibleInterface* a = Accessible(label);
             QCOMPARE(a->role(), QAccessible::CheckBox);

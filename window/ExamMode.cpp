@@ -23,9 +23,9 @@ ExamMode::ExamMode(TForm1* form)
 {
 }
 
-QString ExamMode::Title() const { return QStringLiteral("Разметка ГСА"); }
+QString ExamMode::title() const { return QStringLiteral("Разметка ГСА"); }
 
-bool ExamMode::MooreMarkingRight() const
+bool ExamMode::mooreMarkingRight() const
 {
     for (int n = 1; n <= 10; ++n) {
         const TMyLabel* label = m_form->Exercise().StateLabels[n];
@@ -35,11 +35,11 @@ bool ExamMode::MooreMarkingRight() const
     return true;
 }
 
-void ExamMode::Check()
+void ExamMode::check()
 {
     Exercise& exercise = m_form->Exercise();
     const bool right
-        = exercise.MealyMode() ? JudgeMealyMarking(exercise).right() : MooreMarkingRight();
+        = exercise.MealyMode() ? JudgeMealyMarking(exercise).right() : mooreMarkingRight();
     if (right) {
         ShowMessage(MessageKind::Information, QStringLiteral("Information"), kMarkingRight);
         return;
@@ -52,4 +52,4 @@ void ExamMode::Check()
         m_form->Label12, QStringLiteral("Осталось: ") + QString::number(exercise.AttemptsLeft));
 }
 
-void ExamMode::LabelClick(TMyLabel* label) { label->Toggle(); }
+void ExamMode::labelClick(TMyLabel* label) { label->Toggle(); }

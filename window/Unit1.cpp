@@ -72,7 +72,7 @@ TForm1::TForm1(QWidget* parent, ExerciseMode mode)
     , m_mode(CreateMode(mode, this))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(m_mode->Title());
+    setWindowTitle(m_mode->title());
     setFont(DefaultWindowFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Colors::clSilver);
@@ -198,7 +198,7 @@ void TForm1::setVisible(bool visible)
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_keyboard->WatchMouse();
+    m_keyboard->watchMouse();
     if (event->spontaneous())
         return;
     m_workArea->fill();
