@@ -1,22 +1,13 @@
 #include "window/ExamMode.h"
 
 #include <QLabel>
-#include <QToolButton>
 
 #include "labels/MyLabel.h"
 #include "widgets/LabelText.h"
 #include "widgets/MessageBoxes.h"
 #include "window/Exercise.h"
 #include "window/MealyJudge.h"
-#include "window/Practice.h"
 #include "window/Unit1.h"
-
-std::unique_ptr<Mode> CreateMode(ExerciseMode mode, TForm1* form)
-{
-    if (mode == ExerciseMode::Practice)
-        return std::make_unique<PracticeMode>(form);
-    return std::make_unique<ExamMode>(form);
-}
 
 ExamMode::ExamMode(TForm1* form)
     : m_form(form)
