@@ -35,8 +35,8 @@ inline const QColor kMissedMarkColor { 0, 160, 0 };
 //
 // An exercise ends right or with the attempts used up: the marking is then
 // locked, "OK" is disabled and Panel5 shows the end's buttons
-// (ShowEndButtons); a window that opens from a finished exercise reads
-// Solution() and MarkedRight().
+// (showEndButtons); a window that opens from a finished exercise reads
+// solution() and markedRight().
 class PracticeMode final : public Mode {
 public:
     explicit PracticeMode(TForm1* form);
