@@ -2,9 +2,12 @@
 // CSV.
 #include <QApplication>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "answers/CommandLine.h"
@@ -32,10 +35,43 @@ void KeepToolkitQuiet(QtMsgType type, const QMessageLogContext&, const QString& 
         Complain(message);
 }
 
+// A standard descriptor the caller closed is taken by a descriptor on which
+// every use fails: otherwise the next file opened would get its number, and
+// the report or an error line would go into the output or the input.
+void HoldClosedStandardDescriptors()
+{
+    const int flags[] = { O_WRONLY, O_RDONLY, O_RDONLY }; // each the wrong way round
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            const int held = open("/dev/null", flags[fd] | O_CLOEXEC);
+            if (held >= 0 && held != fd) {
+                dup2(held, fd);
+                close(held);
+            }
+        }
+    }
+}
+
+// Writes text on the standard output and flushes it: a report that is lost
+// (a full disk, a closed output) must not look like a success to a grading
+// script, so the exit status becomes 2 with the system's reason.
+int WriteOut(const QByteArray& text, int status)
+{
+    errno = 0;
+    if (std::fputs(text.constData(), stdout) == EOF || std::fflush(stdout) == EOF
+        || std::ferror(stdout)) {
+        Complain(QStringLiteral("cannot write the report: %1")
+                     .arg(QString::fromLocal8Bit(std::strerror(errno ? errno : EIO))));
+        return kBadUse;
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    HoldClosedStandardDescriptors();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -46,20 +82,16 @@ int main(int argc, char** argv)
     }
     const Options& options = parsed.options;
     if (options.help) {
-        std::fputs(UsageText().toLocal8Bit().constData(), stdout);
-        return 0;
+        return WriteOut(UsageText().toLocal8Bit(), 0);
     }
-    if (options.version) {
-        std::printf("gsa-answers %s\n", GSA_VERSION);
-        return 0;
-    }
+    if (options.version)
+        return WriteOut(QByteArrayLiteral("gsa-answers " GSA_VERSION "\n"), 0);
     if (!options.check.isEmpty()) {
         // Judging draws nothing, so it needs no application either.
         const TableFileCheck check = CheckTableFile(options.check);
         if (!check.problem.isEmpty())
             Complain(check.problem);
-        std::fputs(check.report.toUtf8().constData(), stdout);
-        return check.exitCode;
+        return WriteOut(check.report.toUtf8(), check.exitCode);
     }
     if (parsed.showUsage) {
         std::fputs(UsageText().toLocal8Bit().constData(), stderr);

@@ -105,5 +105,46 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 [ "$(listing "$in")" = "$before" ] || fail "--check left in its folder: $(listing "$in")"
 
+# --- Output: a report that is lost is a failure -----------------------------
+# A wrong table, so that the report's lines are what tells it.
+sed 's/^05,mealy,a1,a2,1,Y1/05,mealy,a1,a2,1,Y2/' "$in/right.csv" >"$in/wrong.csv"
+cmp -s "$in/right.csv" "$in/wrong.csv" && fail "the wrong table's fixture is right"
+# TO|ARGS: TO is where the standard output goes.
+while IFS='|' read -r to args; do
+    [ -n "$to" ] || continue
+    # shellcheck disable=SC2086
+    case $to in
+    full) (ulimit -v "$memory_kb" && exec timeout 20 "$GSA" $args) >/dev/full 2>"$scratch/err" ;;
+    closed) (ulimit -v "$memory_kb" && exec timeout 20 "$GSA" $args) >&- 2>"$scratch/err" ;;
+    esac
+    status=$?
+    # The system's reason, in its own words.
+    case $to in
+    full) reason="No space left on device" ;;
+    closed) reason="Bad file descriptor" ;;
+    esac
+    expect "$args > $to" 2 "cannot write the report: $reason"
+done <<CASES
+full|--check $in/right.csv
+full|--check $in/wrong.csv
+closed|--check $in/right.csv
+closed|--check $in/wrong.csv
+full|--help
+closed|--version
+CASES
+# The report and the verdict as they are when the output takes them.
+run --check "$in/wrong.csv"
+expect "--check a wrong table" 1 ""
+grep -q '^05 mealy: wrong' "$scratch/out" || fail "--check a wrong table reports $(cat "$scratch/out")"
+# With every standard descriptor closed, FILE is still what it is, and
+# nothing strays into it.
+out=$scratch/out-closed
+mkdir "$out"
+(cd "$out" && ulimit -v "$memory_kb" && exec "$GSA" -o t.csv --variant 05 <&- >&- 2>&-)
+status=$?
+[ "$status" -eq 0 ] || fail "-o with closed standard descriptors exits with $status"
+cmp -s "$out/t.csv" "$in/right.csv" || fail "-o with closed standard descriptors writes another file"
+[ "$(listing "$out")" = "t.csv" ] || fail "-o with closed standard descriptors leaves $(listing "$out")"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "gsa-answers stands a hostile classroom"
