@@ -139,5 +139,5 @@ QString InputName(const QString& path)
 {
     if (path == kStandardInput)
         return QStringLiteral("the standard input");
-    return QStringLiteral("'%1'").arg(Printable(path));
+    return QStringLiteral("'%1'").arg(PrintableName(path));
 }

@@ -307,6 +307,6 @@ TableFileCheck CheckTableFile(const QString& path)
     }
     TableFileCheck check = CheckTableBytes(input.bytes);
     if (!check.problem.isEmpty())
-        check.problem = QStringLiteral("%1: %2").arg(Printable(path), check.problem);
+        check.problem = QStringLiteral("%1: %2").arg(PrintableName(path), check.problem);
     return check;
 }

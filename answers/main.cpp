@@ -114,7 +114,7 @@ int main(int argc, char** argv)
     if (DrawsSheets(options.format)) {
         if (const QString missing = MissingSheetFaces(); !missing.isEmpty()) {
             Complain(
-                QStringLiteral("cannot draw '%1': %2").arg(Printable(options.output), missing));
+                QStringLiteral("cannot draw '%1': %2").arg(PrintableName(options.output), missing));
             return kBadUse;
         }
     }

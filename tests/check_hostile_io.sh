@@ -52,9 +52,9 @@ mkfifo "$in/fifo"
 truncate -s 2G "$in/sparse"
 truncate -s 16777217 "$in/over"
 # Exactly at the cap: read, then refused for what it holds.
-{ printf 'variant,automaton,from,to,condition,output\n05,mealy,a1,a2,'
-  head -c 16777100 /dev/zero | tr '\0' x; } >"$in/at-cap"
-truncate -s 16777216 "$in/at-cap"
+printf 'variant,automaton,from,to,condition,output\n05,mealy,a1,a2,' >"$in/at-cap"
+head -c $((16777216 - $(wc -c <"$in/at-cap") - 2)) /dev/zero | tr '\0' x >>"$in/at-cap"
+printf ',\n' >>"$in/at-cap"
 ln -s "$in/gone" "$in/nowhere"
 ln -s "$in/fifo" "$in/to-fifo"
 socket=
@@ -93,6 +93,11 @@ zero|-|2|cannot read the standard input: it is larger than 16 MiB
 urandom|-|2|cannot read the standard input: it is larger than 16 MiB
 yes|-|2|cannot read the standard input: it is larger than 16 MiB
 CASES
+# A field as large as the file may be is echoed cut.
+x79=$(printf '%079d' 0 | tr 0 x)
+run --check "$in/at-cap"
+expect "--check a field at the cap" 2 \
+    "$in/at-cap: row 2, column 17: the condition '$x79…' cannot be read at 'x'"
 if [ -n "$socket" ]; then
     run --check "$socket"
     expect "--check a socket" 2 "cannot read '$socket': it is a socket, not a file"
