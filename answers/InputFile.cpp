@@ -1,13 +1,12 @@
 #include "answers/InputFile.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "widgets/ArgumentText.h"
 #include "widgets/PrintableText.h"
 
 namespace {
@@ -115,7 +114,7 @@ InputRead ReadInputFile(const QString& path, qint64 cap)
     // Looked at before it is opened, since opening a device may do
     // something; looked at again once open, since what is read is the file
     // that was opened, not one that was in its place a moment before.
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = ArgumentBytes(path);
     struct stat info { };
     if (::stat(name.constData(), &info) != 0)
         return OpenFailure(name, errno);

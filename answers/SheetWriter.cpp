@@ -133,7 +133,7 @@ QString WriteAnswers(const QString& file, OutputFormat format, SheetPage::Kind k
         return QStringLiteral("cannot write '%1': %2").arg(PrintableName(file), why);
     };
     OutputFile out(file);
-    if (!out.open())
+    if (!out.begin())
         return cannot(out.problem());
 
     // The writers' failures to write are the file's, reported by it; what

@@ -15,6 +15,7 @@
 #include "answers/SheetFaces.h"
 #include "answers/SheetWriter.h"
 #include "answers/TableFile.h"
+#include "widgets/ArgumentText.h"
 #include "widgets/Fonts.h"
 #include "widgets/PrintableText.h"
 
@@ -74,7 +75,7 @@ int main(int argc, char** argv)
     HoldClosedStandardDescriptors();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << ArgumentText(QByteArray(argv[i]));
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
     if (!parsed.error.isEmpty()) {
         Complain(parsed.error);
@@ -105,11 +106,23 @@ int main(int argc, char** argv)
     // program needs no display, and one that points nowhere (a stale
     // forwarded X display) must not stop it.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Without a font configuration the library prints an error of its own:
+    // a drawing is refused with the program's line, a CSV or JSON needs no
+    // fonts.
+    if (const QString missing = MissingFontConfiguration(); !missing.isEmpty()) {
+        if (DrawsSheets(options.format)) {
+            Complain(
+                QStringLiteral("cannot draw '%1': %2").arg(PrintableName(options.output), missing));
+            return kBadUse;
+        }
+        UseEmptyFontConfiguration();
+    }
     // Run headless (cron, CI), the toolkit would otherwise warn and create a
     // runtime folder of its own.
-    const RuntimeFolder runtime;
+    RuntimeFolder runtime;
     qInstallMessageHandler(KeepToolkitQuiet);
     QApplication app(argc, argv);
+    runtime.giveBack();
     InstallFontSubstitutions();
     if (DrawsSheets(options.format)) {
         if (const QString missing = MissingSheetFaces(); !missing.isEmpty()) {
