@@ -173,7 +173,7 @@ ParsedFile ParseFile(const QByteArray& bytes)
     if (header != TableCsvHeader()) {
         throw BadInput { QStringLiteral("row 1: the header must be '%1', not '%2'")
                              .arg(TableCsvHeader().join(QLatin1Char(',')),
-                                 Printable(lines.isEmpty() ? QString() : lines[0].left(80))) };
+                                 Printable(lines.isEmpty() ? QString() : lines[0])) };
     }
 
     ParsedFile file;

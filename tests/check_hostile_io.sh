@@ -57,6 +57,7 @@ printf 'variant,automaton,from,to,condition,output\n05,mealy,a1,a2,' >"$in/at-ca
 written=$(wc -c <"$in/at-cap")
 head -c $((16777216 - written - 2)) /dev/zero | tr '\0' x >>"$in/at-cap"
 printf ',\n' >>"$in/at-cap"
+head -c 1000 /dev/zero | tr '\0' h >"$in/long-header"
 ln -s "$in/gone" "$in/nowhere"
 ln -s "$in/fifo" "$in/to-fifo"
 socket=
@@ -100,6 +101,10 @@ x79=$(printf '%079d' 0 | tr 0 x)
 run --check "$in/at-cap"
 expect "--check a field at the cap" 2 \
     "$in/at-cap: row 2, column 17: the condition '$x79…' cannot be read at 'x'"
+# A header of a hundred megabytes' worth is echoed cut too.
+run --check "$in/long-header"
+expect "--check a long header" 2 \
+    "$in/long-header: row 1: the header must be 'variant,automaton,from,to,condition,output', not '$(printf '%079d' 0 | tr 0 h)…'"
 if [ -n "$socket" ]; then
     run --check "$socket"
     expect "--check a socket" 2 "cannot read '$socket': it is a socket, not a file"
