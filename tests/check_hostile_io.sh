@@ -4,7 +4,9 @@
 # Each case gives the exit status, the one line on the standard error, and
 # what is left in the folder; every run is under a memory limit far below
 # what an unbounded read would take.
-# Usage: check_hostile_io.sh GSA_ANSWERS
+# Usage: check_hostile_io.sh GSA_ANSWERS [sanitized]
+# A sanitizer's build reserves terabytes of address space at its start, so
+# there the memory limit is left out.
 # shellcheck disable=SC3045 # dash's and bash's ulimit both take -v
 set -u
 GSA=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -20,6 +22,7 @@ export XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen LC_ALL=C
 # About three times what the program takes for a table file at the cap;
 # an unbounded read of /dev/zero passes it within a second.
 memory_kb=400000
+[ "${2:-}" = sanitized ] && memory_kb=unlimited
 
 # run ARGS...: the program under the memory limit, with a guard against a
 # hang; sets status and leaves its output in $scratch/out and $scratch/err.
