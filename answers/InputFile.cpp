@@ -1,5 +1,6 @@
 #include "answers/InputFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>

@@ -6,6 +6,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "widgets/ArgumentText.h"
 #include "widgets/PrintableText.h"
 
 bool FaceInstalled(const QString& family)
@@ -36,7 +37,7 @@ QString MissingFontConfiguration()
     if (!named.isEmpty()) {
         return QStringLiteral("there is no font configuration: FONTCONFIG_FILE names '%1', "
                               "which is not there")
-            .arg(PrintableName(QString::fromLocal8Bit(named)));
+            .arg(PrintableName(ArgumentText(named)));
     }
     return QStringLiteral("there is no font configuration: the system's fonts.conf is not there");
 }
