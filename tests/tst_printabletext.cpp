@@ -1,7 +1,8 @@
 // Text echoed in a one-line message: what is escaped, and where a long
-// field or name is cut.
+// field or name is cut; a command-line name kept to its very bytes.
 #include <QTest>
 
+#include "widgets/ArgumentText.h"
 #include "widgets/PrintableText.h"
 
 class TestPrintableText : public QObject {
@@ -74,6 +75,32 @@ private Q_SLOTS:
         QCOMPARE(shown.count(u'…'), 1);
         const QString fits(kShownNameCharacters, 'n');
         QCOMPARE(PrintableName(fits), fits);
+    }
+
+    // Any bytes come back as they were; what is no UTF-8 shows as \xNN.
+    void argumentBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ASCII") << QByteArray("class.csv") << "class.csv";
+        QTest::newRow("Cyrillic") << QByteArray("\xd0\x94\xd0\xb0.csv") << u"Да.csv"_qs;
+        QTest::newRow("an emoji") << QByteArray("\xf0\x9f\x98\x80") << u"😀"_qs;
+        QTest::newRow("Latin-1 bytes") << QByteArray("bad\xff\xfe.csv") << "bad\\xff\\xfe.csv";
+        QTest::newRow("a sequence cut short") << QByteArray("a\xd0") << "a\\xd0";
+        QTest::newRow("an overlong slash") << QByteArray("\xc0\xaf") << "\\xc0\\xaf";
+        QTest::newRow("an encoded surrogate") << QByteArray("\xed\xa0\x80") << "\\xed\\xa0\\x80";
+        QTest::newRow("beyond U+10FFFF")
+            << QByteArray("\xf4\x90\x80\x80") << "\\xf4\\x90\\x80\\x80";
+        QTest::newRow("a stray continuation byte between letters")
+            << QByteArray("\xd0\x94\x80\xd0\xb0") << u"Д\\x80а"_qs;
+    }
+    void argumentBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        const QString text = ArgumentText(bytes);
+        QCOMPARE(ArgumentBytes(text), bytes);
+        QCOMPARE(Printable(text), shown);
     }
 };
 
