@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "answers/PlantedLink.h"
 #include "widgets/ArgumentText.h"
 #include "widgets/PrintableText.h"
 
@@ -117,6 +118,10 @@ InputRead ReadInputFile(const QString& path, qint64 cap)
     // that was opened, not one that was in its place a moment before.
     const QByteArray name = ArgumentBytes(path);
     struct stat info { };
+    // A planted link would have root echo another's file in its error line.
+    if (::lstat(name.constData(), &info) == 0 && S_ISLNK(info.st_mode)
+        && IsPlantedLink(name.toStdString(), info.st_uid))
+        return Failure(QStringLiteral("it is another user's link in a shared folder"));
     if (::stat(name.constData(), &info) != 0)
         return OpenFailure(name, errno);
     if (!S_ISREG(info.st_mode))

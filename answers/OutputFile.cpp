@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "answers/PlantedLink.h"
 #include "widgets/ArgumentText.h"
 
 namespace {
@@ -237,10 +238,7 @@ bool OutputFile::resolveTarget()
             return false;
         }
         const std::string folder = FolderOf(current);
-        struct stat shared { };
-        if (stat(folder.empty() ? "." : folder.c_str(), &shared) == 0 && (shared.st_mode & S_ISVTX)
-            && (shared.st_mode & S_IWOTH) && info.st_uid != shared.st_uid
-            && info.st_uid != geteuid()) {
+        if (IsPlantedLink(current, info.st_uid)) {
             m_problem = QStringLiteral("it is another user's link in a shared folder");
             return false;
         }

@@ -287,6 +287,9 @@ if [ "$(id -u)" -eq 0 ] && [ "$other" -ne 0 ]; then
     run -o "$shared/answers.csv" --variant 05
     expect "-o another user's link in a sticky folder" 2 \
         "cannot write '$shared/answers.csv': it is another user's link in a shared folder"
+    run --check "$shared/answers.csv"
+    expect "--check another user's link in a sticky folder" 2 \
+        "cannot read '$shared/answers.csv': it is another user's link in a shared folder"
     [ "$(cat "$victim/grades.txt")" = "grades" ] || fail "a planted link's target is replaced"
     [ "$(listing "$shared")" = "answers.csv" ] || fail "a planted link leaves $(listing "$shared")"
     chown -h 0:0 "$shared/answers.csv"
