@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,6 +85,12 @@ InputRead ReadBounded(int fd, qint64 expected, qint64 cap)
         const ssize_t n = ::read(fd, bytes.data() + size, std::size_t(bytes.size() - size));
         if (n < 0 && errno == EINTR)
             continue;
+        // A standard input the caller left non-blocking is waited for.
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready { fd, POLLIN, 0 };
+            if (poll(&ready, 1, -1) >= 0 || errno == EINTR)
+                continue;
+        }
         if (n < 0)
             return SystemFailure(errno);
         if (n == 0)

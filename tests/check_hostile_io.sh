@@ -108,7 +108,14 @@ expect "--check a field at the cap" 2 \
 run --check "$in/long-header"
 expect "--check a long header" 2 \
     "$in/long-header: row 1: the header must be 'variant,automaton,from,to,condition,output', not '$(printf '%079d' 0 | tr 0 h)…'"
-if [ -n "$socket" ]; then
+if [ -n "$socket" ]; then # python3 is there
+    # A standard input the caller made non-blocking, its writer still slow.
+    status=$( ( (sleep 0.3 && cat "$in/right.csv") |
+        (ulimit -v "$memory_kb" && exec python3 -c 'import fcntl, os, sys
+fcntl.fcntl(0, fcntl.F_SETFL, fcntl.fcntl(0, fcntl.F_GETFL) | os.O_NONBLOCK)
+os.execv(sys.argv[1], sys.argv[1:])' "$GSA" --check - >"$scratch/out" 2>"$scratch/err")
+        echo "$?") | tail -n 1)
+    expect "--check - on a non-blocking pipe" 0 ""
     run --check "$socket"
     expect "--check a socket" 2 "cannot read '$socket': it is a socket, not a file"
 fi
@@ -251,6 +258,8 @@ as_other=
 if [ "$other" -eq 0 ] && command -v setpriv >/dev/null; then
     other=54321
     as_other="setpriv --reuid=$other --regid=$other --clear-groups --"
+    # shellcheck disable=SC2086
+    $as_other test -x "$GSA" || other=0 # a build in a private folder
 fi
 # A link to a file the user may not look at is not "a link to nothing".
 hidden=$scratch/hidden
