@@ -218,7 +218,7 @@ build_packages() {
         "$(($(date +%s) - started)) s"
     # The toolkit had its runtime folder, and the benchmark, though the
     # builder may have its library, was left out.
-    grep -n 'XDG_RUNTIME_DIR' "$folder/build.log" | head -n 3 | grep . \
+    grep -n 'QStandardPaths: ' "$folder/build.log" | head -n 3 | grep . \
         && fail "the toolkit lacked a runtime folder in the build in $folder/$name"
     grep -q -e 'gsa-bench' "$folder/build.log" && fail "the build in $folder/$name built the benchmark"
     return 0
@@ -316,8 +316,8 @@ depends_of gsa-marking | grep -qx libqt6svg6 && fail "gsa-marking depends on lib
 for package in gsa-marking gsa-answers; do
     libc=$(dpkg-deb -f "$scratch/one/$package"_*.deb Depends | tr ',' '\n' \
         | sed -n 's/^ *libc6 (>= \([^)]*\)).*/\1/p')
-    for program in "$scratch"/root/usr/bin/*; do
-        dpkg-deb -c "$scratch/one/$package"_*.deb | grep -q "\./usr/bin/$(basename "$program")\$" || continue
+    for program in $(dpkg-deb -c "$scratch/one/$package"_*.deb | awk '$6 ~ /^\.\/usr\/bin\/./ { print $6 }'); do
+        program="$scratch/root/${program#./}"
         needed=$(readelf -V --wide "$program" | awk '
             /File: libc\.so\.6/ { inside = 1; next }
             /File:/ { inside = 0 }
