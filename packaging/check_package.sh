@@ -190,7 +190,10 @@ jobs=$(nproc)
 [ "$jobs" -le 6 ] || jobs=6
 # A locale whose messages are not English, for the build with tests
 # (scripts/install-deps.sh generates ru_RU.UTF-8).
-foreign_locale=$(locale -a 2>/dev/null | grep -i -m 1 -e '^ru_RU\.utf-\?8$' -e '^et_EE\.utf-\?8$' || :)
+foreign_locale=
+for wanted in ru_RU et_EE; do
+    [ -n "$foreign_locale" ] || foreign_locale=$(locale -a 2>/dev/null | grep -i -m 1 "^$wanted\.utf-\?8\$" || :)
+done
 if [ -z "$foreign_locale" ]; then
     echo "note: neither ru_RU.UTF-8 nor et_EE.UTF-8 is generated; the tests run under C.UTF-8"
     foreign_locale=C.UTF-8

@@ -65,7 +65,7 @@ wayland_plugins=$(ls "$(dirname "${core:-/nowhere}")"/qt6/plugins/platforms/libq
 plugin="the Wayland platform plugin"
 if [ -n "$wayland_plugins" ]; then
     missing="cannot connect to the display \"gsa-nowhere\" (WAYLAND_DISPLAY); $session"
-    missing_beside_x11=$missing
+    missing_beside_x11="cannot connect to the display \"gsa-nowhere\" (WAYLAND_DISPLAY) or a display: DISPLAY is not set; $session"
     echo "note: the Wayland platform plugin is installed; its absence is not tried"
 else
     missing="cannot connect to the display \"gsa-nowhere\" (WAYLAND_DISPLAY): $plugin is not installed (package qt6-wayland)"
