@@ -18,6 +18,7 @@
 
 #include "controls/Colors.h"
 #include "widgets/DigitBox.h"
+#include "widgets/FocusMarkStyle.h"
 #include "widgets/Fonts.h"
 #include "widgets/Image.h"
 #include "widgets/LabelText.h"
@@ -87,6 +88,7 @@ TForm1::TForm1(QWidget* parent, ExerciseMode mode)
     m_workArea = new WorkAreaFill(this);
     m_keyboard = new KeyboardMarking(this);
     InstallWindowAccessibility();
+    UseVisibleFocusMarks();
 
     CreateLayout();
     FormCreate();
