@@ -1,5 +1,6 @@
 #include "window/TransitionTableWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 
 #include "controls/Colors.h"
 #include "solution/TableVerdictText.h"
+#include "widgets/SpokenStatus.h"
 #include "window/TransitionTableTexts.h"
 
 namespace {
@@ -53,6 +55,11 @@ public:
     {
         auto* box = new QComboBox(parent);
         box->addItems(m_choices);
+        // The stock combo box tells a reader nothing of the value chosen.
+        connect(box, &QComboBox::currentTextChanged, box, [box](const QString& text) {
+            if (box->hasFocus() || box->view()->hasFocus())
+                SpeakStatus(box, text);
+        });
         return box;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -334,6 +341,7 @@ void TransitionTableWindow::check()
     }
     if (verdict.right() && unfilled == 0) {
         m_summary->setText(kTableRight);
+        SpeakStatus(m_check, kTableRight);
         return;
     }
     QStringList lines;
@@ -344,6 +352,7 @@ void TransitionTableWindow::check()
     for (const MissingCombinations& missing : verdict.missing)
         lines << MissingText(missing, verdict.notation, Language::Russian);
     m_summary->setText(lines.join(QLatin1Char('\n')));
+    SpeakStatus(m_check, lines.join(QLatin1Char(' ')));
 }
 
 void TransitionTableWindow::placeBeside(const QRect& scheme, const QRect& controls)

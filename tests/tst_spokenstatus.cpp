@@ -1,0 +1,104 @@
+// Where a status change is told to a screen reader: readers speak a change
+// of the focused control's description, so each status becomes the
+// description of the control the student is on, with the new text. The
+// events that carry the change need the platform's bridge, which the
+// offscreen platform lacks: the real-window test (accessible_events.py)
+// reads them through AT-SPI.
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "solution/Solution.h"
+#include "widgets/SpokenStatus.h"
+#include "window/TransitionTableTexts.h"
+#include "window/TransitionTableWindow.h"
+
+namespace {
+
+QString Told(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
+}
+
+void Press(Qt::Key key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+class TestSpokenStatus : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The focused control takes the status; the one told before drops it.
+    void toTheFocusedControl()
+    {
+        QWidget window;
+        auto* first = new QPushButton(QStringLiteral("first"), &window);
+        auto* second = new QPushButton(QStringLiteral("second"), &window);
+        second->move(0, 40);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+        SpeakStatus(second, QStringLiteral("Вариант №37"));
+        QCOMPARE(Told(first), QStringLiteral("Вариант №37"));
+        QCOMPARE(Told(second), QString());
+        second->setFocus();
+        SpeakStatus(first, QStringLiteral("Осталось: 2"));
+        QCOMPARE(Told(first), QString());
+        QCOMPARE(Told(second), QStringLiteral("Осталось: 2"));
+        // Without the focus in its window, the context control is told.
+        QWidget other;
+        auto* alone = new QPushButton(QStringLiteral("alone"), &other);
+        SpeakStatus(alone, QStringLiteral("a3"));
+        QCOMPARE(Told(alone), QStringLiteral("a3"));
+        QCOMPARE(Told(second), QString());
+    }
+
+    // «Проверить» tells the summary under the table, on one line.
+    void tableSummary()
+    {
+        TransitionTableWindow window(SolveVariant(3, 7), Automaton::Mealy);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QPushButton* check = window.checkButton();
+        check->setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Space);
+        const auto* summary = window.findChild<QLabel*>(QStringLiteral("TransitionTableSummary"));
+        QVERIFY(summary && !summary->text().isEmpty());
+        QVERIFY(summary->text() != kTableRight);
+        QCOMPARE(Told(check), summary->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
+
+    // A value chosen in a cell's combo box by the arrows is told as it
+    // comes; the value the editor opens with is not.
+    void cellValue()
+    {
+        TransitionTableWindow window(SolveVariant(3, 7), Automaton::Mealy);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTableWidget* table = window.table();
+        table->setFocus();
+        table->setCurrentCell(0, window.columnOf(TransitionTableWindow::To));
+        table->editItem(table->currentItem());
+        QApplication::processEvents();
+        auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        QVERIFY(box);
+        QCOMPARE(Told(box), QString());
+        Press(Qt::Key_Down);
+        QVERIFY(!box->currentText().isEmpty());
+        QCOMPARE(Told(box), box->currentText());
+    }
+};
+
+QTEST_MAIN(TestSpokenStatus)
+#include "tst_spokenstatus.moc"
