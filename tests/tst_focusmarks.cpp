@@ -17,9 +17,9 @@
 #include "support/WindowClick.h"
 #include "support/WindowFixture.h"
 #include "widgets/Panel.h"
-#include "window/ExerciseState.h"
-#include "window/FrameRegistry.h"
+#include "window/Exercise.h"
 #include "window/KeyboardMarking.h"
+#include "window/Mode.h"
 #include "window/MyLabel.h"
 #include "window/Unit1.h"
 
@@ -172,7 +172,7 @@ private Q_SLOTS:
         Press(form, Qt::Key_Backtab, Qt::ShiftModifier);
         int shrunk = 0;
         for (int n = 1; n <= 10; ++n) {
-            TMyLabel* label = StateLabels[n];
+            TMyLabel* label = TheExercise().StateLabels[n];
             if (!label || !label->isVisible())
                 continue;
             QVERIFY(TabTo(form, label));

@@ -17,8 +17,9 @@
 #include "fragments/Frame.h"
 #include "fragments/SchemeNames.h"
 #include "widgets/WidgetAccessibility.h"
+#include "window/Exercise.h"
+#include "window/Mode.h"
 #include "window/MyLabel.h"
-#include "window/Practice.h"
 #include "window/SchemeControls.h"
 #include "window/Unit1.h"
 
@@ -62,20 +63,21 @@ const FlowGraph* SchemeOf(const QWidget* frame, int* place)
     return &found->second;
 }
 
-// The state a ticked line stands for once a practice exercise was marked
-// right, as its name tag shows it; empty otherwise.
+// The state a ticked line stands for where its name tag shows it beside
+// the line (after a right practice check); empty otherwise.
 QString StateOfTick(const TPaintLink& line, int place)
 {
-    if (!line.Check() || MooreMode)
-        return {};
     const auto* form = qobject_cast<const TForm1*>(line.window());
-    const PracticeMode* practice = form ? form->Practice() : nullptr;
-    if (!practice || !practice->IsOver() || !practice->MarkedRight())
-        return {};
+    const QWidget* frame = line.parentWidget();
     const ControlLayout* row = LayoutRowOf(line);
-    for (const MealyMark& mark : practice->Solution().marks) {
-        if (int(mark.part) == place && row && mark.line == row->lineNumber())
-            return mark.state;
+    if (!line.Check() || !form || !frame || !row || !form->Mode().IsOver())
+        return {};
+    for (const MealyMark& mark : form->Exercise().Solution.marks) {
+        if (int(mark.part) != place || mark.line != row->lineNumber())
+            continue;
+        const auto* tag = frame->findChild<const QLabel*>(
+            QStringLiteral("StateName_") + mark.state, Qt::FindDirectChildrenOnly);
+        return tag && tag->isVisible() ? mark.state : QString();
     }
     return {};
 }
@@ -130,8 +132,9 @@ ControlMeaning Describe(const TPaintBlock& control)
         const QString state = StateOfTick(static_cast<const TPaintLink&>(control), place);
         if (!state.isEmpty())
             meaning.name += QStringLiteral(" — состояние ") + state;
-        meaning.toggleable = row->isClickable() && !MooreMode;
-        meaning.enabled = MarkingLocked == 0;
+        const auto* frame = qobject_cast<const TFrame*>(control.parentWidget());
+        meaning.toggleable = row->isClickable() && frame && frame->LinesTickable();
+        meaning.enabled = frame && !frame->IsMarkingLocked();
         if (meaning.toggleable)
             meaning.role = QAccessible::CheckBox;
         return meaning;
