@@ -86,13 +86,7 @@ namespace {
 // The size the label takes with a caption.
 QSize CaptionSize(const TMyLabel* label, const QString& text)
 {
-    QLabel probe;
-    probe.setFont(label->font());
-    probe.setTextFormat(Qt::PlainText);
-    probe.setMargin(0);
-    probe.setIndent(0);
-    ::SetCaption(&probe, text);
-    return probe.size();
+    return ::CaptionSize(label->font(), text);
 }
 
 bool CoversStroke(const QWidget* frame, const QRect& area)

@@ -28,6 +28,7 @@
 #include "widgets/PreviewFolders.h"
 #include "widgets/PreviewLoader.h"
 #include "widgets/SpeedButton.h"
+#include "widgets/WidgetAccessibility.h"
 #include "widgets/WorkAreaFill.h"
 #include "window/Exercise.h"
 #include "window/KeyboardMarking.h"
@@ -116,8 +117,11 @@ void TForm1::StartNewExercise()
     // and the old exercise and mode with it.
     setFocus(Qt::OtherFocusReason);
     UnhookContent();
-    ScrollBox->hide();
-    delete ScrollBox;
+    {
+        const SilentAccessibility quiet;
+        ScrollBox->hide();
+        delete ScrollBox;
+    }
     m_mode.reset();
     m_exercise = std::make_unique<::Exercise>();
     m_mode = CreateMode(m_modeKind, this);

@@ -28,7 +28,10 @@ class Recorder:
     def __call__(self, event):
         self.events.append((event.type, event.source))
         if len(self.events) <= 200:
-            self.detail.append("%s %s %r" % (event.type, event.source_role, event.source_name))
+            try:
+                self.detail.append("%s %s %r" % (event.type, event.source_role, event.source_name))
+            except Exception:
+                self.detail.append("%s from an object gone" % event.type)
 
     def start(self):
         self.events = []
