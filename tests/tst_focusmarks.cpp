@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "labels/MyLabel.h"
 #include "support/Selector.h"
 #include "support/WindowClick.h"
 #include "support/WindowFixture.h"
@@ -20,7 +21,6 @@
 #include "window/Exercise.h"
 #include "window/KeyboardMarking.h"
 #include "window/Mode.h"
-#include "window/MyLabel.h"
 #include "window/Unit1.h"
 
 using namespace testsupport;

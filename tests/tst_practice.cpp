@@ -16,6 +16,7 @@
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"
+#include "labels/MyLabel.h"
 #include "solution/Solution.h"
 #include "support/AnswerKey.h"
 #include "support/Pixels.h"
@@ -26,7 +27,6 @@
 #include "widgets/DigitBox.h"
 #include "widgets/Panel.h"
 #include "window/Exercise.h"
-#include "window/MyLabel.h"
 #include "window/Practice.h"
 #include "window/TransitionTableWindow.h"
 

@@ -10,16 +10,16 @@
 #include <set>
 #include <utility>
 
+#include "catalogue/Catalogue.h"
+#include "catalogue/FlowGraph.h"
 #include "controls/ControlAccessibility.h"
 #include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
-#include "fragments/FlowGraph.h"
 #include "fragments/Frame.h"
 #include "fragments/SchemeNames.h"
+#include "labels/MyLabel.h"
 #include "widgets/WidgetAccessibility.h"
 #include "window/Exercise.h"
 #include "window/Mode.h"
-#include "window/MyLabel.h"
 #include "window/SchemeControls.h"
 #include "window/Unit1.h"
 
