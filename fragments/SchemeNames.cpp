@@ -101,6 +101,31 @@ int TargetVertex(const FlowGraph& scheme, int node)
 
 } // namespace
 
+QString SpokenVertexReference(const FlowGraph& scheme, int node)
+{
+    if (node < 0 || node >= int(scheme.nodes.size()) || !scheme.nodes[node].isVertex())
+        return {};
+    return VertexReference(scheme, node);
+}
+
+// Fragment 2's rectangle carries a condition's caption but is drawn as an
+// operator: it is spoken as what it looks like.
+bool IsRectangleOfCondition(const FlowNode& node)
+{
+    return node.kind == NodeKind::Operator && node.caption.starts_with('X');
+}
+
+QString SpokenPlaceBeside(const FlowGraph& scheme, int node)
+{
+    const QString vertex = SpokenVertexReference(scheme, node);
+    if (vertex.isEmpty())
+        return {};
+    return QStringLiteral("у ")
+        + (IsRectangleOfCondition(scheme.nodes[node]) ? QStringLiteral("прямоугольника ")
+                                                      : QString())
+        + vertex;
+}
+
 QString SpokenVertexName(const FlowGraph& scheme, int node)
 {
     if (node < 0 || node >= int(scheme.nodes.size()))
@@ -115,9 +140,7 @@ QString SpokenVertexName(const FlowGraph& scheme, int node)
         kind = QStringLiteral("Конечная вершина");
         break;
     case NodeKind::Operator:
-        // Fragment 2's rectangle carries a condition's caption but is drawn
-        // as an operator: it is spoken as what it looks like.
-        if (vertex.caption.starts_with('X'))
+        if (IsRectangleOfCondition(vertex))
             return QStringLiteral("Прямоугольник ") + VertexReference(scheme, node);
         kind = QStringLiteral("Операторная вершина");
         break;

@@ -17,6 +17,14 @@
 // empty for a node that is no vertex.
 QString SpokenVertexName(const FlowGraph& scheme, int node);
 
+// A vertex as the other names speak of it: «Y3», or «Y2» (после «X1» по
+// «Нет») where its frame repeats the caption; empty for a node that is none.
+QString SpokenVertexReference(const FlowGraph& scheme, int node);
+
+// Where a label stands, by the vertex beside it: «у «Y7»», «у «Y2» (после
+// «X1» по «Нет»)», «у прямоугольника «X2»»; empty for a node that is none.
+QString SpokenPlaceBeside(const FlowGraph& scheme, int node);
+
 // «Линия n: из «X1» по «Нет» в «Y2»» for line n of frame `frame` of a
 // stacked scheme (SchemeFlow): the vertices it comes from, with the exit of
 // a condition vertex, and the vertex it leads into, through any junctions

@@ -10,6 +10,7 @@
 #include "controls/ControlAccessibility.h"
 #include "controls/PaintBlock.h"
 #include "labels/FramePlaces.h"
+#include "solution/Solution.h"
 #include "widgets/LabelText.h"
 
 namespace {
@@ -146,4 +147,20 @@ StateLabelSet CreateStateLabels(
     for (int n = 1; n <= 10; ++n)
         KeepClearOfStrokes(labels[n]);
     return labels;
+}
+
+void SetBesideVertices(const StateLabelSet& labels, const VariantSolution& solution)
+{
+    for (int n = 1; n <= 10; ++n) {
+        if (!labels[n])
+            continue;
+        const VertexName* beside = nullptr;
+        for (const MooreState& state : solution.states) {
+            if (state.state != StateName(n == 10 ? 1 : n))
+                continue;
+            beside = n == 10 ? &state.end : &state.vertex;
+        }
+        labels[n]->BesidePlace = beside ? int(beside->part) : -1;
+        labels[n]->BesideControl = beside ? beside->control : QString();
+    }
 }

@@ -327,22 +327,80 @@ private Q_SLOTS:
         TMyLabel* label = testsupport::TheExercise().StateLabels[3];
         QAccessibleInterface* a = Accessible(label);
         QCOMPARE(a->role(), QAccessible::CheckBox);
-        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Метка состояния"));
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Метка состояния у «Y2»"));
         QVERIFY(!a->state().checked);
         a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(label->IsUncovered());
         QVERIFY(a->state().checked);
-        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Метка состояния a3"));
-        // The end frame's label reads "a1", as it shows.
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Метка состояния a3 у «Y2»"));
+        // The end frame's label reads "a1", as it shows, beside "Yk".
         Accessible(testsupport::TheExercise().StateLabels[10])
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::toggleAction());
-        QCOMPARE(
-            Name(testsupport::TheExercise().StateLabels[10]), QStringLiteral("Метка состояния a1"));
+        QCOMPARE(Name(testsupport::TheExercise().StateLabels[10]),
+            QStringLiteral("Метка состояния a1 у «Yk»"));
     }
 
-    // In practice mode a decoy reads as a state label does, and uncovered
-    // labels tell what they show, which gives no state away.
+    void labelsNamedByTheirVertex_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("practice");
+        for (const int variant : { 5, 20, 37, 62 }) {
+            QTest::addRow("%02d, exam", variant) << variant << false;
+            QTest::addRow("%02d, practice", variant) << variant << true;
+        }
+    }
+
+    // Every label of the Moore exercise, decoys included, is named by the
+    // vertex it stands beside (the state's vertex in the solution for a
+    // state label), and no two have the same name, covered or uncovered.
+    void labelsNamedByTheirVertex()
+    {
+        QFETCH(int, variant);
+        QFETCH(bool, practice);
+        WindowFixture f(false);
+        f.form = std::make_unique<TForm1>(
+            nullptr, practice ? ExerciseMode::Practice : ExerciseMode::Exam);
+        QVERIFY(f.show());
+        ShowVariant(f.form.get(), variant / 10, variant % 10);
+        QVERIFY(StartMarking(f.form.get(), false));
+        const VariantSolution solution = SolveVariant(variant / 10, variant % 10);
+        QList<TMyLabel*> labels;
+        for (int n = 1; n <= 10; ++n) {
+            TMyLabel* label = TheExercise().StateLabels[n];
+            labels << label;
+            for (const MooreState& state : solution.states) {
+                if (state.state != StateName(n == 10 ? 1 : n))
+                    continue;
+                const QString caption = (n == 10 ? state.end : state.vertex).caption;
+                QVERIFY2(
+                    Name(label).startsWith(QStringLiteral("Метка состояния у «%1»").arg(caption)),
+                    qPrintable(Name(label)));
+            }
+        }
+        if (practice) {
+            QVERIFY(!PracticeOf(*f.form)->Decoys().empty());
+            for (TMyLabel* decoy : PracticeOf(*f.form)->Decoys())
+                labels << decoy;
+        }
+        const QRegularExpression form(QStringLiteral(
+            "^Метка состояния( \\S+)? у (прямоугольника )?«[XY][0-9k]»( \\(после [^()]+\\))?$"));
+        for (const bool uncovered : { false, true }) {
+            QSet<QString> names;
+            for (TMyLabel* label : labels) {
+                if (uncovered)
+                    Accessible(label)->actionInterface()->doAction(
+                        QAccessibleActionInterface::toggleAction());
+                const QString name = Name(label);
+                QVERIFY2(form.match(name).hasMatch(), qPrintable(name));
+                QVERIFY2(!names.contains(name), qPrintable(name));
+                names.insert(name);
+            }
+        }
+    }
+
+    // In practice mode a decoy reads as a state label does, by its vertex,
+    // and uncovered labels tell what they show, which gives no state away.
     void practiceLabels()
     {
         WindowFixture f(false);
@@ -351,14 +409,19 @@ private Q_SLOTS:
         ShowVariant(f.form.get(), 3, 7);
         QVERIFY(StartMarking(f.form.get(), false));
         QVERIFY(!testsupport::PracticeOf(*f.form)->Decoys().empty());
-        for (TMyLabel* label : { testsupport::PracticeOf(*f.form)->Decoys().front().data(),
-                 testsupport::TheExercise().StateLabels[2].data() }) {
+        const std::pair<TMyLabel*, QString> labels[] = {
+            { testsupport::PracticeOf(*f.form)->Decoys().front().data(), QStringLiteral("X1") },
+            { testsupport::TheExercise().StateLabels[2].data(), QStringLiteral("Y1") },
+        };
+        for (const auto& [label, vertex] : labels) {
             QAccessibleInterface* a = Accessible(label);
             QCOMPARE(a->role(), QAccessible::CheckBox);
-            QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Метка состояния"));
+            QCOMPARE(
+                a->text(QAccessible::Name), QStringLiteral("Метка состояния у «%1»").arg(vertex));
             a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
             QVERIFY(a->state().checked);
-            QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Метка состояния ●"));
+            QCOMPARE(
+                a->text(QAccessible::Name), QStringLiteral("Метка состояния ● у «%1»").arg(vertex));
         }
     }
 

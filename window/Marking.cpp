@@ -95,6 +95,7 @@ void TForm1::SpeedButton8Click()
         m_exercise->StateLabels = CreateStateLabels(m_exercise->FrameOf(SchemePart::Upper),
             m_exercise->FrameOf(SchemePart::Lower), m_exercise->EndFrame, m_exercise->UpperIndex,
             m_exercise->LowerIndex);
+        SetBesideVertices(m_exercise->StateLabels, m_exercise->Solution);
         for (int n = 1; n <= 10; ++n)
             BindLabel(m_exercise->StateLabels[n]);
     }

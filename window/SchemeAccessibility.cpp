@@ -145,6 +145,20 @@ ControlMeaning Describe(const TPaintBlock& control)
     return meaning;
 }
 
+// Where a label stands, by the vertex beside it («у «Y7»»).
+QString BesideVertex(const TMyLabel& label)
+{
+    if (label.BesideControl.isEmpty())
+        return {};
+    int place = -1;
+    const FlowGraph* scheme = SchemeOf(label.parentWidget(), &place);
+    if (!scheme)
+        return {};
+    if (scheme->frames.size() == 4)
+        place = label.BesidePlace;
+    return SpokenPlaceBeside(*scheme, scheme->vertex(label.BesideControl.toStdString(), place));
+}
+
 class StateLabelAccessible : public QAccessibleWidget {
 public:
     explicit StateLabelAccessible(TMyLabel* label)
@@ -157,9 +171,12 @@ public:
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         // What the label shows once uncovered, without the blank that
-        // the caption keeps for its width.
-        const QString name = QStringLiteral("Метка состояния");
-        return label()->IsUncovered() ? name + QLatin1Char(' ') + label()->text().trimmed() : name;
+        // the caption keeps for its width, and the vertex it stands beside.
+        QString name = QStringLiteral("Метка состояния");
+        if (label()->IsUncovered())
+            name += QLatin1Char(' ') + label()->text().trimmed();
+        const QString beside = BesideVertex(*label());
+        return beside.isEmpty() ? name : name + QLatin1Char(' ') + beside;
     }
 
     QAccessible::State state() const override
