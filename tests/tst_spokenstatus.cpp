@@ -10,12 +10,17 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QtTest>
 
+#include "labels/MyLabel.h"
 #include "solution/Solution.h"
+#include "support/Selector.h"
+#include "support/WindowFixture.h"
 #include "widgets/SpokenStatus.h"
 #include "window/TransitionTableTexts.h"
 #include "window/TransitionTableWindow.h"
+#include "window/Unit1.h"
 
 namespace {
 
@@ -36,6 +41,34 @@ class TestSpokenStatus : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The window's statuses, each told to the stepping button, «Показать»
+    // or "OK" that the keyboard is on: the digit stepped, the variant
+    // shown, the attempts left after a wrong check.
+    void windowStatuses()
+    {
+        testsupport::WindowFixture f(false);
+        f.form = std::make_unique<TForm1>(nullptr, ExerciseMode::Exam);
+        QVERIFY(f.show());
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        TForm1* form = f.form.get();
+        const auto pressOn = [&](QWidget* button) {
+            button->setFocus(Qt::TabFocusReason);
+            Press(Qt::Key_Space);
+            return Told(button);
+        };
+        QCOMPARE(pressOn(form->SpeedButton1), QStringLiteral("Верхняя цифра варианта: 1"));
+        QCOMPARE(pressOn(form->SpeedButton3), QStringLiteral("Нижняя цифра варианта: 1"));
+        QCOMPARE(Told(form->SpeedButton1), QString());
+        QCOMPARE(pressOn(form->SpeedButton4), QStringLiteral("Нижняя цифра варианта: 0"));
+        QCOMPARE(pressOn(form->SpeedButton5), QStringLiteral("Вариант №10"));
+        QCOMPARE(pressOn(form->SpeedButton7), QStringLiteral("Вариант №11"));
+        QCOMPARE(pressOn(form->SpeedButton6), QStringLiteral("Вариант №10"));
+        QVERIFY(testsupport::StartMarking(form, true));
+        // Nothing ticked: a wrong check, whose box the fixture answers.
+        QCOMPARE(pressOn(form->SpeedButton9), QStringLiteral("Осталось: 2"));
+        QCOMPARE(pressOn(form->SpeedButton9), QStringLiteral("Осталось: 1"));
+    }
+
     // The focused control takes the status; the one told before drops it.
     void toTheFocusedControl()
     {

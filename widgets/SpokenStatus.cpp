@@ -1,7 +1,6 @@
 #include "widgets/SpokenStatus.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -10,14 +9,19 @@ void SpeakStatus(QWidget* context, const QString& status)
     if (!context)
         return;
     static QPointer<QWidget> told;
-    QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != context->window())
+    // The window's focus widget, also while another window is active: the
+    // reader reads it as the window comes back.
+    QWidget* target = context->window()->focusWidget();
+    if (!target)
         target = context;
     if (told && told != target)
         told->setAccessibleDescription(QString());
     told = target;
-    target->setAccessibleDescription(status);
-    // The setter tells assistive technology nothing.
+    if (target->accessibleDescription() != status) {
+        target->setAccessibleDescription(status); // which tells of the change
+        return;
+    }
+    // Unchanged, so the setter would tell nothing.
     QAccessibleEvent event(target, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }

@@ -11,6 +11,7 @@
 #include "widgets/LabelText.h"
 #include "widgets/Panel.h"
 #include "widgets/PreviewLoader.h"
+#include "widgets/SpokenStatus.h"
 #include "window/Exercise.h"
 #include "window/KeyboardMarking.h"
 #include "window/Unit1.h"
@@ -102,6 +103,13 @@ void TForm1::SpeedButton8Click()
     m_mode->MarkingStarted();
     UpdateContentSize();
     m_keyboard->StartMarking();
+}
+
+void TForm1::WriteAttemptsLeft()
+{
+    const QString text = QStringLiteral("Осталось: ") + QString::number(m_exercise->AttemptsLeft);
+    SetCaption(Label12, text);
+    SpeakStatus(Label12, text);
 }
 
 void TForm1::SpeedButton9Click()

@@ -126,7 +126,7 @@ void PracticeMode::Check()
     MarkExtras();
     int& AttemptsLeft = m_form->Exercise().AttemptsLeft;
     --AttemptsLeft;
-    SetCaption(m_form->Label12, QStringLiteral("Осталось: ") + QString::number(AttemptsLeft));
+    m_form->WriteAttemptsLeft();
     if (AttemptsLeft > 0)
         return;
     ShowMessage(MessageKind::Information, QStringLiteral("Information"), kAttemptsUsedUp);

@@ -28,6 +28,7 @@
 #include "widgets/PreviewFolders.h"
 #include "widgets/PreviewLoader.h"
 #include "widgets/SpeedButton.h"
+#include "widgets/SpokenStatus.h"
 #include "widgets/WidgetAccessibility.h"
 #include "widgets/WorkAreaFill.h"
 #include "window/Exercise.h"
@@ -295,6 +296,7 @@ void TForm1::StepUpperDigit(int delta)
     if (!Edit3)
         return;
     Edit3->setText(QString::number(m_exercise->UpperIndex));
+    SpeakStatus(Edit3, QStringLiteral("Верхняя цифра варианта: ") + Edit3->text());
     LoadPicture(Image4, PreviewFileName(Edit3->text()));
 }
 
@@ -304,6 +306,7 @@ void TForm1::StepLowerDigit(int delta)
     if (!Edit4)
         return;
     Edit4->setText(QString::number(m_exercise->LowerIndex));
+    SpeakStatus(Edit4, QStringLiteral("Нижняя цифра варианта: ") + Edit4->text());
     LoadPicture(Image5, PreviewFileName(Edit4->text()));
 }
 
@@ -343,6 +346,7 @@ void TForm1::SpeedButton7Click()
     ShowDigits();
     LoadSelectedPreviews();
     WriteVariantCaption();
+    SpeakStatus(Label7, Label7->text());
     AssembleScheme();
 }
 
@@ -357,6 +361,7 @@ void TForm1::SpeedButton6Click()
     if (m_exercise->UpperIndex == -1)
         m_exercise->UpperIndex = 9;
     WriteVariantCaption();
+    SpeakStatus(Label7, Label7->text());
     ShowDigits();
     LoadSelectedPreviews();
     AssembleScheme();

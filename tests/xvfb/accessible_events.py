@@ -1,7 +1,9 @@
 """Counts what the running program tells a screen reader over AT-SPI while
 a student works an exercise through the actions it offers: every object
 event from pressing "Go" (Moore, then in practice mode Mealy) until the
-program is quiet, and in practice mode from «Новый вариант». A screen
+program is quiet, and in practice mode from «Новый вариант»; and that the
+statuses a reader speaks are told as description changes: the digit
+stepped, the variant shown, the attempts left after a wrong check. A screen
 reader handles each event in turn, so a flood leaves it speaking seconds
 behind the student; an event from an object that is gone by then is one
 it cannot even read. Fails on more than LIMIT events for one action or on
@@ -27,6 +29,11 @@ class Recorder:
 
     def __call__(self, event):
         self.events.append((event.type, event.source))
+        if event.type.endswith("accessible-description"):
+            try:
+                self.described.append(event.source.description)
+            except Exception:
+                self.described.append(None)
         if len(self.events) <= 200:
             try:
                 self.detail.append("%s %s %r" % (event.type, event.source_role, event.source_name))
@@ -36,6 +43,7 @@ class Recorder:
     def start(self):
         self.events = []
         self.detail = []
+        self.described = []
         pyatspi.Registry.registerEventListener(self, "object")
 
     def stop(self):
@@ -82,6 +90,15 @@ def count(app, what, action):
     if dead:
         print("\n".join(recorder.detail[:60]))
         fail("%s: events from %d objects that are gone" % (what, len(dead)))
+    return recorder.described
+
+
+def told(app, what, action, status):
+    """The action tells `status` as a description change, which readers
+    speak of the focused object."""
+    described = count(app, what, action)
+    if status not in described:
+        fail("%s: %r not told, only %r" % (what, status, described))
 
 
 def press_now(app, name, roles=(pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON)):
@@ -114,8 +131,14 @@ def main():
     if app is None:
         fail("the program is not on the accessibility bus")
         return 1
-    press_now(app, "Показать")
-    pump(0.5)
+    # A status goes to the control the keyboard is on, as a reader's
+    # student has it: the window active, the focus on the button pressed.
+    for name, status in (("Верхний фрагмент: следующий", "Верхняя цифра варианта: 1"),
+                         ("Показать", "Вариант №10")):
+        for button in named(app, pyatspi.ROLE_PUSH_BUTTON, name):
+            button.queryComponent().grabFocus()
+        pump(0.3)
+        told(app, "%s: %s" % (mode, name), lambda: press_now(app, name), status)
     press_now(app, "Автомат Мура")
     pump(0.5)
     count(app, mode + ", Moore: Go", lambda: press_now(app, "Go"))
@@ -127,10 +150,17 @@ def main():
         for attempt in range(3):
             ok[0].queryComponent().grabFocus()
             pump(0.3)
+            recorder = Recorder()
+            recorder.start()
             key("space")
             while box_shown(app, 3):
                 key("Return")
                 pump(0.5)
+            quiet(recorder)
+            recorder.stop()
+            left = "Осталось: %d" % (2 - attempt)
+            if left not in recorder.described:
+                fail("a wrong check: %r not told, only %r" % (left, recorder.described))
         if not named(app, pyatspi.ROLE_PUSH_BUTTON, "Новый вариант"):
             fail("no «Новый вариант» once the attempts are used up")
             return 1
