@@ -338,3 +338,11 @@ void PracticeMode::NewVariant()
     QMetaObject::invokeMethod(
         form, [form] { form->StartNewExercise(); }, Qt::QueuedConnection);
 }
+
+bool PracticeMode::MayClose()
+{
+    const bool marking = m_form->Exercise().Marking != MarkingKind::None && !m_over;
+    if (!marking && !(m_table && m_table->hasRows()))
+        return true;
+    return AskQuestion(kPracticeTitle, kQuitPractice);
+}

@@ -300,6 +300,21 @@ void TransitionTableWindow::clearVerdict(int row)
         setVerdict(row, QString(), true);
 }
 
+bool TransitionTableWindow::isUntouched(int row) const
+{
+    return cellText(row, To).isEmpty() && cellText(row, Condition).trimmed().isEmpty()
+        && cellText(row, Output) == kNone;
+}
+
+bool TransitionTableWindow::hasRows() const
+{
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        if (!isUntouched(r))
+            return true;
+    }
+    return false;
+}
+
 void TransitionTableWindow::check()
 {
     static_cast<TableView*>(m_table)->finishEditing();
@@ -310,10 +325,7 @@ void TransitionTableWindow::check()
     for (int r = 0; r < m_table->rowCount(); ++r) {
         const QString from = cellText(r, From);
         const QString to = cellText(r, To);
-        // A row added and left as it came (Enter after the last row) is
-        // no row.
-        if (to.isEmpty() && cellText(r, Condition).trimmed().isEmpty()
-            && cellText(r, Output) == kNone) {
+        if (isUntouched(r)) {
             setVerdict(r, QString(), true);
             continue;
         }

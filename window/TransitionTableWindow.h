@@ -51,6 +51,8 @@ public:
     void removeCurrentRow();
     // Judges every row and says what is missing.
     void check();
+    // Whether the student has written any row.
+    bool hasRows() const;
 
     // Places the window on the screen right of scheme and below controls
     // (global rectangles of the main window, which must stay in view and in
@@ -59,6 +61,8 @@ public:
 
 private:
     QString cellText(int row, Column column) const;
+    // A row added and left as it came (Enter after the last row) is no row.
+    bool isUntouched(int row) const;
     void setVerdict(int row, const QString& text, bool right);
     void clearVerdict(int row);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -368,6 +369,15 @@ void TForm1::SpeedButton6Click()
 }
 
 void TForm1::BitBtn1Click() { close(); }
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (m_mode && !m_mode->MayClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
 
 void TForm1::Image3MouseDown() { Image2->hide(); }
 

@@ -170,6 +170,22 @@ def main():
         press_now(app, "Автомат Мили")
         pump(0.5)
         count(app, "practice, Mealy: Go", lambda: press_now(app, "Go"))
+        # EXIT while the marking is under way asks first; «Нет» is the
+        # default, Tab reaches «Да».
+        for button in named(app, pyatspi.ROLE_PUSH_BUTTON, "EXIT"):
+            button.queryComponent().grabFocus()
+        pump(0.3)
+        key("space")
+        if not box_shown(app, 5):
+            fail("EXIT in practice mode asked nothing")
+            return 1
+        asked = [o.name for o in objects(app) if o.getRole() == pyatspi.ROLE_LABEL
+                 and o.name == "Завершить тренировку?"]
+        if not asked:
+            fail("the box does not ask «Завершить тренировку?»")
+        key("Tab")
+        key("space")
+        return 1 if failures else 0
     press_now(app, "EXIT")
     pump(0.5)
     return 1 if failures else 0
