@@ -1,6 +1,6 @@
-// Where a status change is told to a screen reader: readers speak a change
-// of the focused control's description, so each status becomes the
-// description of the control the student is on, with the new text. The
+// Where a status change is told to a screen reader: readers speak a new
+// name of the focused control, so each status is added to the name (and is
+// the description) of the control the student is on. The
 // events that carry the change need the platform's bridge, which the
 // offscreen platform lacks: the real-window test (accessible_events.py)
 // reads them through AT-SPI.
@@ -57,8 +57,16 @@ private Q_SLOTS:
             return Told(button);
         };
         QCOMPARE(pressOn(form->SpeedButton1), QStringLiteral("Верхняя цифра варианта: 1"));
+        // Readers speak the focused control's new name; the old one comes
+        // back as the focus goes on.
+        const auto name = [](QObject* o) {
+            return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
+        };
+        QCOMPARE(name(form->SpeedButton1),
+            QStringLiteral("Верхний фрагмент: следующий — Верхняя цифра варианта: 1"));
         QCOMPARE(pressOn(form->SpeedButton3), QStringLiteral("Нижняя цифра варианта: 1"));
         QCOMPARE(Told(form->SpeedButton1), QString());
+        QCOMPARE(name(form->SpeedButton1), QStringLiteral("Верхний фрагмент: следующий"));
         QCOMPARE(pressOn(form->SpeedButton4), QStringLiteral("Нижняя цифра варианта: 0"));
         QCOMPARE(pressOn(form->SpeedButton5), QStringLiteral("Вариант №10"));
         QCOMPARE(pressOn(form->SpeedButton7), QStringLiteral("Вариант №11"));
@@ -67,6 +75,7 @@ private Q_SLOTS:
         // Nothing ticked: a wrong check, whose box the fixture answers.
         QCOMPARE(pressOn(form->SpeedButton9), QStringLiteral("Осталось: 2"));
         QCOMPARE(pressOn(form->SpeedButton9), QStringLiteral("Осталось: 1"));
+        QCOMPARE(name(form->SpeedButton9), QStringLiteral("OK — Осталось: 1"));
     }
 
     // The focused control takes the status; the one told before drops it.
@@ -95,7 +104,8 @@ private Q_SLOTS:
         QCOMPARE(Told(second), QString());
     }
 
-    // «Проверить» tells the summary under the table, on one line.
+    // «Проверить» gives the focus to the summary under the table, which a
+    // reader then reads by its text.
     void tableSummary()
     {
         TransitionTableWindow window(SolveVariant(3, 7), Automaton::Mealy);
@@ -108,7 +118,10 @@ private Q_SLOTS:
         const auto* summary = window.findChild<QLabel*>(QStringLiteral("TransitionTableSummary"));
         QVERIFY(summary && !summary->text().isEmpty());
         QVERIFY(summary->text() != kTableRight);
-        QCOMPARE(Told(check), summary->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        QCOMPARE(QApplication::focusWidget(), summary);
+        QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(summary))
+                     ->text(QAccessible::Name),
+            summary->text());
     }
 
     // A value chosen in a cell's combo box by the arrows is told as it

@@ -1,27 +1,67 @@
 #include "widgets/SpokenStatus.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
+
+namespace {
+
+// The control that carries a status, and its own name to go back to.
+struct Told {
+    QPointer<QWidget> widget;
+    QString ownName; // its accessible name as set, usually empty
+    QString spokenName; // what it is called without the status
+};
+
+Told& Current()
+{
+    static Told told;
+    return told;
+}
+
+void Forget()
+{
+    Told& told = Current();
+    if (told.widget) {
+        told.widget->setAccessibleName(told.ownName);
+        told.widget->setAccessibleDescription(QString());
+    }
+    told = {};
+}
+
+} // namespace
 
 void SpeakStatus(QWidget* context, const QString& status)
 {
     if (!context)
         return;
-    static QPointer<QWidget> told;
+    static const bool watching = [] {
+        // Once the focus has gone on, the status is old news.
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget*) {
+            if (old && old == Current().widget)
+                Forget();
+        });
+        return true;
+    }();
+    Q_UNUSED(watching)
     // The window's focus widget, also while another window is active: the
     // reader reads it as the window comes back.
     QWidget* target = context->window()->focusWidget();
     if (!target)
         target = context;
-    if (told && told != target)
-        told->setAccessibleDescription(QString());
-    told = target;
-    if (target->accessibleDescription() != status) {
-        target->setAccessibleDescription(status); // which tells of the change
-        return;
+    if (Current().widget != target) {
+        Forget();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(target);
+        Current() = { target, target->accessibleName(),
+            a ? a->text(QAccessible::Name) : target->accessibleName() };
     }
-    // Unchanged, so the setter would tell nothing.
-    QAccessibleEvent event(target, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    const Told& told = Current();
+    // Readers speak a new name of the focused control (the description's
+    // change event of this toolkit carries no text, which they need); the
+    // description holds the status alone.
+    const QString name
+        = told.spokenName.isEmpty() ? status : told.spokenName + QStringLiteral(" — ") + status;
+    target->setAccessibleDescription(status);
+    target->setAccessibleName(name);
 }

@@ -215,6 +215,9 @@ TransitionTableWindow::TransitionTableWindow(
     m_summary->setObjectName(QStringLiteral("TransitionTableSummary"));
     m_summary->setWordWrap(true);
     m_summary->setTextFormat(Qt::PlainText);
+    // Focused once «Проверить» has written it, so that a screen reader
+    // reads it (a label's new text is not read); Tab goes on from it.
+    m_summary->setFocusPolicy(Qt::NoFocus);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_add);
@@ -300,6 +303,13 @@ void TransitionTableWindow::clearVerdict(int row)
         setVerdict(row, QString(), true);
 }
 
+void TransitionTableWindow::showSummary(const QString& text)
+{
+    m_summary->setText(text);
+    m_summary->setFocusPolicy(Qt::TabFocus);
+    m_summary->setFocus(Qt::OtherFocusReason);
+}
+
 bool TransitionTableWindow::isUntouched(int row) const
 {
     return cellText(row, To).isEmpty() && cellText(row, Condition).trimmed().isEmpty()
@@ -352,8 +362,7 @@ void TransitionTableWindow::check()
             judged.right());
     }
     if (verdict.right() && unfilled == 0) {
-        m_summary->setText(kTableRight);
-        SpeakStatus(m_check, kTableRight);
+        showSummary(kTableRight);
         return;
     }
     QStringList lines;
@@ -363,8 +372,7 @@ void TransitionTableWindow::check()
             << QStringLiteral("Неверных строк: %1 из %2.").arg(faulty).arg(rows.size() + unfilled);
     for (const MissingCombinations& missing : verdict.missing)
         lines << MissingText(missing, verdict.notation, Language::Russian);
-    m_summary->setText(lines.join(QLatin1Char('\n')));
-    SpeakStatus(m_check, lines.join(QLatin1Char(' ')));
+    showSummary(lines.join(QLatin1Char('\n')));
 }
 
 void TransitionTableWindow::placeBeside(const QRect& scheme, const QRect& controls)

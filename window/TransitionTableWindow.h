@@ -61,6 +61,8 @@ public:
 
 private:
     QString cellText(int row, Column column) const;
+    // Writes the summary and gives it the focus.
+    void showSummary(const QString& text);
     // A row added and left as it came (Enter after the last row) is no row.
     bool isUntouched(int row) const;
     void setVerdict(int row, const QString& text, bool right);

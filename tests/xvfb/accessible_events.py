@@ -2,8 +2,9 @@
 a student works an exercise through the actions it offers: every object
 event from pressing "Go" (Moore, then in practice mode Mealy) until the
 program is quiet, and in practice mode from «Новый вариант»; and that the
-statuses a reader speaks are told as description changes: the digit
-stepped, the variant shown, the attempts left after a wrong check. A screen
+statuses a reader speaks are told as name changes of the focused control:
+the digit stepped, the variant shown, the attempts left after a wrong
+check. A screen
 reader handles each event in turn, so a flood leaves it speaking seconds
 behind the student; an event from an object that is gone by then is one
 it cannot even read. Fails on more than LIMIT events for one action or on
@@ -29,9 +30,12 @@ class Recorder:
 
     def __call__(self, event):
         self.events.append((event.type, event.source))
-        if event.type.endswith("accessible-description"):
+        # The focused control's new name carries the status after its own
+        # name; the event's data is the object (this toolkit's bridge), so
+        # the name is read from it.
+        if event.type.endswith("accessible-name"):
             try:
-                self.described.append(event.source.description)
+                self.described.append(event.source.name.split(" — ")[-1])
             except Exception:
                 self.described.append(None)
         if len(self.events) <= 200:
@@ -94,8 +98,8 @@ def count(app, what, action):
 
 
 def told(app, what, action, status):
-    """The action tells `status` as a description change, which readers
-    speak of the focused object."""
+    """The action tells `status` in a name change, which readers speak of
+    the focused object."""
     described = count(app, what, action)
     if status not in described:
         fail("%s: %r not told, only %r" % (what, status, described))
