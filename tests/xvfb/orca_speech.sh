@@ -2,8 +2,9 @@
 # What Orca says while a student does the first steps of a Mealy exercise by
 # keys alone, in a private X server with a private session bus: Orca runs
 # headless and speech-dispatcher's generic module writes each utterance to a
-# file instead of speaking it. The student hears the stepping button, the
-# scheme's lines with their conditions' exits, and the check's box.
+# file instead of speaking it. The student hears the stepping button and,
+# asking where the focus is, the digit it stepped; then the fragment's group
+# and the scheme's lines with their conditions' exits.
 # Usage: orca_speech.sh PROGRAM PREVIEW_FOLDER
 # Exits 77 (skipped) without orca, speech-dispatcher, an X server or a bus.
 set -u
@@ -125,6 +126,11 @@ heard() {
 # by Tab; Space presses each; the first line has the focus, Down goes on.
 key Tab
 heard "Верхний фрагмент: следующий"
+# Space steps the upper digit; the status follows the button's name, which
+# Orca's "where am I" (the keypad's Enter) reads.
+key space
+key KP_Enter
+heard "Верхняя цифра варианта: 1"
 for i in 1 2 3 4 5; do key Tab; done
 key space
 key Tab
@@ -133,7 +139,7 @@ key Tab
 key space
 sleep 1
 for i in 1 2 3; do key Down; done
-heard "Верхний фрагмент 0"
+heard "Верхний фрагмент 1"
 heard "Линия 1: из «Y0» в «Y1»"
 heard "из «X1» по «"
 if [ "$status" -ne 0 ]; then
