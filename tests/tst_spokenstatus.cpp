@@ -143,6 +143,8 @@ private Q_SLOTS:
         Press(Qt::Key_Down);
         QVERIFY(!box->currentText().isEmpty());
         QCOMPARE(Told(box), box->currentText());
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
+            box->currentText());
     }
 };
 

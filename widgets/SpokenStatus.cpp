@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -52,9 +53,11 @@ void SpeakStatus(QWidget* context, const QString& status)
         target = context;
     if (Current().widget != target) {
         Forget();
+        // A combo box is named by its value: the status is its new name.
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(target);
-        Current() = { target, target->accessibleName(),
-            a ? a->text(QAccessible::Name) : target->accessibleName() };
+        const QString spoken = qobject_cast<QComboBox*>(target) || !a ? target->accessibleName()
+                                                                      : a->text(QAccessible::Name);
+        Current() = { target, target->accessibleName(), spoken };
     }
     const Told& told = Current();
     // Readers speak a new name of the focused control (the description's
