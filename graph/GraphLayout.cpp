@@ -9,6 +9,7 @@
 
 #include "graph/GraphDot.h"
 #include "graph/GraphStyle.h"
+#include "graph/LabelPlacement.h"
 
 // Graphviz last: its headers define macros of common names.
 #include <graphviz/gvc.h>
@@ -19,6 +20,7 @@ namespace {
 // The texts are measured in the drawing's own font, so that the labels get
 // the room they are drawn in. Set for the time of one layout.
 const QFontMetricsF* g_labelMetrics = nullptr;
+constexpr double kLabelRoom = 1;
 double g_labelPixels = 0;
 
 boolean MeasureSpan(textspan_t* span, char** fontpath)
@@ -26,9 +28,11 @@ boolean MeasureSpan(textspan_t* span, char** fontpath)
     static char kFace[] = "GraphStyle::LabelFont";
     if (!g_labelMetrics || !span->str)
         return FALSE;
+    // A little room around the text, so that no curve runs along it.
     const double scale = span->font->size / g_labelPixels;
-    span->size.x = g_labelMetrics->horizontalAdvance(QString::fromUtf8(span->str)) * scale;
-    span->size.y = g_labelMetrics->height() * scale;
+    span->size.x
+        = g_labelMetrics->horizontalAdvance(QString::fromUtf8(span->str)) * scale + 2 * kLabelRoom;
+    span->size.y = g_labelMetrics->height() * scale + 2 * kLabelRoom;
     span->yoffset_layout = 0;
     span->yoffset_centerline = 0.1 * span->font->size;
     span->layout = nullptr;
@@ -109,6 +113,38 @@ double StateDiameter(const StateGraph& graph)
         std::max(GraphStyle::kSmallestDiameter, widest + 2 * GraphStyle::kStatePadding));
 }
 
+// Everything drawn, the initial state's mark included, inside the margin,
+// with the bounds' top-left corner at (0, 0).
+void FitBounds(GraphGeometry& geometry, int initial)
+{
+    QRectF used;
+    for (std::size_t s = 0; s < geometry.states.size(); ++s) {
+        const StatePlace& state = geometry.states[s];
+        const QPointF corner(state.radius, state.radius);
+        QRectF circle(state.centre - corner, state.centre + corner);
+        if (int(s) == initial)
+            circle.setLeft(circle.left() - GraphStyle::kInitialArrow);
+        used |= circle;
+    }
+    for (const TransitionPlace& where : geometry.transitions) {
+        for (const QPointF& p : where.spline)
+            used |= QRectF(p, QSizeF(0.01, 0.01));
+        used |= QRectF(where.arrowTip, QSizeF(0.01, 0.01));
+        used |= where.labelBox;
+    }
+    const QPointF shift = QPointF(GraphStyle::kMargin, GraphStyle::kMargin) - used.topLeft();
+    for (StatePlace& state : geometry.states)
+        state.centre += shift;
+    for (TransitionPlace& where : geometry.transitions) {
+        for (QPointF& p : where.spline)
+            p += shift;
+        where.arrowTip += shift;
+        where.labelBox.translate(shift);
+    }
+    geometry.bounds = QRectF(
+        QPointF(0, 0), used.size() + QSizeF(2 * GraphStyle::kMargin, 2 * GraphStyle::kMargin));
+}
+
 } // namespace
 
 GraphGeometry LayOutGraph(const StateGraph& graph)
@@ -186,5 +222,7 @@ GraphGeometry LayOutGraph(const StateGraph& graph)
             }
         }
     }
+    ClearLabels(geometry);
+    FitBounds(geometry, graph.stateIndex(StateName(1)));
     return geometry;
 }
