@@ -69,6 +69,7 @@ private Q_SLOTS:
     void graphPagesFollowTheSheets();
     void graphsBelowAPicture_data();
     void graphsBelowAPicture();
+    void documentedDotIsTheProgramsOutput();
     void refusedCombinations_data();
     void refusedCombinations();
 
@@ -190,6 +191,39 @@ void TestGraphSheets::graphsBelowAPicture()
                 text.contains(QStringLiteral("viewBox=\"0 0 760 %1\"").arg(graphs ? 2150 : 1075)));
             QCOMPARE(text.contains(QStringLiteral("графы автоматов")), graphs);
         }
+    }
+}
+
+// The teachers' page shows variant 74's DOT as the program writes it: its
+// lines in order, «…» standing for lines left out.
+void TestGraphSheets::documentedDotIsTheProgramsOutput()
+{
+    QFile page(QStringLiteral(GSA_SOURCE_DIR "/docs/gsa-answers.md"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    const qsizetype start = text.indexOf(QStringLiteral("```dot\n"));
+    QVERIFY(start >= 0);
+    const qsizetype end = text.indexOf(QStringLiteral("\n```"), start);
+    const QStringList example = text.mid(start + 7, end - start - 7).split(QLatin1Char('\n'));
+    const Run run = RunAnswers({ QStringLiteral("--variant"), QStringLiteral("74"),
+                                   QStringLiteral("-o"), QStringLiteral("74.dot") },
+        m_dir.path());
+    QCOMPARE(run.status, 0);
+    QFile file(m_dir.filePath(QStringLiteral("74.dot")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList output = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    qsizetype at = 0;
+    bool skipping = false;
+    for (const QString& line : example) {
+        if (line == QStringLiteral("…")) {
+            skipping = true;
+            continue;
+        }
+        while (skipping && at < output.size() && output[at] != line)
+            ++at;
+        QVERIFY2(at < output.size() && output[at] == line, qPrintable(line));
+        ++at;
+        skipping = false;
     }
 }
 
