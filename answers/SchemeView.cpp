@@ -117,9 +117,10 @@ SchemeView::SchemeView(const VariantSolution& solution, Automaton automaton, Mar
     QWidget* upper = frame(SchemePart::Upper);
     QWidget* lower = frame(SchemePart::Lower);
     QWidget* end = frame(SchemePart::End);
-    CreateStateLabels(upper, lower, end, solution.upper, solution.lower);
+    const StateLabelSet labels
+        = CreateStateLabels(upper, lower, end, solution.upper, solution.lower);
     for (int n = 1; n <= 10; ++n) {
-        TMyLabel* label = StateLabels[n];
+        TMyLabel* label = labels[n];
         if (!label)
             continue;
         label->Toggle();

@@ -75,7 +75,7 @@
 #include "support/WindowFixture.h"
 #include "widgets/Fonts.h"
 #include "widgets/Panel.h"
-#include "window/FrameRegistry.h"
+#include "window/Exercise.h"
 #include "window/Unit1.h"
 
 using namespace testsupport;
@@ -99,7 +99,9 @@ struct Probe {
 
 TPaintLink* ClickLine()
 {
-    return UpperFrames[kBenchUpper] ? UpperFrames[kBenchUpper]->Link(kClickLine) : nullptr;
+    return testsupport::TheExercise().UpperFrames[kBenchUpper]
+        ? testsupport::TheExercise().UpperFrames[kBenchUpper]->Link(kClickLine)
+        : nullptr;
 }
 
 // Makes the window ready for the click figure and returns the point to

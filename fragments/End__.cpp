@@ -4,8 +4,6 @@
 #include "fragments/Catalogue.h"
 #include "fragments/Frame.h"
 
-int EndLinkMarks = 0;
-
 TE::TE(QWidget* owner)
     : TFrame(owner, EndLayout())
     , PaintLink1(Link(1))
@@ -14,7 +12,7 @@ TE::TE(QWidget* owner)
 
 void TE::PaintLink1Click()
 {
-    if (MarkingLocked != 0)
+    if (IsMarkingLocked())
         return;
     EndLinkMarks += ToggleTick(PaintLink1);
 }

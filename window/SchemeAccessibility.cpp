@@ -59,8 +59,9 @@ ControlMeaning Describe(const TPaintBlock& control)
         if (!row)
             return meaning;
         meaning.name = SpokenLineName(*scheme, place, row->lineNumber());
-        meaning.toggleable = row->isClickable() && !MooreMode;
-        meaning.enabled = MarkingLocked == 0;
+        const auto* frame = qobject_cast<const TFrame*>(control.parentWidget());
+        meaning.toggleable = row->isClickable() && frame && frame->LinesTickable();
+        meaning.enabled = frame && !frame->IsMarkingLocked();
         if (meaning.toggleable)
             meaning.role = QAccessible::CheckBox;
         return meaning;
