@@ -2,10 +2,13 @@
 // the rows it is given, lays out only when that changes, answers clicks on
 // transitions and states, and reads as a list of transitions in words.
 #include <QAccessible>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 
 #include "window/StateGraphPane.h"
+#include "window/TransitionTableWindow.h"
 
 namespace {
 
@@ -24,6 +27,26 @@ std::vector<TableRow> Rows()
 
 QPoint Centre(const QRectF& box) { return box.center().toPoint(); }
 
+// A cell's text as an editor commits it.
+void SetCell(TransitionTableWindow& window, int row, TransitionTableWindow::Column column,
+    const QString& text)
+{
+    window.table()->item(row, window.columnOf(column))->setText(text);
+}
+
+// The pixels of the pane's picture in box that lean to orange.
+int OrangeIn(const QImage& picture, const QRect& box)
+{
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            n += c.red() - c.blue() > 80 && c.red() - c.green() > 40;
+        }
+    }
+    return n;
+}
+
 } // namespace
 
 class TestGraphPane : public QObject {
@@ -34,6 +57,8 @@ private Q_SLOTS:
     void clicksChooseTransitionsAndStates();
     void selectionFollowsTheRowsThroughChanges();
     void accessibleListOfTransitions();
+    void tableWindowPaneFollowsTheRows();
+    void tableRowsAndTransitionsSelectEachOther();
 };
 
 // Faulty marks and repeated rows draw again without a layout; an edited
@@ -153,6 +178,90 @@ void TestGraphPane::accessibleListOfTransitions()
     pane.setRows(Automaton::Moore, rows);
     QCOMPARE(list->childCount(), 3);
     QCOMPARE(list->child(2)->text(QAccessible::Name), QStringLiteral("из a2 в a3 при X1·¬X2"));
+}
+
+// In the transition table window the pane draws the rows as they are
+// written: a row with its «В» chosen is a transition, an edit changes it, a
+// removed row takes its transition along; each change lays out once, and a
+// check only colours the faulty rows' transitions orange.
+void TestGraphPane::tableWindowPaneFollowsTheRows()
+{
+    TransitionTableWindow window(SolveVariant(3, 7), Automaton::Mealy);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    StateGraphPane* pane = window.graphPane();
+    QVERIFY(pane && pane->isVisible());
+    QCOMPARE(pane->graph().transitions.size(), std::size_t(0));
+    QCOMPARE(pane->graph().states.size(), std::size_t(1)); // a1 alone
+    const int start = pane->layouts();
+    using C = TransitionTableWindow::Column;
+    SetCell(window, 0, C::To, QStringLiteral("a2"));
+    SetCell(window, 0, C::Output, QStringLiteral("Y1"));
+    QCOMPARE(pane->layouts(), start + 2);
+    QCOMPARE(pane->graph().transitionLabel(0), QStringLiteral("1 / Y1"));
+    // A new row has no «В» yet: nothing to draw, nothing to lay out.
+    QTest::mouseClick(window.addButton(), Qt::LeftButton);
+    QCOMPARE(pane->layouts(), start + 2);
+    SetCell(window, 1, C::From, QStringLiteral("a2"));
+    SetCell(window, 1, C::To, QStringLiteral("a3"));
+    SetCell(window, 1, C::Condition, QStringLiteral("X1&!X2"));
+    SetCell(window, 1, C::Output, QStringLiteral("Y4")); // the sheet says Y3
+    QCOMPARE(pane->layouts(), start + 5);
+    QCOMPARE(pane->graph().transitionLabel(1), QStringLiteral("X1·¬X2 / Y4"));
+    QTest::mouseClick(window.addButton(), Qt::LeftButton);
+    SetCell(window, 2, C::From, QStringLiteral("a3"));
+    SetCell(window, 2, C::To, QStringLiteral("a4"));
+    SetCell(window, 2, C::Output, QStringLiteral("Y7"));
+    QCOMPARE(pane->graph().transitions.size(), std::size_t(3));
+
+    const int beforeCheck = pane->layouts();
+    QTest::mouseClick(window.checkButton(), Qt::LeftButton);
+    QCOMPARE(pane->layouts(), beforeCheck);
+    QTRY_VERIFY(OrangeIn(pane->grab().toImage(), pane->rowRect(1).toAlignedRect()) > 5);
+    QCOMPARE(OrangeIn(pane->grab().toImage(), pane->rowRect(0).toAlignedRect()), 0);
+    // Edited, the row is no longer known to be faulty.
+    SetCell(window, 1, C::Output, QStringLiteral("Y3"));
+    QCOMPARE(OrangeIn(pane->grab().toImage(), pane->rowRect(1).toAlignedRect()), 0);
+
+    window.table()->setCurrentCell(0, 0);
+    QTest::mouseClick(window.removeButton(), Qt::LeftButton);
+    QCOMPARE(pane->layouts(), beforeCheck + 2);
+    QCOMPARE(pane->graph().transitions.size(), std::size_t(2));
+    QCOMPARE(pane->graph().transitions.front().from, QStringLiteral("a2"));
+    QCOMPARE(pane->graph().transitions.front().row, 0);
+}
+
+// A row made current selects its transition on the graph; a click on a
+// transition makes its row current.
+void TestGraphPane::tableRowsAndTransitionsSelectEachOther()
+{
+    TransitionTableWindow window(SolveVariant(3, 7), Automaton::Moore);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    using C = TransitionTableWindow::Column;
+    const QStringList rows[]
+        = { { "a1", "—", "a2", "" }, { "a2", "Y1", "a3", "¬X1" }, { "a2", "Y1", "a4", "X1·¬X2" } };
+    for (int r = 0; r < 3; ++r) {
+        if (r > 0)
+            window.addRow();
+        SetCell(window, r, C::From, rows[r][0]);
+        SetCell(window, r, C::Output, rows[r][1]);
+        SetCell(window, r, C::To, rows[r][2]);
+        SetCell(window, r, C::Condition, rows[r][3]);
+    }
+    StateGraphPane* pane = window.graphPane();
+    QCOMPARE(pane->graph().stateLabel(pane->graph().stateIndex(QStringLiteral("a2"))),
+        QStringLiteral("a2 / Y1"));
+    window.table()->setCurrentCell(1, 2);
+    QCOMPARE(pane->selectedRow(), 1);
+    QTest::mouseClick(pane, Qt::LeftButton, {}, Centre(pane->rowRect(2)));
+    QCOMPARE(window.table()->currentRow(), 2);
+    QCOMPARE(window.table()->currentColumn(), 2);
+    QCOMPARE(pane->selectedRow(), 2);
+    QSignalSpy chosen(&window, &TransitionTableWindow::stateChosen);
+    QTest::mouseClick(pane, Qt::LeftButton, {}, Centre(pane->stateRect(QStringLiteral("a4"))));
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.takeFirst().at(0).toString(), QStringLiteral("a4"));
 }
 
 QTEST_MAIN(TestGraphPane)
