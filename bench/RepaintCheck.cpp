@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "bench/Harness.h"
+#include "catalogue/Catalogue.h"
 #include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
 #include "support/Selector.h"
 #include "support/Uncovered.h"
 #include "support/WindowClick.h"

@@ -1,7 +1,7 @@
 #include "fragments/End__.h"
 
+#include "catalogue/Catalogue.h"
 #include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
 #include "fragments/Frame.h"
 
 TE::TE(QWidget* owner)

@@ -4,13 +4,13 @@
 #include <QMouseEvent>
 #include <QPalette>
 
+#include "catalogue/Catalogue.h"
 #include "controls/Colors.h"
 #include "controls/LayoutFonts.h"
 #include "controls/PaintKvadrat.h"
 #include "controls/PaintLink.h"
 #include "controls/PaintOval.h"
 #include "controls/PaintRomb.h"
-#include "fragments/Catalogue.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <QPointer>
 
+#include "catalogue/Catalogue.h"
 #include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
 #include "fragments/Frame.h"
 
 // The twenty fragment classes: one class per (digit, upper/lower), each with

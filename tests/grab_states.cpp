@@ -10,13 +10,13 @@
 #include <cstdio>
 
 #include "controls/PaintLink.h"
+#include "labels/MyLabel.h"
 #include "support/Selector.h"
 #include "support/Uncovered.h"
 #include "support/WindowClick.h"
 #include "support/WindowFixture.h"
 #include "widgets/Panel.h"
 #include "window/Exercise.h"
-#include "window/MyLabel.h"
 #include "window/Unit1.h"
 
 using namespace testsupport;

@@ -13,17 +13,17 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "catalogue/FlowGraph.h"
 #include "controls/PaintLink.h"
-#include "fragments/FlowGraph.h"
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"
 #include "fragments/SchemeNames.h"
+#include "labels/MyLabel.h"
 #include "support/Selector.h"
 #include "support/WindowFixture.h"
 #include "widgets/DigitBox.h"
 #include "widgets/Panel.h"
 #include "window/Exercise.h"
-#include "window/MyLabel.h"
 #include "window/Practice.h"
 #include "window/SchemeControls.h"
 

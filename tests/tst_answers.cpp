@@ -28,16 +28,16 @@
 #include "answers/SchemeRaster.h"
 #include "answers/SchemeView.h"
 #include "answers/SheetPage.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/FlowGraph.h"
+#include "catalogue/StateLabelCells.h"
 #include "controls/PaintBlock.h"
-#include "fragments/Catalogue.h"
-#include "fragments/FlowGraph.h"
-#include "fragments/StateLabelCells.h"
+#include "labels/MyLabel.h"
 #include "support/AnswerKey.h"
 #include "support/Selector.h"
 #include "support/WindowFixture.h"
 #include "widgets/Fonts.h"
 #include "window/Exercise.h"
-#include "window/MyLabel.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
+#include "catalogue/Catalogue.h"
 #include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
 #include "fragments/GSA.h"
 #include "support/Selector.h"
 #include "support/WindowFixture.h"

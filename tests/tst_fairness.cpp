@@ -13,11 +13,12 @@
 #include <map>
 #include <memory>
 
+#include "catalogue/Catalogue.h"
+#include "catalogue/StateLabelCells.h"
 #include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
 #include "fragments/End__.h"
 #include "fragments/GSA.h"
-#include "fragments/StateLabelCells.h"
+#include "labels/MyLabel.h"
 #include "support/AnswerKey.h"
 #include "support/Pixels.h"
 #include "support/Previews.h"
@@ -29,7 +30,6 @@
 #include "widgets/Fonts.h"
 #include "widgets/Image.h"
 #include "window/Exercise.h"
-#include "window/MyLabel.h"
 
 using namespace testsupport;
 

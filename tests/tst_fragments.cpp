@@ -12,10 +12,10 @@
 #include <set>
 #include <vector>
 
+#include "catalogue/Catalogue.h"
 #include "controls/Colors.h"
 #include "controls/LayoutFonts.h"
 #include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"

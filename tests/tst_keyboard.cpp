@@ -16,6 +16,7 @@
 #include <set>
 
 #include "controls/PaintLink.h"
+#include "labels/MyLabel.h"
 #include "solution/Solution.h"
 #include "support/Selector.h"
 #include "support/WindowClick.h"
@@ -23,7 +24,6 @@
 #include "widgets/Panel.h"
 #include "window/Exercise.h"
 #include "window/KeyboardMarking.h"
-#include "window/MyLabel.h"
 #include "window/Practice.h"
 #include "window/SchemeControls.h"
 #include "window/TransitionTableWindow.h"

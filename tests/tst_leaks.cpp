@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "controls/PaintLink.h"
+#include "labels/MyLabel.h"
 #include "support/MessageRecorder.h"
 #include "support/Previews.h"
 #include "support/Uncovered.h"
@@ -24,7 +25,6 @@
 #include "widgets/Fonts.h"
 #include "widgets/Panel.h"
 #include "window/Exercise.h"
-#include "window/MyLabel.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>

@@ -9,11 +9,12 @@
 
 #include <optional>
 
+#include "catalogue/StateLabelCells.h"
 #include "controls/PaintLink.h"
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"
-#include "fragments/StateLabelCells.h"
+#include "labels/MyLabel.h"
 #include "support/AnswerKey.h"
 #include "support/Pixels.h"
 #include "support/Selector.h"
@@ -23,7 +24,6 @@
 #include "widgets/DigitBox.h"
 #include "widgets/Panel.h"
 #include "window/Exercise.h"
-#include "window/MyLabel.h"
 
 using namespace testsupport;
 

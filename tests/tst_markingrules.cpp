@@ -7,11 +7,11 @@
 #include <map>
 #include <set>
 
-#include "fragments/Catalogue.h"
-#include "fragments/FlowGraph.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/FlowGraph.h"
 #include "fragments/Frame.h"
+#include "labels/MyLabel.h"
 #include "widgets/Fonts.h"
-#include "window/MyLabel.h"
 
 namespace {
 

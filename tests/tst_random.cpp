@@ -26,11 +26,12 @@
 #include <random>
 #include <set>
 
+#include "catalogue/Catalogue.h"
 #include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"
+#include "labels/MyLabel.h"
 #include "support/AnswerKey.h"
 #include "support/MessageRecorder.h"
 #include "support/Previews.h"
@@ -41,7 +42,6 @@
 #include "widgets/Fonts.h"
 #include "widgets/Panel.h"
 #include "window/Exercise.h"
-#include "window/MyLabel.h"
 
 using namespace testsupport;
 

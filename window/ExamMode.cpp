@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "labels/MyLabel.h"
 #include "widgets/LabelText.h"
 #include "widgets/MessageBoxes.h"
 #include "window/Exercise.h"
 #include "window/MealyJudge.h"
-#include "window/MyLabel.h"
 #include "window/Practice.h"
 #include "window/Unit1.h"
 

@@ -7,8 +7,8 @@
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
 #include "fragments/Start.h"
+#include "labels/MyLabel.h"
 #include "solution/Solution.h"
-#include "window/MyLabel.h"
 
 // The automaton "Go" chose for the marking; None before it.
 enum class MarkingKind { None, Mealy, Moore };

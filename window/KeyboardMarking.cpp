@@ -12,8 +12,8 @@
 #include <algorithm>
 
 #include "controls/PaintLink.h"
+#include "labels/MyLabel.h"
 #include "window/Exercise.h"
-#include "window/MyLabel.h"
 #include "window/SchemeControls.h"
 #include "window/Unit1.h"
 

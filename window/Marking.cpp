@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "labels/MyLabel.h"
 #include "widgets/DigitBox.h"
 #include "widgets/Image.h"
 #include "widgets/LabelText.h"
@@ -12,7 +13,6 @@
 #include "widgets/PreviewLoader.h"
 #include "window/Exercise.h"
 #include "window/KeyboardMarking.h"
-#include "window/MyLabel.h"
 #include "window/Unit1.h"
 
 namespace {

@@ -10,26 +10,25 @@
 #include "controls/LayoutFonts.h"
 #include "controls/PaintLink.h"
 #include "graph/GraphStyle.h"
+#include "labels/DecoyLabels.h"
+#include "labels/FramePlaces.h"
+#include "labels/MyLabel.h"
+#include "labels/NameBeside.h"
 #include "widgets/LabelText.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/Panel.h"
 #include "widgets/SpeedButton.h"
-#include "window/DecoyLabels.h"
 #include "window/Exercise.h"
-#include "window/FramePlaces.h"
 #include "window/KeyboardMarking.h"
 #include "window/LayoutButtons.h"
 #include "window/MealyJudge.h"
-#include "window/MyLabel.h"
 #include "window/TransitionTableWindow.h"
 #include "window/Unit1.h"
 
 namespace {
 
-// A Mealy state name stands beside its tick as on the answer sheets: this
-// far right of the line's centre (the tick is 11 pixels wide around it), or
-// as far left; then on the nearest bare ground within reach.
-constexpr int kNameGap = 7;
+// A Mealy state name stands beside its tick as on the answer sheets
+// (NameBesideTick), then on the nearest bare ground within reach.
 constexpr int kNameReach = 12;
 
 // Where «Новый вариант» stands in Panel5 after the exercise: below EXIT,
@@ -265,12 +264,9 @@ void PracticeMode::ShowNameTags()
         // Transparent, and on bare ground: it hides nothing of the drawing.
         const FrameGround ground(frame);
         const auto bare = [&ground](const QRect& area) { return ground.isBare(area); };
-        const QPoint centre = line->pos() + QPoint(line->width() / 2, line->height() / 2);
-        const int top = centre.y() - tag->height() / 2;
-        const QPoint right(centre.x() + kNameGap, top);
-        const QPoint left(centre.x() - kNameGap - tag->width(), top);
-        const std::optional<QPoint> place
-            = NearestPlaceBeside(right, left, tag->size(), kNameReach, bare);
+        const NameSides sides = NameBesideTick(LineCentre(line->geometry()), tag->size());
+        const std::optional<QPoint> place = NearestPlaceBeside(
+            sides.right.topLeft(), sides.left.topLeft(), tag->size(), kNameReach, bare);
         if (!place) {
             delete tag;
             continue;

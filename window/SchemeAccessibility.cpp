@@ -5,14 +5,14 @@
 #include <map>
 #include <utility>
 
+#include "catalogue/Catalogue.h"
+#include "catalogue/FlowGraph.h"
 #include "controls/ControlAccessibility.h"
 #include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
-#include "fragments/FlowGraph.h"
 #include "fragments/Frame.h"
 #include "fragments/SchemeNames.h"
+#include "labels/MyLabel.h"
 #include "widgets/WidgetAccessibility.h"
-#include "window/MyLabel.h"
 #include "window/SchemeControls.h"
 
 namespace {

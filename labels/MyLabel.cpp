@@ -1,16 +1,16 @@
-#include "window/MyLabel.h"
+#include "labels/MyLabel.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
 
 #include <algorithm>
 
+#include "catalogue/StateLabelCells.h"
 #include "controls/Colors.h"
 #include "controls/ControlAccessibility.h"
 #include "controls/PaintBlock.h"
-#include "fragments/StateLabelCells.h"
+#include "labels/FramePlaces.h"
 #include "widgets/LabelText.h"
-#include "window/FramePlaces.h"
 
 namespace {
 const QString kCovered = QStringLiteral("___");
