@@ -20,10 +20,12 @@ struct Run {
 };
 
 Run RunProgram(const QString& program, const QStringList& arguments, const QString& folder,
-    const QByteArray& input = {})
+    const QByteArray& input = {}, const QProcessEnvironment& environment = {})
 {
     QProcess process;
     process.setWorkingDirectory(folder);
+    if (!environment.isEmpty())
+        process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!input.isEmpty())
         process.write(input);
@@ -37,9 +39,10 @@ Run RunProgram(const QString& program, const QStringList& arguments, const QStri
     return run;
 }
 
-Run RunAnswers(const QStringList& arguments, const QString& folder)
+Run RunAnswers(const QStringList& arguments, const QString& folder,
+    const QProcessEnvironment& environment = {})
 {
-    return RunProgram(QStringLiteral(GSA_ANSWERS_BIN), arguments, folder);
+    return RunProgram(QStringLiteral(GSA_ANSWERS_BIN), arguments, folder, {}, environment);
 }
 
 int PdfPages(const QString& file)
@@ -67,6 +70,7 @@ class TestGraphSheets : public QObject {
 private Q_SLOTS:
     void dotOfEveryVariantParses();
     void graphPagesFollowTheSheets();
+    void graphsNeedNoPluginConfiguration();
     void graphsBelowAPicture_data();
     void graphsBelowAPicture();
     void documentedDotIsTheProgramsOutput();
@@ -152,6 +156,32 @@ void TestGraphSheets::graphPagesFollowTheSheets()
         m_dir.path());
     QCOMPARE(plain.status, 0);
     QCOMPARE(PdfPages(m_dir.filePath(QStringLiteral("plain.pdf"))), 4);
+}
+
+// Graphviz finds its plugins through a configuration file that its
+// package writes when installed; where it is missing, its own programs have
+// no layout and no format at all. gsa-answers gives its layout context its
+// plugins itself and reads no configuration: pointed at a plugin folder
+// without one, it draws the graphs all the same.
+void TestGraphSheets::graphsNeedNoPluginConfiguration()
+{
+    QTemporaryDir noPlugins;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("GVBINDIR"), noPlugins.path());
+    const QString dot = QStandardPaths::findExecutable(QStringLiteral("dot"));
+    if (!dot.isEmpty()) {
+        const Run trap = RunProgram(
+            dot, { QStringLiteral("-Tsvg") }, m_dir.path(), "digraph { a -> b }", environment);
+        QVERIFY2(trap.status != 0, "dot found its plugins without their configuration");
+    }
+    const Run run = RunAnswers(
+        { QStringLiteral("--graphs"), QStringLiteral("--variant"), QStringLiteral("37"),
+            QStringLiteral("-o"), QStringLiteral("unconfigured.pdf") },
+        m_dir.path(), environment);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    const QString graphs = PdfPageText(m_dir.filePath(QStringLiteral("unconfigured.pdf")), 2);
+    QVERIFY2(graphs.contains(QStringLiteral("X1·¬X2 / Y3")), qPrintable(graphs));
 }
 
 void TestGraphSheets::graphsBelowAPicture_data()

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -229,12 +228,9 @@ TransitionTableWindow::TransitionTableWindow(
     buttons->addWidget(m_check);
     // The summary between the table and the buttons, so that the buttons
     // stay where they are whatever it says.
-    auto* views = new QSplitter(Qt::Vertical, this);
-    views->addWidget(m_table);
-    views->addWidget(m_graph);
-    views->setChildrenCollapsible(false);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(views, 1);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_graph, 1);
     layout->addWidget(m_summary);
     layout->addLayout(buttons);
     resize(560, 640);
