@@ -89,6 +89,7 @@ struct LayoutSession {
     Agraph_t* graph = nullptr;
     bool laidOut = false;
     agusererrf previousErrors = nullptr;
+    agerrlevel_t previousLevel = AGWARN;
 
     ~LayoutSession()
     {
@@ -99,6 +100,7 @@ struct LayoutSession {
         if (context)
             gvFreeContext(context);
         agseterrf(previousErrors);
+        agseterr(previousLevel);
         g_labelMetrics = nullptr;
     }
 };
@@ -166,7 +168,8 @@ GraphGeometry LayOutGraph(const StateGraph& graph)
     LayoutSession session;
     g_messages.clear();
     session.previousErrors = agseterrf(KeepMessage);
-    agseterr(AGWARN);
+    // Warnings too, so that none is kept in a file of Graphviz's own.
+    session.previousLevel = agseterr(AGWARN);
     g_labelMetrics = &labelMetrics;
     g_labelPixels = labelFont.pixelSize();
     session.context = gvContextPlugins(builtins, 0);
@@ -183,12 +186,8 @@ GraphGeometry LayOutGraph(const StateGraph& graph)
 
     Agraph_t* g = session.graph;
     const boxf box = GD_bb(g);
-    const double left = GraphStyle::kMargin + GraphStyle::kInitialArrow;
-    const auto place = [&](pointf p) {
-        return QPointF(p.x - box.LL.x + left, box.UR.y - p.y + GraphStyle::kMargin);
-    };
-    geometry.bounds = QRectF(0, 0, box.UR.x - box.LL.x + left + GraphStyle::kMargin,
-        box.UR.y - box.LL.y + 2 * GraphStyle::kMargin);
+    // y grows downwards; FitBounds moves it all into place.
+    const auto place = [&](pointf p) { return QPointF(p.x - box.LL.x, box.UR.y - p.y); };
     geometry.states.resize(graph.states.size());
     geometry.transitions.resize(graph.transitions.size());
     for (Agnode_t* n = agfstnode(g); n; n = agnxtnode(g, n)) {
