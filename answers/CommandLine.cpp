@@ -166,7 +166,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     if (!format) {
         return fail(
             QStringLiteral("unknown extension of '%1': use .pdf, .png, .svg, .json, .csv or .dot")
-                .arg(Printable(options.output)));
+                .arg(PrintableName(options.output)));
     }
     options.format = *format;
     if (options.blank && !DrawsSheets(*format)) {
