@@ -39,8 +39,7 @@ void ExamMode::check()
     --exercise.AttemptsLeft;
     if (exercise.AttemptsLeft == 0)
         m_form->close();
-    SetCaption(
-        m_form->Label12, QStringLiteral("Осталось: ") + QString::number(exercise.AttemptsLeft));
+    m_form->WriteAttemptsLeft();
 }
 
 void ExamMode::labelClick(TMyLabel* label) { label->Toggle(); }

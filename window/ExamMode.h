@@ -13,6 +13,8 @@ public:
     void check() override;
     void labelClick(TMyLabel* label) override;
     bool isOver() const override { return false; }
+    // The exam closes at once, as it always has.
+    bool mayClose() override { return true; }
 
 private:
     bool mooreMarkingRight() const;

@@ -28,6 +28,9 @@ public:
     virtual void labelClick(TMyLabel* label) = 0;
     // Whether the exercise is over while the window stays.
     virtual bool isOver() const = 0;
+    // Whether the window may close now (Escape, EXIT, the window manager):
+    // the mode may ask the student first.
+    virtual bool mayClose() = 0;
 };
 
 // The mode the command line chose, for the window.

@@ -17,6 +17,7 @@ class TForm1;
 class TMyLabel;
 
 inline const QString kPracticeTitle = QStringLiteral("Разметка ГСА — тренировка");
+inline const QString kQuitPractice = QStringLiteral("Завершить тренировку?");
 inline const QString kAttemptsUsedUp
     = QStringLiteral("Попытки исчерпаны. Правильная разметка показана на схеме.");
 
@@ -35,8 +36,8 @@ inline const QColor kMissedMarkColor { 0, 160, 0 };
 //
 // An exercise ends right or with the attempts used up: the marking is then
 // locked, "OK" is disabled and Panel5 shows the end's buttons
-// (showEndButtons); a window that opens from a finished exercise reads
-// solution() and markedRight().
+// (ShowEndButtons); a window that opens from a finished exercise reads
+// Solution() and MarkedRight().
 class PracticeMode final : public Mode {
 public:
     explicit PracticeMode(TForm1* form);
@@ -50,6 +51,9 @@ public:
     // No label changes once the exercise is over.
     void labelClick(TMyLabel* label) override;
     bool isOver() const override { return m_over; }
+    // Asks «Завершить тренировку?» while an exercise is under way (the
+    // marking started and not over) or the transition table holds rows.
+    bool mayClose() override;
 
     // «Новый вариант»: once the click's event is done, the window goes back
     // as at start (selector, automaton choice, three attempts), still in
@@ -69,6 +73,11 @@ public:
     QToolButton* transitionTableButton() const { return m_tableButton; }
     TransitionTableWindow* transitionTable() const { return m_table; }
     void openTransitionTable();
+    // Shows on the scheme where the state stands, as the table window's
+    // graph chose it: its Mealy lines' ticks and names, or its Moore
+    // labels, in the graph's selection colour; the others in red. Empty
+    // shows none.
+    void showChosenState(const QString& state);
 
 private:
     struct Verdict {

@@ -1,5 +1,6 @@
 #include "window/TransitionTableWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -16,11 +17,15 @@
 
 #include "controls/Colors.h"
 #include "solution/TableVerdictText.h"
+#include "widgets/SpokenStatus.h"
+#include "window/StateGraphPane.h"
 #include "window/TransitionTableTexts.h"
 
 namespace {
 
 const QString kNone = QStringLiteral("—");
+// Whether the verdict cell says that its row is faulty.
+constexpr int kFaultyRole = Qt::UserRole;
 // The smallest the window is made to stand beside the scheme.
 constexpr QSize kSmallest(380, 260);
 
@@ -53,6 +58,11 @@ public:
     {
         auto* box = new QComboBox(parent);
         box->addItems(m_choices);
+        // The stock combo box tells a reader nothing of the value chosen.
+        connect(box, &QComboBox::currentTextChanged, box, [box](const QString& text) {
+            if (box->hasFocus() || box->view()->hasFocus())
+                SpeakStatus(box, text);
+        });
         return box;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -194,6 +204,7 @@ TransitionTableWindow::TransitionTableWindow(
         if (!m_showingVerdicts && item->column() != columnOf(Column::Verdict)) {
             clearVerdict(item->row());
             m_summary->clear();
+            updateGraph();
         }
     });
 
@@ -210,6 +221,17 @@ TransitionTableWindow::TransitionTableWindow(
     m_summary->setObjectName(QStringLiteral("TransitionTableSummary"));
     m_summary->setWordWrap(true);
     m_summary->setTextFormat(Qt::PlainText);
+    // Focused once «Проверить» has written it, so that a screen reader
+    // reads it (a label's new text is not read); Tab goes on from it.
+    m_summary->setFocusPolicy(Qt::NoFocus);
+
+    // After the buttons, so that Tab reaches it after them.
+    m_graph = new StateGraphPane(this);
+    connect(m_table, &QTableWidget::currentCellChanged, m_graph,
+        [this](int row) { m_graph->selectRow(row); });
+    connect(m_graph, &StateGraphPane::rowSelected, this,
+        [this](int row) { m_table->setCurrentCell(row, std::max(0, m_table->currentColumn())); });
+    connect(m_graph, &StateGraphPane::stateSelected, this, &TransitionTableWindow::stateChosen);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_add);
@@ -220,6 +242,7 @@ TransitionTableWindow::TransitionTableWindow(
     // stay where they are whatever it says.
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_table, 1);
+    layout->addWidget(m_graph, 1);
     layout->addWidget(m_summary);
     layout->addLayout(buttons);
     resize(m_wanted);
@@ -266,6 +289,7 @@ void TransitionTableWindow::addRow()
     m_summary->clear();
     m_table->setCurrentCell(row, 0);
     m_table->setFocus();
+    updateGraph();
 }
 
 void TransitionTableWindow::removeCurrentRow()
@@ -277,6 +301,7 @@ void TransitionTableWindow::removeCurrentRow()
     m_summary->clear();
     if (m_table->rowCount() > 0)
         m_table->setCurrentCell(std::min(row, m_table->rowCount() - 1), 0);
+    updateGraph();
 }
 
 void TransitionTableWindow::setVerdict(int row, const QString& text, bool right)
@@ -286,6 +311,7 @@ void TransitionTableWindow::setVerdict(int row, const QString& text, bool right)
     item->setText(text);
     item->setToolTip(text);
     item->setForeground(right ? QColor(0, 128, 0) : QColor(Colors::clRed));
+    item->setData(kFaultyRole, !right);
     m_showingVerdicts = false;
 }
 
@@ -293,6 +319,29 @@ void TransitionTableWindow::clearVerdict(int row)
 {
     if (m_table->item(row, columnOf(Column::Verdict)))
         setVerdict(row, QString(), true);
+}
+
+void TransitionTableWindow::showSummary(const QString& text)
+{
+    m_summary->setText(text);
+    m_summary->setFocusPolicy(Qt::TabFocus);
+    m_summary->setFocus(Qt::OtherFocusReason);
+}
+
+bool TransitionTableWindow::isUntouched(int row) const
+{
+    return cellText(row, Column::To).isEmpty()
+        && cellText(row, Column::Condition).trimmed().isEmpty()
+        && cellText(row, Column::Output) == kNone;
+}
+
+bool TransitionTableWindow::hasRows() const
+{
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        if (!isUntouched(r))
+            return true;
+    }
+    return false;
 }
 
 void TransitionTableWindow::check()
@@ -305,10 +354,7 @@ void TransitionTableWindow::check()
     for (int r = 0; r < m_table->rowCount(); ++r) {
         const QString from = cellText(r, Column::From);
         const QString to = cellText(r, Column::To);
-        // A row added and left as it came (Enter after the last row) is
-        // no row.
-        if (to.isEmpty() && cellText(r, Column::Condition).trimmed().isEmpty()
-            && cellText(r, Column::Output) == kNone) {
+        if (isUntouched(r)) {
             setVerdict(r, QString(), true);
             continue;
         }
@@ -335,8 +381,9 @@ void TransitionTableWindow::check()
                 judged, rows[i], m_automaton, verdict.notation, numbers, Language::Russian),
             judged.right());
     }
+    updateGraph();
     if (verdict.right() && unfilled == 0) {
-        m_summary->setText(kTableRight);
+        showSummary(kTableRight);
         return;
     }
     QStringList lines;
@@ -346,7 +393,24 @@ void TransitionTableWindow::check()
             << QStringLiteral("Неверных строк: %1 из %2.").arg(faulty).arg(rows.size() + unfilled);
     for (const MissingCombinations& missing : verdict.missing)
         lines << MissingText(missing, verdict.notation, Language::Russian);
-    m_summary->setText(lines.join(QLatin1Char('\n')));
+    showSummary(lines.join(QLatin1Char('\n')));
+}
+
+void TransitionTableWindow::updateGraph()
+{
+    if (!m_graph)
+        return;
+    std::vector<TableRow> rows;
+    std::vector<bool> faulty;
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        const QString output = cellText(r, Column::Output);
+        rows.push_back({ cellText(r, Column::From), cellText(r, Column::To),
+            cellText(r, Column::Condition), output == kNone ? QString() : output });
+        const QTableWidgetItem* verdict = m_table->item(r, columnOf(Column::Verdict));
+        faulty.push_back(verdict && verdict->data(kFaultyRole).toBool());
+    }
+    m_graph->setRows(m_automaton, rows, faulty);
+    m_graph->selectRow(m_table->currentRow());
 }
 
 QRect PlaceBeside(const QRect& scheme, const QRect& controls, const QRect& available,

@@ -13,6 +13,7 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class StateGraphPane;
 
 // The transition table exercise: a window of its own beside the main
 // window, where the student writes the automaton's transition table of the
@@ -25,7 +26,9 @@ class QTableWidget;
 // scheme's operator captions or «—» for none; «Условие» is typed in any
 // notation, empty for an unconditional transition. Tab goes from cell to
 // cell, Enter adds a row below the current one, Delete removes the current
-// row.
+// row. Below the table the pane «Граф автомата» draws the automaton the rows
+// describe, its faulty rows' transitions orange after a check; selecting a
+// row selects its transition and the other way round.
 class TransitionTableWindow : public QWidget {
     Q_OBJECT
 
@@ -43,6 +46,7 @@ public:
     QPushButton* removeButton() const { return m_remove; }
     // What the last check found about the whole table.
     QLabel* summary() const { return m_summary; }
+    StateGraphPane* graphPane() const { return m_graph; }
     // The table's column that shows one of the row's cells.
     int columnOf(Column column) const;
     QStringList states() const { return m_states; }
@@ -54,6 +58,8 @@ public:
     void removeCurrentRow();
     // Judges every row and says what is missing.
     void check();
+    // Whether the student has written any row.
+    bool hasRows() const;
 
     // Places the window on the screen right of scheme and below controls
     // (global rectangles of the main window, which must stay in view and in
@@ -61,12 +67,23 @@ public:
     // placed before it is shown, it is placed again once it has its frame.
     void placeBeside(const QRect& scheme, const QRect& controls);
 
+Q_SIGNALS:
+    // The student chose a state on the graph (empty: none), for the scheme
+    // to show where it stands.
+    void stateChosen(const QString& state);
+
 protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
     void place();
     QString cellText(int row, Column column) const;
+    // The rows as they stand, to the graph pane.
+    void updateGraph();
+    // Writes the summary and gives it the focus.
+    void showSummary(const QString& text);
+    // A row added and left as it came (Enter after the last row) is no row.
+    bool isUntouched(int row) const;
     void setVerdict(int row, const QString& text, bool right);
     void clearVerdict(int row);
 
@@ -79,8 +96,9 @@ private:
     QPushButton* m_remove = nullptr;
     QPushButton* m_check = nullptr;
     QLabel* m_summary = nullptr;
+    StateGraphPane* m_graph = nullptr;
     bool m_showingVerdicts = false; // the window itself is writing cells
-    const QSize m_wanted { 560, 480 }; // its own size, without the frame
+    const QSize m_wanted { 560, 640 }; // its own size, without the frame
     QRect m_scheme;
     QRect m_controls;
     bool m_placeWhenFramed = false;
