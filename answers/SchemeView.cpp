@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "controls/Colors.h"
+#include "controls/LineCanvas.h"
 #include "controls/PaintBlock.h"
 #include "controls/PaintLink.h"
 #include "fragments/End__.h"
@@ -24,23 +25,39 @@ constexpr int kNameGap = 7;
 int PartIndex(SchemePart part) { return int(part); }
 
 // Paints a frame's background and its flowchart controls in stacking order,
-// as the screen would, clipped to the frame.
+// as the screen would, clipped to the frame. On a painter that keeps
+// geometry the controls cut their drawing to the frame themselves, and the
+// painter's state is set back rather than saved (TPaintBlock::paintTo).
 void PaintFrame(QPainter& painter, QWidget* frame)
 {
-    painter.save();
+    const bool vector = LineCanvas::IsVectorPainter(painter);
+    const QTransform transform = painter.worldTransform();
+    if (!vector)
+        painter.save();
     painter.translate(frame->pos());
-    painter.setClipRect(frame->rect());
+    if (!vector)
+        painter.setClipRect(frame->rect());
     painter.fillRect(frame->rect(), Colors::clWindow);
+    const QTransform frameTransform = painter.worldTransform();
     for (QObject* child : frame->children()) {
         auto* control = qobject_cast<TPaintBlock*>(child);
         if (!control)
             continue;
+        if (vector) {
+            painter.translate(control->pos());
+            control->paintTo(painter);
+            painter.setWorldTransform(frameTransform);
+            continue;
+        }
         painter.save();
         painter.translate(control->pos());
         control->paintTo(painter);
         painter.restore();
     }
-    painter.restore();
+    if (vector)
+        painter.setWorldTransform(transform);
+    else
+        painter.restore();
 }
 
 // The pixels of box that are not the ground, outside the picture counted too.
@@ -148,16 +165,16 @@ QString SchemeView::partKey(SchemePart part) const
         .arg(marked);
 }
 
+void SchemeView::paint(QPainter& painter) const
+{
+    for (QWidget* frame : m_frames)
+        PaintFrame(painter, frame);
+}
+
 QImage SchemeView::drawingOf(const QRect& area, int ratio) const
 {
     QImage image(area.size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    paintOnto(image, area);
-    return image;
-}
-
-void SchemeView::paintOnto(QImage& image, const QRect& area) const
-{
     image.fill(Colors::clWindow);
     QPainter painter(&image);
     painter.translate(-area.topLeft());
@@ -165,4 +182,5 @@ void SchemeView::paintOnto(QImage& image, const QRect& area) const
         if (frame->geometry().intersects(area))
             PaintFrame(painter, frame);
     }
+    return image;
 }

@@ -18,12 +18,11 @@ namespace {
 
 constexpr int kPdfResolution = 300; // dots per inch of the page's coordinates
 constexpr int kPngScale = 2; // device pixels per sheet unit: about 184 dpi
-// Device pixels per scheme pixel of the schemes in a PDF or an SVG: about
-// 370 dpi on the page, above a printer's 300, and a whole number, so that
-// every stroke is four even device pixels wide.
-constexpr int kPrintRatio = 4;
-constexpr qreal kMillimetresPerInch = 25.4;
 constexpr qreal kPointsPerInch = 72;
+// The A4 page of an SVG, in tenths of a millimetre at 254 dpi, so that its
+// size is written as 210 x 297 mm exactly.
+constexpr QSize kSvgPage(2100, 2970);
+constexpr int kSvgResolution = 254;
 
 VariantSolution Solve(int variant) { return SolveVariant(variant / 10, variant % 10); }
 
@@ -36,8 +35,8 @@ void ScaleToSheet(QPainter& painter, qreal width)
 
 } // namespace
 
-QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, bool shareFrames,
-    SheetPage::Kind kind, const Progress& progress, const std::function<bool()>& failed)
+QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, SheetPage::Kind kind,
+    const Progress& progress, const std::function<bool()>& failed, SchemeRaster* raster)
 {
     QPdfWriter writer(&out);
     writer.setResolution(kPdfResolution);
@@ -50,18 +49,16 @@ QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, bool sh
     if (!painter.begin(&writer))
         return QStringLiteral("cannot start a PDF document");
     // The page's width exactly, not the whole device pixels it holds: one
-    // sheet unit is then a fixed part of a point, and the schemes' pictures
-    // meet a viewer's pixel grid alike on every page.
+    // sheet unit is then a fixed part of a point on every page.
     const qreal width
         = writer.pageLayout().fullRectPoints().width() * kPdfResolution / kPointsPerInch;
-    SchemeRaster raster(kPrintRatio, shareFrames);
     // A file that failed fails the run: the pages after it are not drawn.
     for (std::size_t i = 0; i < variants.size() && !(failed && failed()); ++i) {
         if (i > 0)
             writer.newPage();
         painter.save();
         ScaleToSheet(painter, width);
-        SheetPage::Draw(painter, Solve(variants[i]), raster, kind);
+        SheetPage::Draw(painter, Solve(variants[i]), kind, raster);
         painter.restore();
         if (progress)
             progress(int(i) + 1, int(variants.size()));
@@ -82,7 +79,7 @@ QString WritePng(QIODevice& out, int variant, SheetPage::Kind kind)
     ScaleToSheet(painter, image.width());
     // The schemes at the picture's own resolution, pixel for pixel.
     SchemeRaster raster(kPngScale, false);
-    SheetPage::Draw(painter, Solve(variant), raster, kind);
+    SheetPage::Draw(painter, Solve(variant), kind, &raster);
     painter.end();
     // Encoded in memory: the encoder's own complaint about a failing device
     // would go to stderr, and the file's failure is reported by the file.
@@ -99,16 +96,17 @@ QString WriteSvg(QIODevice& out, int variant, SheetPage::Kind kind)
 {
     QSvgGenerator generator;
     generator.setOutputDevice(&out);
-    generator.setSize(SheetPage::kSize);
-    generator.setViewBox(QRect(QPoint(0, 0), SheetPage::kSize));
-    // So that the drawing's size is the A4 page's.
-    generator.setResolution(qRound(SheetPage::kSize.width() * kMillimetresPerInch / 210.0));
+    generator.setSize(kSvgPage);
+    generator.setResolution(kSvgResolution);
+    // Sheet units across the page's width, as on a PDF's page: the sheet's
+    // last fraction of a unit, below its margin, lies beyond the A4 page.
+    const qreal width = SheetPage::kSize.width();
+    generator.setViewBox(QRectF(0, 0, width, width * kSvgPage.height() / kSvgPage.width()));
     generator.setTitle(QStringLiteral("Вариант №%1%2").arg(variant / 10).arg(variant % 10));
     QPainter painter;
     if (!painter.begin(&generator))
         return QStringLiteral("cannot start an SVG drawing");
-    SchemeRaster raster(kPrintRatio, false);
-    SheetPage::Draw(painter, Solve(variant), raster, kind);
+    SheetPage::Draw(painter, Solve(variant), kind);
     painter.end();
     return {};
 }
@@ -142,7 +140,7 @@ QString WriteAnswers(const QString& file, OutputFormat format, SheetPage::Kind k
     switch (format) {
     case OutputFormat::Pdf:
         problem = WriteSheetsPdf(
-            out, variants, true, kind, progress, [&] { return !out.problem().isEmpty(); });
+            out, variants, kind, progress, [&] { return !out.problem().isEmpty(); });
         break;
     case OutputFormat::Png:
         problem = WritePng(out, variants.front(), kind);

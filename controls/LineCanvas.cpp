@@ -1,6 +1,7 @@
 #include "controls/LineCanvas.h"
 
 #include <QLineF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -44,25 +45,157 @@ QLineF centreSegment(QPoint a, QPoint b, bool leaveOutEnd)
     return QLineF(from, to);
 }
 
+// The part of line within box (both ends included); false when none.
+bool clipSegment(QLineF& line, const QRectF& box)
+{
+    double from = 0;
+    double to = 1;
+    const double towards[] = { -line.dx(), line.dx(), -line.dy(), line.dy() };
+    const double room[] = { line.x1() - box.left(), box.right() - line.x1(), line.y1() - box.top(),
+        box.bottom() - line.y1() };
+    for (int i = 0; i < 4; ++i) {
+        if (towards[i] == 0) {
+            if (room[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = room[i] / towards[i];
+        if (towards[i] < 0)
+            from = std::max(from, t);
+        else
+            to = std::min(to, t);
+        if (from > to)
+            return false;
+    }
+    line = QLineF(line.pointAt(from), line.pointAt(to));
+    return true;
+}
+
+// The part of a polygon within box, edge by edge of the box.
+QPolygonF clipPolygon(QPolygonF polygon, const QRectF& box)
+{
+    const struct {
+        bool vertical; // an edge at x = at, else at y = at
+        double at;
+        bool keepGreater;
+    } edges[] = { { true, box.left(), true }, { true, box.right(), false },
+        { false, box.top(), true }, { false, box.bottom(), false } };
+    for (const auto& edge : edges) {
+        const auto value = [&](QPointF p) { return edge.vertical ? p.x() : p.y(); };
+        const auto inside = [&](QPointF p) {
+            return edge.keepGreater ? value(p) >= edge.at : value(p) <= edge.at;
+        };
+        QPolygonF kept;
+        for (qsizetype i = 0; i < polygon.size(); ++i) {
+            const QPointF a = polygon[i];
+            const QPointF b = polygon[(i + 1) % polygon.size()];
+            if (inside(a))
+                kept << a;
+            if (inside(a) != inside(b))
+                kept << a + (b - a) * ((edge.at - value(a)) / (value(b) - value(a)));
+        }
+        polygon = kept;
+    }
+    return polygon;
+}
+
+// Rounding of the clip's bounds mapped back to logical pixels.
+constexpr double kClipSlack = 1e-3;
+
 } // namespace
 
-LineCanvas::LineCanvas(QPainter& painter)
+bool LineCanvas::IsVectorPainter(const QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine)
+        return false;
+    switch (engine->type()) {
+    case QPaintEngine::Pdf:
+    case QPaintEngine::SVG:
+    case QPaintEngine::Picture:
+    case QPaintEngine::MacPrinter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+LineCanvas::LineCanvas(QPainter& painter, const QRect& visible)
     : m_painter(painter)
 {
+    if (IsVectorPainter(painter)) {
+        m_mode = Mode::Vector;
+        QRectF shown = visible;
+        if (painter.hasClipping())
+            shown = visible.isNull() ? painter.clipBoundingRect()
+                                     : shown & painter.clipBoundingRect();
+        if (!shown.isNull()) {
+            m_centres = shown.adjusted(
+                0.5 - kClipSlack, 0.5 - kClipSlack, kClipSlack - 0.5, kClipSlack - 0.5);
+        }
+        return;
+    }
     const QTransform t = painter.deviceTransform();
-    m_pixelExact = t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx())
+    const bool exact = t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx())
         && t.dy() == std::round(t.dy());
-    if (!m_pixelExact) {
+    if (!exact) {
+        m_mode = Mode::Scaled;
         const double scale = std::sqrt(std::abs(t.determinant()));
         m_penWidth = std::max(1, int(std::lround(scale)));
     }
 }
 
+QPen LineCanvas::VectorPen(const QColor& color)
+{
+    return QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
+
 QPen LineCanvas::scaledPen() const
 {
+    if (m_mode == Mode::Vector)
+        return VectorPen(m_painter.pen().color());
     QPen pen(m_painter.pen().color(), m_penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     pen.setCosmetic(true);
     return pen;
+}
+
+void LineCanvas::fillPixel(QPointF centre)
+{
+    if (!m_centres.isEmpty() && !m_centres.contains(centre))
+        return;
+    m_painter.fillRect(QRectF(centre - QPointF(0.5, 0.5), QSizeF(1, 1)), m_painter.pen().color());
+}
+
+void LineCanvas::vectorPolyline(std::initializer_list<QPoint> points)
+{
+    // The pixels of the grid's strokes are the unit squares along the lines
+    // through their centres: each stroke a segment with square caps, so a
+    // joint is covered by both strokes that meet there.
+    std::vector<QLineF> segments;
+    for (auto it = points.begin(); it + 1 != points.end(); ++it) {
+        const QPoint a = *it;
+        const QPoint b = *(it + 1);
+        const bool last = it + 2 == points.end();
+        const int steps = majorSteps(a, b);
+        if (steps == 0)
+            continue;
+        if (last && steps == 1) {
+            fillPixel(centre(a));
+            continue;
+        }
+        QLineF segment = centreSegment(a, b, last);
+        if (!m_centres.isEmpty() && !clipSegment(segment, m_centres))
+            continue;
+        if (segment.p1() == segment.p2())
+            fillPixel(segment.p1());
+        else
+            segments.push_back(segment);
+    }
+    m_pos = *(points.end() - 1);
+    if (segments.empty())
+        return;
+    useVectorPen(scaledPen(), Qt::NoBrush);
+    m_painter.drawLines(segments.data(), int(segments.size()));
 }
 
 void LineCanvas::lineTo(QPoint to)
@@ -93,7 +226,11 @@ void LineCanvas::polyline(std::initializer_list<QPoint> points)
 {
     if (points.size() < 2)
         return;
-    if (m_pixelExact) {
+    if (m_mode == Mode::Vector) {
+        vectorPolyline(points);
+        return;
+    }
+    if (m_mode == Mode::PixelExact) {
         auto it = points.begin();
         m_pos = *it;
         for (++it; it != points.end(); ++it)
@@ -133,9 +270,14 @@ void LineCanvas::polygon(const QPolygon& corners, const QColor& fill)
 {
     if (corners.size() < 2)
         return;
-    if (!m_pixelExact) {
+    if (m_mode != Mode::PixelExact) {
+        QPolygonF shape = QPolygonF(corners).translated(0.5, 0.5);
+        if (!m_centres.isEmpty())
+            shape = clipPolygon(shape, m_centres);
+        if (shape.size() < 2)
+            return;
         QPainterPath outline;
-        outline.addPolygon(QPolygonF(corners).translated(0.5, 0.5));
+        outline.addPolygon(shape);
         outline.closeSubpath();
         figure(outline, fill);
         return;
@@ -171,7 +313,14 @@ void LineCanvas::framedRect(const QRect& r, const QColor& fill)
     if (r.isEmpty())
         return;
     const QColor border = m_painter.pen().color();
-    if (!m_pixelExact) {
+    if (m_mode == Mode::Vector) {
+        // The border's pixels are those the pen covers when it runs through
+        // the centres of r's outer ring; the fill is what lies inside them.
+        useVectorPen(scaledPen(), fill);
+        m_painter.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+        return;
+    }
+    if (m_mode == Mode::Scaled) {
         // In device pixels: the border lies inside r's device rectangle, as
         // the toolkit rounds it (also for the control's mask), and is the
         // pen's width on every side.
@@ -197,15 +346,33 @@ void LineCanvas::framedRect(const QRect& r, const QColor& fill)
 
 void LineCanvas::figure(const QPainterPath& outline, const QColor& fill)
 {
+    if (m_mode == Mode::Vector) {
+        // Filled and stroked as one path.
+        useVectorPen(figurePen(), fill);
+        m_painter.drawPath(outline);
+        return;
+    }
     m_painter.fillPath(outline, fill);
     strokeClosed(outline);
 }
 
-void LineCanvas::strokeClosed(const QPainterPath& outline)
+QPen LineCanvas::figurePen() const
 {
     // Sharp corners keep their tip (clipped where it leaves the control).
     QPen pen = scaledPen();
     pen.setMiterLimit(4);
+    return pen;
+}
+
+void LineCanvas::useVectorPen(const QPen& pen, const QBrush& brush)
+{
+    m_painter.setPen(pen);
+    m_painter.setBrush(brush);
+}
+
+void LineCanvas::strokeClosed(const QPainterPath& outline)
+{
+    const QPen pen = figurePen();
     m_painter.save();
     m_painter.setPen(pen);
     m_painter.setBrush(Qt::NoBrush);

@@ -6,6 +6,7 @@
 
 #include "controls/Colors.h"
 #include "controls/ControlAccessibility.h"
+#include "controls/LineCanvas.h"
 
 namespace {
 
@@ -89,8 +90,31 @@ void TPaintBlock::setBounds(int left, int top, int width, int height)
 
 QRect TPaintBlock::ClientRect() const { return rect(); }
 
+QRect TPaintBlock::VisibleRect() const
+{
+    const QWidget* parent = parentWidget();
+    return parent ? rect() & parent->rect().translated(-pos()) : rect();
+}
+
 void TPaintBlock::paintTo(QPainter& canvas)
 {
+    if (LineCanvas::IsVectorPainter(canvas)) {
+        // Not clipped: the strokes are cut to the control as they are drawn
+        // (LineCanvas) and a caption is clipped only where it does not fit,
+        // since not every such painter clips and a PDF pays a path for each
+        // clip. Nor saved: restore() would hand the whole state to the
+        // engine at once, which a PDF writes out each time, where what is set
+        // back goes to the engine only with the next drawing.
+        const QPen pen = canvas.pen();
+        const QBrush brush = canvas.brush();
+        const QFont font = canvas.font();
+        DrawShape(canvas);
+        DrawCaption(canvas);
+        canvas.setPen(pen);
+        canvas.setBrush(brush);
+        canvas.setFont(font);
+        return;
+    }
     // Clipped to the control also when the painter belongs to a larger
     // device (a frame rendered into one image).
     canvas.save();
@@ -107,16 +131,28 @@ void TPaintBlock::DrawCaptionIn(QPainter& canvas, const QRect& box, Qt::Alignmen
 {
     if (m_caption.isEmpty())
         return;
+    const bool vector = LineCanvas::IsVectorPainter(canvas);
     canvas.setBrush(Qt::NoBrush);
-    canvas.setPen(FontColor());
+    // On a painter that keeps geometry the strokes' own pen in the font
+    // colour: a PDF then writes out no pen of its own for the caption.
+    canvas.setPen(vector ? LineCanvas::VectorPen(FontColor()) : QPen(FontColor()));
     canvas.setFont(font());
-    canvas.setClipRect(box, Qt::IntersectClip);
+    if (!vector)
+        canvas.setClipRect(box, Qt::IntersectClip);
 
     // Qt expands tabs only in left-aligned text, so the text is always laid
     // out from the left and the horizontal alignment is done here.
     const int flags = Qt::AlignLeft | int(alignment & Qt::AlignVertical_Mask) | Qt::TextSingleLine
         | Qt::TextExpandTabs | Qt::TextShowMnemonic | Qt::TextIncludeTrailingSpaces;
     const int textWidth = CaptionWidth(canvas, box, flags);
+    // A painter that keeps geometry is clipped only where the caption does
+    // not fit (see paintTo).
+    const bool clip
+        = vector && (textWidth > box.width() || QFontMetrics(font()).height() > box.height());
+    if (clip) {
+        canvas.save();
+        canvas.setClipRect(box, Qt::IntersectClip);
+    }
     int left = box.left();
     if (alignment & Qt::AlignRight)
         left = box.left() + box.width() - textWidth;
@@ -125,6 +161,8 @@ void TPaintBlock::DrawCaptionIn(QPainter& canvas, const QRect& box, Qt::Alignmen
     const QRect textBox(left, box.top(), textWidth, box.height());
     if (!DrawLaidOutCaption(canvas, textBox, flags))
         canvas.drawText(textBox, flags, m_caption);
+    if (clip)
+        canvas.restore();
 }
 
 // Lays out and draws one left-aligned line as QPainter::drawText does, from

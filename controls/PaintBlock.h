@@ -78,6 +78,9 @@ protected:
         m_strokeReach = {};
     }
 
+    // The part of the control that shows within its parent, in its own
+    // coordinates: what a LineCanvas may draw on (LineCanvas).
+    QRect VisibleRect() const;
     // Single line, tabs expanded, "&" prefixes, transparent background, in
     // the font and font colour, clipped to box.
     void DrawCaptionIn(QPainter& canvas, const QRect& box, Qt::Alignment alignment);
