@@ -16,9 +16,12 @@
 
 namespace {
 
-constexpr int kPdfResolution = 300; // dots per inch of the page's coordinates
+// Dots per inch of a PDF page's coordinates: one sheet unit a dot, so that
+// the coordinates the PDF holds are the drawing's own, short and alike from
+// page to page. The sheet's 760 units then span 594.8 of the page's 595
+// points, 0.08 mm short of its right edge.
+constexpr int kPdfResolution = 92;
 constexpr int kPngScale = 2; // device pixels per sheet unit: about 184 dpi
-constexpr qreal kPointsPerInch = 72;
 // The A4 page of an SVG, in tenths of a millimetre at 254 dpi, so that its
 // size is written as 210 x 297 mm exactly.
 constexpr QSize kSvgPage(2100, 2970);
@@ -48,18 +51,11 @@ QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, SheetPa
     QPainter painter;
     if (!painter.begin(&writer))
         return QStringLiteral("cannot start a PDF document");
-    // The page's width exactly, not the whole device pixels it holds: one
-    // sheet unit is then a fixed part of a point on every page.
-    const qreal width
-        = writer.pageLayout().fullRectPoints().width() * kPdfResolution / kPointsPerInch;
     // A file that failed fails the run: the pages after it are not drawn.
     for (std::size_t i = 0; i < variants.size() && !(failed && failed()); ++i) {
         if (i > 0)
             writer.newPage();
-        painter.save();
-        ScaleToSheet(painter, width);
         SheetPage::Draw(painter, Solve(variants[i]), kind, raster);
-        painter.restore();
         if (progress)
             progress(int(i) + 1, int(variants.size()));
     }

@@ -45,32 +45,6 @@ QLineF centreSegment(QPoint a, QPoint b, bool leaveOutEnd)
     return QLineF(from, to);
 }
 
-// The part of line within box (both ends included); false when none.
-bool clipSegment(QLineF& line, const QRectF& box)
-{
-    double from = 0;
-    double to = 1;
-    const double towards[] = { -line.dx(), line.dx(), -line.dy(), line.dy() };
-    const double room[] = { line.x1() - box.left(), box.right() - line.x1(), line.y1() - box.top(),
-        box.bottom() - line.y1() };
-    for (int i = 0; i < 4; ++i) {
-        if (towards[i] == 0) {
-            if (room[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = room[i] / towards[i];
-        if (towards[i] < 0)
-            from = std::max(from, t);
-        else
-            to = std::min(to, t);
-        if (from > to)
-            return false;
-    }
-    line = QLineF(line.pointAt(from), line.pointAt(to));
-    return true;
-}
-
 // The part of a polygon within box, edge by edge of the box.
 QPolygonF clipPolygon(QPolygonF polygon, const QRectF& box)
 {
@@ -101,6 +75,20 @@ QPolygonF clipPolygon(QPolygonF polygon, const QRectF& box)
 
 // Rounding of the clip's bounds mapped back to logical pixels.
 constexpr double kClipSlack = 1e-3;
+// How far a stroke's band may reach beyond the visible area uncut: the
+// corner of a square cap where a slanting stroke ends at the area's edge.
+constexpr double kOvershoot = 0.25;
+
+// The band a stroke one pixel wide with square caps covers, its corners
+// turning the way QPainterPath::addRect turns, so that bands and squares
+// in one path add up under the winding rule.
+QPolygonF strokeBand(const QLineF& segment)
+{
+    const QPointF d = (segment.p2() - segment.p1()) / segment.length() / 2;
+    const QPointF n(-d.y(), d.x());
+    return QPolygonF(
+        { segment.p1() - d - n, segment.p2() + d - n, segment.p2() + d + n, segment.p1() - d + n });
+}
 
 } // namespace
 
@@ -129,10 +117,8 @@ LineCanvas::LineCanvas(QPainter& painter, const QRect& visible)
         if (painter.hasClipping())
             shown = visible.isNull() ? painter.clipBoundingRect()
                                      : shown & painter.clipBoundingRect();
-        if (!shown.isNull()) {
-            m_centres = shown.adjusted(
-                0.5 - kClipSlack, 0.5 - kClipSlack, kClipSlack - 0.5, kClipSlack - 0.5);
-        }
+        if (!shown.isNull())
+            m_visible = shown.adjusted(-kClipSlack, -kClipSlack, kClipSlack, kClipSlack);
         return;
     }
     const QTransform t = painter.deviceTransform();
@@ -159,11 +145,65 @@ QPen LineCanvas::scaledPen() const
     return pen;
 }
 
-void LineCanvas::fillPixel(QPointF centre)
+void LineCanvas::vectorStrokes(const std::vector<QLineF>& segments, const std::vector<QPoint>& dots)
 {
-    if (!m_centres.isEmpty() && !m_centres.contains(centre))
-        return;
-    m_painter.fillRect(QRectF(centre - QPointF(0.5, 0.5), QSizeF(1, 1)), m_painter.pen().color());
+    // Strokes within the visible area are stroked, and so are those that
+    // leave it by less than kOvershoot, which no viewer shows darker than a
+    // faint edge. A straight run that leaves it is shortened to end where
+    // the area does; of a slanting stroke that leaves it the part of its
+    // band within the area is filled, as a clip would leave it.
+    std::vector<QLineF> whole;
+    QPainterPath cut;
+    cut.setFillRule(Qt::WindingFill);
+    const QRectF reach = m_visible.adjusted(-kOvershoot, -kOvershoot, kOvershoot, kOvershoot);
+    for (QLineF segment : segments) {
+        if (segment.p1() == segment.p2())
+            continue;
+        const QPolygonF band = strokeBand(segment);
+        if (m_visible.isNull() || std::all_of(band.begin(), band.end(), [&](QPointF p) {
+                return reach.contains(p);
+            })) {
+            whole.push_back(segment);
+            continue;
+        }
+        if (segment.dx() == 0 || segment.dy() == 0) {
+            const QRectF centres = m_visible.adjusted(0.5, 0.5, -0.5, -0.5);
+            const auto inside = [&](QPointF p) {
+                return QPointF(
+                    std::clamp(p.x(), centres.left(), std::max(centres.left(), centres.right())),
+                    std::clamp(p.y(), centres.top(), std::max(centres.top(), centres.bottom())));
+            };
+            const QLineF kept(inside(segment.p1()), inside(segment.p2()));
+            const bool across = segment.dx() == 0
+                ? segment.x1() >= centres.left() && segment.x1() <= centres.right()
+                : segment.y1() >= centres.top() && segment.y1() <= centres.bottom();
+            if (!across)
+                continue;
+            if (kept.p1() == kept.p2())
+                cut.addRect(QRectF(kept.p1() - QPointF(0.5, 0.5), QSizeF(1, 1)) & m_visible);
+            else
+                whole.push_back(kept);
+            continue;
+        }
+        const QPolygonF kept = clipPolygon(band, m_visible);
+        if (kept.size() >= 3) {
+            cut.addPolygon(kept);
+            cut.closeSubpath();
+        }
+    }
+    for (const QPoint dot : dots) {
+        QRectF square(dot, QSizeF(1, 1));
+        if (!m_visible.isNull())
+            square &= m_visible;
+        if (!square.isEmpty())
+            cut.addRect(square);
+    }
+    if (!whole.empty()) {
+        useVectorPen(scaledPen(), Qt::NoBrush);
+        m_painter.drawLines(whole.data(), int(whole.size()));
+    }
+    if (!cut.isEmpty())
+        m_painter.fillPath(cut, m_painter.pen().color());
 }
 
 void LineCanvas::vectorPolyline(std::initializer_list<QPoint> points)
@@ -172,6 +212,7 @@ void LineCanvas::vectorPolyline(std::initializer_list<QPoint> points)
     // through their centres: each stroke a segment with square caps, so a
     // joint is covered by both strokes that meet there.
     std::vector<QLineF> segments;
+    std::vector<QPoint> dots; // strokes of a single pixel
     for (auto it = points.begin(); it + 1 != points.end(); ++it) {
         const QPoint a = *it;
         const QPoint b = *(it + 1);
@@ -179,23 +220,13 @@ void LineCanvas::vectorPolyline(std::initializer_list<QPoint> points)
         const int steps = majorSteps(a, b);
         if (steps == 0)
             continue;
-        if (last && steps == 1) {
-            fillPixel(centre(a));
-            continue;
-        }
-        QLineF segment = centreSegment(a, b, last);
-        if (!m_centres.isEmpty() && !clipSegment(segment, m_centres))
-            continue;
-        if (segment.p1() == segment.p2())
-            fillPixel(segment.p1());
+        if (last && steps == 1)
+            dots.push_back(a);
         else
-            segments.push_back(segment);
+            segments.push_back(centreSegment(a, b, last));
     }
     m_pos = *(points.end() - 1);
-    if (segments.empty())
-        return;
-    useVectorPen(scaledPen(), Qt::NoBrush);
-    m_painter.drawLines(segments.data(), int(segments.size()));
+    vectorStrokes(segments, dots);
 }
 
 void LineCanvas::lineTo(QPoint to)
@@ -270,14 +301,30 @@ void LineCanvas::polygon(const QPolygon& corners, const QColor& fill)
 {
     if (corners.size() < 2)
         return;
-    if (m_mode != Mode::PixelExact) {
+    if (m_mode == Mode::Vector) {
+        // Filled and stroked through the corners' centres, cut where it
+        // leaves the centres of the visible pixels: a sharp corner beyond
+        // the area ends in a short stroke along its edge.
         QPolygonF shape = QPolygonF(corners).translated(0.5, 0.5);
-        if (!m_centres.isEmpty())
-            shape = clipPolygon(shape, m_centres);
+        if (!m_visible.isNull())
+            shape = clipPolygon(shape, m_visible.adjusted(0.5, 0.5, -0.5, -0.5));
         if (shape.size() < 2)
             return;
         QPainterPath outline;
         outline.addPolygon(shape);
+        outline.closeSubpath();
+        // Bevelled: a mitred corner where the cut meets a slanting edge
+        // would reach beyond the area, and each corner within it lies at the
+        // area's edge, where the pixels end too.
+        QPen pen = scaledPen();
+        pen.setJoinStyle(Qt::BevelJoin);
+        useVectorPen(pen, fill);
+        m_painter.drawPath(outline);
+        return;
+    }
+    if (m_mode == Mode::Scaled) {
+        QPainterPath outline;
+        outline.addPolygon(QPolygonF(corners).translated(0.5, 0.5));
         outline.closeSubpath();
         figure(outline, fill);
         return;

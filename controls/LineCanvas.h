@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QLineF>
 #include <QPen>
 #include <QPoint>
 #include <QPolygon>
 #include <QRect>
 
 #include <initializer_list>
+#include <vector>
 
 class QPainter;
 class QPainterPath;
@@ -67,14 +69,14 @@ private:
     QPen figurePen() const;
     void strokeClosed(const QPainterPath& outline);
     void useVectorPen(const QPen& pen, const QBrush& brush);
-    void fillPixel(QPointF centre);
     void vectorPolyline(std::initializer_list<QPoint> points);
+    void vectorStrokes(const std::vector<QLineF>& segments, const std::vector<QPoint>& dots);
 
     QPainter& m_painter;
     QPoint m_pos;
     Mode m_mode = Mode::PixelExact;
     int m_penWidth = 1; // device pixels, for scaled painting
-    // Vector painting: the centres of the pixels that show, in logical
-    // pixels; empty when all of them show.
-    QRectF m_centres;
+    // Vector painting: the area that shows, in logical pixels; null when
+    // all of it shows.
+    QRectF m_visible;
 };
