@@ -94,8 +94,8 @@ QString WriteSvg(QIODevice& out, int variant, SheetPage::Kind kind)
     generator.setOutputDevice(&out);
     generator.setSize(kSvgPage);
     generator.setResolution(kSvgResolution);
-    // Sheet units across the page's width, as on a PDF's page: the sheet's
-    // last fraction of a unit, below its margin, lies beyond the A4 page.
+    // Sheet units across the page's width: the sheet's last fraction of a
+    // unit, below its margin, lies beyond the A4 page.
     const qreal width = SheetPage::kSize.width();
     generator.setViewBox(QRectF(0, 0, width, width * kSvgPage.height() / kSvgPage.width()));
     generator.setTitle(QStringLiteral("Вариант №%1%2").arg(variant / 10).arg(variant % 10));
