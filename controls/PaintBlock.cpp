@@ -1,8 +1,11 @@
 #include "controls/PaintBlock.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPalette>
 #include <QTextLayout>
+
+#include <algorithm>
 
 #include "controls/Colors.h"
 #include "controls/ControlAccessibility.h"
@@ -182,7 +185,21 @@ bool TPaintBlock::DrawLaidOutCaption(QPainter& canvas, const QRect& r, int flags
 
     CaptionLayout& c = m_layout;
     const Qt::LayoutDirection direction = canvas.layoutDirection();
-    if (!c.layout || c.text != m_caption || c.font != font || c.direction != direction) {
+    const int dpi = canvas.device() ? canvas.device()->logicalDpiY() : 0;
+    if (!c.layout || c.text != m_caption || c.font != font || c.direction != direction
+        || c.dpi != dpi) {
+        // Laid out once for every control with the same caption: each
+        // assembly, and each sheet, makes new controls with the captions the
+        // last ones had.
+        static QHash<QString, std::vector<CaptionLayout>> shared;
+        std::vector<CaptionLayout>& known = shared[m_caption];
+        const auto same = std::find_if(known.begin(), known.end(), [&](const CaptionLayout& k) {
+            return k.font == font && k.direction == direction && k.dpi == dpi;
+        });
+        if (same != known.end()) {
+            c = *same;
+            return DrawLayout(canvas, r, flags);
+        }
         auto layout = std::make_shared<QTextLayout>(m_caption, font);
         QTextOption option;
         option.setTextDirection(direction);
@@ -194,9 +211,16 @@ bool TPaintBlock::DrawLaidOutCaption(QPainter& canvas, const QRect& r, int flags
         line.setLineWidth(0x01000000);
         line.setPosition(QPointF(0, 0));
         layout->endLayout();
-        c = { m_caption, font, direction, layout, line.naturalTextWidth(),
+        c = { m_caption, font, direction, dpi, layout, line.naturalTextWidth(),
             line.ascent() + line.descent() };
+        known.push_back(c);
     }
+    return DrawLayout(canvas, r, flags);
+}
+
+bool TPaintBlock::DrawLayout(QPainter& canvas, const QRect& r, int flags)
+{
+    const CaptionLayout& c = m_layout;
     qreal top = r.y();
     if (flags & Qt::AlignBottom)
         top += r.height() - c.height;
@@ -217,10 +241,22 @@ int TPaintBlock::CaptionWidth(QPainter& canvas, const QRect& box, int flags)
 {
     const int dpi = canvas.device() ? canvas.device()->logicalDpiY() : 0;
     CaptionMeasure& m = m_measure;
-    if (m.text != m_caption || m.font != canvas.font() || m.box != box.size() || m.flags != flags
+    const QFont font = canvas.font();
+    if (m.text != m_caption || m.font != font || m.box != box.size() || m.flags != flags
         || m.dpi != dpi) {
-        m = { m_caption, canvas.font(), box.size(), flags, dpi,
-            canvas.boundingRect(box, flags, m_caption).width() };
+        // Measured once for every control with the same caption and box.
+        static QHash<QString, std::vector<CaptionMeasure>> shared;
+        std::vector<CaptionMeasure>& known = shared[m_caption];
+        const auto same = std::find_if(known.begin(), known.end(), [&](const CaptionMeasure& k) {
+            return k.font == font && k.box == box.size() && k.flags == flags && k.dpi == dpi;
+        });
+        if (same != known.end()) {
+            m = *same;
+        } else {
+            m = { m_caption, font, box.size(), flags, dpi,
+                canvas.boundingRect(box, flags, m_caption).width() };
+            known.push_back(m);
+        }
     }
     return m.width;
 }

@@ -131,10 +131,12 @@ private:
         QString text;
         QFont font;
         Qt::LayoutDirection direction = Qt::LeftToRight;
-        std::shared_ptr<QTextLayout> layout;
+        int dpi = 0;
+        std::shared_ptr<QTextLayout> layout; // shared by the controls of the same caption
         qreal width = 0;
         qreal height = 0;
     };
     CaptionLayout m_layout;
     bool DrawLaidOutCaption(QPainter& canvas, const QRect& r, int flags);
+    bool DrawLayout(QPainter& canvas, const QRect& r, int flags); // m_layout's
 };
