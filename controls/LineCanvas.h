@@ -40,7 +40,6 @@ public:
     // True when the painter maps logical pixels one to one onto device pixels.
     bool isPixelExact() const { return m_mode == Mode::PixelExact; }
     // True when the painter records geometry instead of pixels.
-    bool isVector() const { return m_mode == Mode::Vector; }
     static bool IsVectorPainter(const QPainter& painter);
     // The pen of the strokes on a painter that keeps geometry.
     static QPen VectorPen(const QColor& color);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -21,6 +22,10 @@
 #include "answers/SchemeView.h"
 #include "answers/SheetPage.h"
 #include "controls/PaintBlock.h"
+#include "controls/PaintKvadrat.h"
+#include "controls/PaintLink.h"
+#include "controls/PaintOval.h"
+#include "controls/PaintRomb.h"
 #include "widgets/Fonts.h"
 
 namespace {
@@ -291,6 +296,80 @@ private Q_SLOTS:
                     inked += Dark(vector.pixel(x, y));
         }
         QVERIFY(inked > 1000); // a page with its schemes on it, not a blank one
+    }
+
+    // Every shape, its tick and its caption drawn as vectors (recorded on a
+    // picture, played back smoothed as a viewer shows it) lies within one
+    // pixel of the print picture the controls paint, at four pixels a unit,
+    // also where a stroke leaves a control too small for it.
+    void everyShapeAsVectorsLooksAsThePicture_data()
+    {
+        QTest::addColumn<int>("kind"); // a TLinkKind, or -1 to -3 for the vertices
+        QTest::addColumn<QSize>("size");
+        for (int kind = 0; kind <= int(TLinkKind::TopLeftArr); ++kind) {
+            QTest::addRow("line %d", kind) << kind << QSize(41, 33);
+            QTest::addRow("line %d small", kind) << kind << QSize(15, 9);
+        }
+        QTest::newRow("terminal") << -1 << QSize(75, 25);
+        QTest::newRow("operator") << -2 << QSize(75, 25);
+        QTest::newRow("condition") << -3 << QSize(75, 25);
+        QTest::newRow("condition narrow") << -3 << QSize(30, 25);
+    }
+
+    void everyShapeAsVectorsLooksAsThePicture()
+    {
+        QFETCH(int, kind);
+        QFETCH(QSize, size);
+        constexpr int kScale = 4;
+        QWidget host;
+        host.resize(size);
+        TPaintBlock* control = nullptr;
+        if (kind >= 0) {
+            auto* line = new TPaintLink(&host);
+            line->setLinkKind(TLinkKind(kind));
+            line->setCheck(true);
+            line->setCaption(QStringLiteral("Да"));
+            control = line;
+        } else if (kind == -1) {
+            control = new TPaintOval(&host);
+        } else if (kind == -2) {
+            control = new TPaintKvadrat(&host);
+        } else {
+            control = new TPaintRomb(&host);
+        }
+        if (kind < 0)
+            control->setCaption(QStringLiteral("X1"));
+        control->setGeometry(QRect(QPoint(0, 0), size));
+
+        // A margin round the control, where nothing may show.
+        const QSize page = size + QSize(6, 6);
+        QImage picture(page * kScale, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        picture.setDevicePixelRatio(kScale);
+        {
+            QPainter painter(&picture);
+            painter.translate(3, 3);
+            control->paintTo(painter);
+        }
+        QPicture recorded;
+        {
+            QPainter painter(&recorded);
+            control->paintTo(painter);
+        }
+        QImage vector(page * kScale, QImage::Format_RGB32);
+        vector.fill(Qt::white);
+        {
+            QPainter painter(&vector);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(kScale, kScale);
+            painter.translate(3, 3);
+            painter.drawPicture(0, 0, recorded);
+        }
+        picture.setDevicePixelRatio(1);
+        const QStringList missing = UnmatchedDark(picture, vector, vector.rect());
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+        const QStringList extra = UnmatchedDark(vector, picture, vector.rect());
+        QVERIFY2(extra.isEmpty(), qPrintable(extra.join(QLatin1Char(' '))));
     }
 
     // The scheme's captions are text: poppler finds each where its control
