@@ -159,7 +159,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     const std::optional<OutputFormat> format = FormatOf(options.output);
     if (!format) {
         return fail(QStringLiteral("unknown extension of '%1': use .pdf, .png, .svg, .json or .csv")
-                        .arg(Printable(options.output)));
+                        .arg(PrintableName(options.output)));
     }
     options.format = *format;
     if (options.blank && !DrawsSheets(*format)) {

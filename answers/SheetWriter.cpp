@@ -124,10 +124,10 @@ QString WriteAnswers(const QString& file, OutputFormat format, SheetPage::Kind k
     const std::vector<int>& variants, const Progress& progress)
 {
     const auto cannot = [&](const QString& why) {
-        return QStringLiteral("cannot write '%1': %2").arg(Printable(file), why);
+        return QStringLiteral("cannot write '%1': %2").arg(PrintableName(file), why);
     };
     OutputFile out(file);
-    if (!out.open())
+    if (!out.begin())
         return cannot(out.problem());
 
     // The writers' failures to write are the file's, reported by it; what
