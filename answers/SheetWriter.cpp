@@ -7,6 +7,8 @@
 #include <QSvgGenerator>
 
 #include "answers/CsvWriter.h"
+#include "answers/DotWriter.h"
+#include "answers/GraphPage.h"
 #include "answers/JsonWriter.h"
 #include "answers/OutputFile.h"
 #include "answers/SchemeRaster.h"
@@ -39,7 +41,8 @@ void ScaleToSheet(QPainter& painter, qreal width)
 } // namespace
 
 QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, SheetPage::Kind kind,
-    const Progress& progress, const std::function<bool()>& failed, SchemeRaster* raster)
+    const Progress& progress, const std::function<bool()>& failed, bool graphs,
+    SchemeRaster* raster)
 {
     QPdfWriter writer(&out);
     writer.setResolution(kPdfResolution);
@@ -55,7 +58,14 @@ QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, SheetPa
     for (std::size_t i = 0; i < variants.size() && !(failed && failed()); ++i) {
         if (i > 0)
             writer.newPage();
-        SheetPage::Draw(painter, Solve(variants[i]), kind, raster);
+        const VariantSolution solution = Solve(variants[i]);
+        SheetPage::Draw(painter, solution, kind, raster);
+        if (graphs) {
+            writer.newPage();
+            const QString problem = GraphPage::Draw(painter, solution);
+            if (!problem.isEmpty())
+                return problem;
+        }
         if (progress)
             progress(int(i) + 1, int(variants.size()));
     }
@@ -65,9 +75,25 @@ QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, SheetPa
 
 namespace {
 
-QString WritePng(QIODevice& out, int variant, SheetPage::Kind kind)
+// The height of a picture: the sheet, and with graphs its graph page below.
+QSize PictureSize(bool graphs)
 {
-    QImage image(SheetPage::kSize * kPngScale, QImage::Format_RGB32);
+    return QSize(SheetPage::kSize.width(), SheetPage::kSize.height() * (graphs ? 2 : 1));
+}
+
+// The graph page below the sheet, in sheet units.
+QString DrawGraphsBelow(QPainter& painter, int variant)
+{
+    painter.save();
+    painter.translate(0, SheetPage::kSize.height());
+    const QString problem = GraphPage::Draw(painter, Solve(variant));
+    painter.restore();
+    return problem;
+}
+
+QString WritePng(QIODevice& out, int variant, SheetPage::Kind kind, bool graphs)
+{
+    QImage image(PictureSize(graphs) * kPngScale, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(1000 * kPngScale * SheetPage::kSize.width() / 210.0));
     image.setDotsPerMeterY(image.dotsPerMeterX());
     image.fill(Qt::white);
@@ -76,7 +102,10 @@ QString WritePng(QIODevice& out, int variant, SheetPage::Kind kind)
     // The schemes at the picture's own resolution, pixel for pixel.
     SchemeRaster raster(kPngScale, false);
     SheetPage::Draw(painter, Solve(variant), kind, &raster);
+    const QString problem = graphs ? DrawGraphsBelow(painter, variant) : QString();
     painter.end();
+    if (!problem.isEmpty())
+        return problem;
     // Encoded in memory: the encoder's own complaint about a failing device
     // would go to stderr, and the file's failure is reported by the file.
     QByteArray png;
@@ -88,23 +117,26 @@ QString WritePng(QIODevice& out, int variant, SheetPage::Kind kind)
     return {};
 }
 
-QString WriteSvg(QIODevice& out, int variant, SheetPage::Kind kind)
+QString WriteSvg(QIODevice& out, int variant, SheetPage::Kind kind, bool graphs)
 {
     QSvgGenerator generator;
     generator.setOutputDevice(&out);
-    generator.setSize(kSvgPage);
+    // A4, or two A4 pages one above the other with graphs.
+    const int pages = graphs ? 2 : 1;
+    generator.setSize(QSize(kSvgPage.width(), kSvgPage.height() * pages));
     generator.setResolution(kSvgResolution);
     // Sheet units across the page's width: the sheet's last fraction of a
     // unit, below its margin, lies beyond the A4 page.
     const qreal width = SheetPage::kSize.width();
-    generator.setViewBox(QRectF(0, 0, width, width * kSvgPage.height() / kSvgPage.width()));
+    generator.setViewBox(QRectF(0, 0, width, width * kSvgPage.height() / kSvgPage.width() * pages));
     generator.setTitle(QStringLiteral("Вариант №%1%2").arg(variant / 10).arg(variant % 10));
     QPainter painter;
     if (!painter.begin(&generator))
         return QStringLiteral("cannot start an SVG drawing");
     SheetPage::Draw(painter, Solve(variant), kind);
+    const QString problem = graphs ? DrawGraphsBelow(painter, variant) : QString();
     painter.end();
-    return {};
+    return problem;
 }
 
 std::vector<VariantSolution> SolveAll(const std::vector<int>& variants, const Progress& progress)
@@ -121,7 +153,7 @@ std::vector<VariantSolution> SolveAll(const std::vector<int>& variants, const Pr
 } // namespace
 
 QString WriteAnswers(const QString& file, OutputFormat format, SheetPage::Kind kind,
-    const std::vector<int>& variants, const Progress& progress)
+    const std::vector<int>& variants, const Progress& progress, bool graphs)
 {
     const auto cannot = [&](const QString& why) {
         return QStringLiteral("cannot write '%1': %2").arg(PrintableName(file), why);
@@ -136,19 +168,22 @@ QString WriteAnswers(const QString& file, OutputFormat format, SheetPage::Kind k
     switch (format) {
     case OutputFormat::Pdf:
         problem = WriteSheetsPdf(
-            out, variants, kind, progress, [&] { return !out.problem().isEmpty(); });
+            out, variants, kind, progress, [&] { return !out.problem().isEmpty(); }, graphs);
         break;
     case OutputFormat::Png:
-        problem = WritePng(out, variants.front(), kind);
+        problem = WritePng(out, variants.front(), kind, graphs);
         break;
     case OutputFormat::Svg:
-        problem = WriteSvg(out, variants.front(), kind);
+        problem = WriteSvg(out, variants.front(), kind, graphs);
         break;
     case OutputFormat::Json:
         out.write(SolutionsJson(SolveAll(variants, progress)));
         break;
     case OutputFormat::Csv:
         out.write(SolutionsCsv(SolveAll(variants, progress)));
+        break;
+    case OutputFormat::Dot:
+        out.write(SolutionsDot(SolveAll(variants, progress)));
         break;
     }
     if (!out.problem().isEmpty())

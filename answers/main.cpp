@@ -1,5 +1,5 @@
-// gsa-answers: the answer sheets of the exercise, as PDF, PNG, SVG, JSON or
-// CSV.
+// gsa-answers: the answer sheets of the exercise, as PDF, PNG, SVG, JSON,
+// CSV or DOT.
 #include <QApplication>
 
 #include <cerrno>
@@ -150,7 +150,8 @@ int main(int argc, char** argv)
         };
     }
     const QString problem = WriteAnswers(options.output, options.format,
-        options.blank ? SheetPage::Kind::Task : SheetPage::Kind::Answers, variants, progress);
+        options.blank ? SheetPage::Kind::Task : SheetPage::Kind::Answers, variants, progress,
+        options.graphs);
     if (!problem.isEmpty()) {
         if (progressLineOpen) // the error on a line of its own
             std::fputc('\n', stderr);

@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     std::vector<int> variants(pages);
     std::iota(variants.begin(), variants.end(), 0);
     SchemeRaster raster(4, frames);
-    if (!WriteSheetsPdf(out, variants, SheetPage::Kind::Answers, {}, {}, &raster).isEmpty())
+    if (!WriteSheetsPdf(out, variants, SheetPage::Kind::Answers, {}, {}, false, &raster).isEmpty())
         return 1;
     return out.flush() ? 0 : 1;
 }

@@ -175,6 +175,8 @@ private Q_SLOTS:
             QStringLiteral("-o"), m_blank }));
         QVERIFY(RunAnswers(
             { QStringLiteral("--variant"), QStringLiteral("23"), QStringLiteral("-o"), m_svg }));
+        QVERIFY(RunAnswers({ QStringLiteral("--graphs"), QStringLiteral("--variant"),
+            QStringLiteral("23"), QStringLiteral("-o"), path(QStringLiteral("graphs.pdf")) }));
     }
 
     // No picture anywhere: neither an image that poppler lists nor an image
@@ -184,6 +186,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::newRow("answer sheets") << QStringLiteral("answers.pdf");
         QTest::newRow("task sheets") << QStringLiteral("tasks.pdf");
+        QTest::newRow("with graph pages") << QStringLiteral("graphs.pdf");
     }
 
     void noPictureInPdfOrSvg()
