@@ -106,7 +106,7 @@ void DrawFootnotes(QPainter& painter, const QStringList& notes)
 
 namespace SheetPage {
 
-void Draw(QPainter& painter, const VariantSolution& solution, SchemeRaster& raster, Kind kind)
+void Draw(QPainter& painter, const VariantSolution& solution, Kind kind, SchemeRaster* raster)
 {
     const bool task = kind == Kind::Task;
     painter.save();

@@ -29,8 +29,10 @@ inline constexpr int kRowHeight = 15;
 // Rows a task sheet's table has beyond the solution's.
 inline constexpr int kSpareTaskRows = 2;
 
-// Draws the sheet of the variant; the painter's units are sheet units. The
-// schemes become pixels through raster.
-void Draw(QPainter& painter, const VariantSolution& solution, SchemeRaster& raster, Kind kind);
+// Draws the sheet of the variant on any painter; the painter's units are
+// sheet units. The schemes are drawn as DrawScheme draws them: as pictures
+// made by raster, or without one by the controls on the painter itself.
+void Draw(
+    QPainter& painter, const VariantSolution& solution, Kind kind, SchemeRaster* raster = nullptr);
 
 } // namespace SheetPage
