@@ -1,0 +1,171 @@
+#include "answers/CsvReader.h"
+
+#include <QStringDecoder>
+
+#include <array>
+
+#include "solution/ConditionParser.h"
+#include "widgets/PrintableText.h"
+
+namespace {
+
+// Windows-1251 from 0x80 up; 0x98 is unassigned.
+constexpr std::array<char16_t, 128> kWindows1251 = {
+    // clang-format off
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0xFFFD, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
+    // clang-format on
+};
+
+QString FromWindows1251(const QByteArray& bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            *out++ = QChar(byte);
+        else if (byte < 0xC0)
+            *out++ = QChar(kWindows1251[byte - 0x80]);
+        else
+            *out++ = QChar(char16_t(0x0410 + (byte - 0xC0))); // А ... я in order
+    }
+    return text;
+}
+
+CsvRecord SplitLine(const QString& line, int lineNumber, QChar separator)
+{
+    CsvRecord record;
+    record.line = lineNumber;
+    qsizetype at = 0;
+    for (;;) {
+        if (int(record.cells.size()) == kMaxCsvFields) {
+            record.problem
+                = QStringLiteral("more than %1 fields: no table has so many").arg(kMaxCsvFields);
+            return record;
+        }
+        CsvCell cell;
+        if (at < line.size() && line[at] == QLatin1Char('"')) {
+            cell.column = CharacterColumn(line, at + 1);
+            ++at;
+            for (;;) {
+                if (at >= line.size()) {
+                    record.problem = QStringLiteral("a quote opened at column %1 is not closed")
+                                         .arg(cell.column - 1);
+                    return record;
+                }
+                if (line[at] == QLatin1Char('"')) {
+                    if (at + 1 < line.size() && line[at + 1] == QLatin1Char('"')) {
+                        cell.text += QLatin1Char('"');
+                        at += 2;
+                        continue;
+                    }
+                    ++at;
+                    break;
+                }
+                cell.text += line[at++];
+            }
+            while (at < line.size() && line[at] == QLatin1Char(' '))
+                ++at;
+            if (at < line.size() && line[at] != separator) {
+                record.problem = QStringLiteral("column %1: '%2' after a quoted field")
+                                     .arg(CharacterColumn(line, at))
+                                     .arg(Printable(line.mid(at, 1)));
+                return record;
+            }
+        } else {
+            cell.column = CharacterColumn(line, at);
+            const qsizetype end = line.indexOf(separator, at);
+            cell.text = line.mid(at, end < 0 ? -1 : end - at);
+            at = end < 0 ? line.size() : end;
+        }
+        record.cells.push_back(cell);
+        if (at >= line.size())
+            return record;
+        ++at; // the separator
+    }
+}
+
+bool Blank(const CsvRecord& record)
+{
+    if (!record.problem.isEmpty())
+        return false;
+    for (const CsvCell& cell : record.cells)
+        if (!cell.text.trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool DecodeText(const QByteArray& bytes, QString& text)
+{
+    if (bytes.contains('\0'))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = FromWindows1251(bytes);
+    else if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return true;
+}
+
+CsvText ReadCsv(const QByteArray& bytes, const std::function<bool(const QString&)>& knownColumn)
+{
+    CsvText csv;
+    QString text;
+    if (!DecodeText(bytes, text)) {
+        csv.problem = QStringLiteral("not a text file (it holds NUL bytes)");
+        return csv;
+    }
+    // Lines by hand rather than split(): one pass, no list of the whole file.
+    qsizetype start = 0;
+    int lineNumber = 0;
+    bool headerFound = false;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        ++lineNumber;
+        QString line = text.mid(start, end - start);
+        start = end + 1;
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (!headerFound) {
+            if (line.trimmed().isEmpty())
+                continue;
+            int bestKnown = -1;
+            for (const QChar separator :
+                { QChar(QLatin1Char(',')), QChar(QLatin1Char(';')), QChar(QLatin1Char('\t')) }) {
+                CsvRecord header = SplitLine(line, lineNumber, separator);
+                int known = 0;
+                for (const CsvCell& cell : header.cells)
+                    known += knownColumn(cell.text);
+                if (known > bestKnown) {
+                    bestKnown = known;
+                    csv.separator = separator;
+                    csv.header = header;
+                }
+            }
+            headerFound = true;
+            if (!csv.header.problem.isEmpty()) {
+                csv.problem = QStringLiteral("row %1, the header: %2")
+                                  .arg(lineNumber)
+                                  .arg(csv.header.problem);
+                return csv;
+            }
+            continue;
+        }
+        CsvRecord record = SplitLine(line, lineNumber, csv.separator);
+        if (!Blank(record))
+            csv.records.push_back(std::move(record));
+    }
+    return csv;
+}
