@@ -117,7 +117,8 @@ bool DecodeText(const QByteArray& bytes, QString& text)
     return true;
 }
 
-CsvText ReadCsv(const QByteArray& bytes, const std::function<bool(const QString&)>& knownColumn)
+CsvText ReadCsv(const QByteArray& bytes, const std::function<bool(const QString&)>& knownColumn,
+    const std::function<bool(const CsvText&)>& header, const std::function<void(CsvRecord&&)>& take)
 {
     CsvText csv;
     QString text;
@@ -161,11 +162,23 @@ CsvText ReadCsv(const QByteArray& bytes, const std::function<bool(const QString&
                                   .arg(csv.header.problem);
                 return csv;
             }
+            if (!header(csv))
+                return csv;
             continue;
         }
         CsvRecord record = SplitLine(line, lineNumber, csv.separator);
         if (!Blank(record))
-            csv.records.push_back(std::move(record));
+            take(std::move(record));
     }
+    return csv;
+}
+
+CsvText ReadCsv(const QByteArray& bytes, const std::function<bool(const QString&)>& knownColumn)
+{
+    std::vector<CsvRecord> records;
+    CsvText csv = ReadCsv(
+        bytes, knownColumn, [](const CsvText&) { return true; },
+        [&](CsvRecord&& record) { records.push_back(std::move(record)); });
+    csv.records = std::move(records);
     return csv;
 }

@@ -36,7 +36,14 @@ struct CsvText {
 };
 
 // knownColumn tells whether a header cell names a column the caller reads;
-// the separator that makes most of them is taken.
+// the separator that makes most of them is taken. The header goes to
+// header, which may stop the reading (false); then each record below it to
+// take as it is read, so that only one line's cells are held at a time;
+// records stays empty.
+CsvText ReadCsv(const QByteArray& bytes, const std::function<bool(const QString&)>& knownColumn,
+    const std::function<bool(const CsvText&)>& header,
+    const std::function<void(CsvRecord&&)>& take);
+// The same, with the records kept in records.
 CsvText ReadCsv(const QByteArray& bytes, const std::function<bool(const QString&)>& knownColumn);
 
 // The bytes as text: UTF-8 (a byte-order mark dropped) where they are valid

@@ -227,80 +227,82 @@ QString TableHeaderText() { return TableCsvHeader().join(QLatin1Char(',')); }
 TableFileText ReadTableText(const QByteArray& bytes)
 {
     TableFileText file;
-    const CsvText csv
-        = ReadCsv(bytes, [](const QString& cell) { return ColumnNamed(cell).has_value(); });
-    if (!csv.problem.isEmpty()) {
-        file.problem = csv.problem;
-        return file;
-    }
     std::array<int, kColumns> at;
     at.fill(-1);
-    QStringList headerText;
-    for (int i = 0; i < int(csv.header.cells.size()); ++i) {
-        const QString name = csv.header.cells[i].text.trimmed();
-        headerText << name;
-        if (name.isEmpty())
-            continue; // a spreadsheet's empty column
-        const std::optional<Column> column = ColumnNamed(name);
-        if (!column) {
-            if (!file.ignoredColumns.contains(name))
-                file.ignoredColumns << name;
-            continue;
-        }
-        if (at[*column] >= 0) {
-            file.problem = QStringLiteral("row %1: the header names '%2' twice")
-                               .arg(csv.header.line)
-                               .arg(Printable(name));
-            return file;
-        }
-        at[*column] = i;
-    }
-    for (int c = 0; c < kNeeded; ++c) {
-        if (at[c] < 0) {
-            file.problem
-                = QStringLiteral("row %1: the header must be '%2' (in any order, or in "
-                                 "Russian), not '%3'")
-                      .arg(std::max(csv.header.line, 1))
-                      .arg(TableHeaderText(), Printable(headerText.join(csv.separator).left(80)));
-            return file;
-        }
-    }
-    file.hasStudentColumn = at[kStudent] >= 0;
-    if (csv.records.empty()) {
-        file.problem = QStringLiteral("no rows below the header");
-        return file;
-    }
+    int headerCells = 0;
     int lastNeeded = 0;
-    for (const int a : at)
-        lastNeeded = std::max(lastNeeded, a);
     QHash<int, QString> stateNames;
-    file.rows.reserve(csv.records.size());
-    for (const CsvRecord& record : csv.records) {
+    const auto readHeader = [&](const CsvText& csv) {
+        headerCells = int(csv.header.cells.size());
+        QStringList headerText;
+        for (int i = 0; i < headerCells; ++i) {
+            const QString name = csv.header.cells[i].text.trimmed();
+            headerText << name;
+            if (name.isEmpty())
+                continue; // a spreadsheet's empty column
+            const std::optional<Column> column = ColumnNamed(name);
+            if (!column) {
+                if (!file.ignoredColumns.contains(name))
+                    file.ignoredColumns << name;
+                continue;
+            }
+            if (at[*column] >= 0) {
+                file.problem = QStringLiteral("row %1: the header names '%2' twice")
+                                   .arg(csv.header.line)
+                                   .arg(Printable(name));
+                return false;
+            }
+            at[*column] = i;
+        }
+        for (int c = 0; c < kNeeded; ++c) {
+            if (at[c] < 0) {
+                file.problem = QStringLiteral("row %1: the header must be '%2' (in any order, "
+                                              "or in Russian), not '%3'")
+                                   .arg(std::max(csv.header.line, 1))
+                                   .arg(TableHeaderText(),
+                                       Printable(headerText.join(csv.separator).left(80)));
+                return false;
+            }
+        }
+        file.hasStudentColumn = at[kStudent] >= 0;
+        for (const int a : at)
+            lastNeeded = std::max(lastNeeded, a);
+        return true;
+    };
+    const auto take = [&](CsvRecord&& record) {
+        TableFileRow row;
+        row.line = record.line;
         if (!record.problem.isEmpty()) {
-            TableFileRow row;
-            row.line = record.line;
             row.faults << (record.problem.startsWith(QLatin1String("column "))
                     ? QStringLiteral("row %1, %2").arg(record.line).arg(record.problem)
                     : QStringLiteral("row %1: %2").arg(record.line).arg(record.problem));
             file.rows.push_back(row);
-            continue;
+            return;
         }
         const int fields = int(record.cells.size());
         // More fields than the header: only empty ones, as spreadsheets pad.
         bool extra = false;
-        for (int i = int(csv.header.cells.size()); i < fields; ++i)
+        for (int i = headerCells; i < fields; ++i)
             extra = extra || !record.cells[i].text.trimmed().isEmpty();
         if (fields <= lastNeeded || extra) {
-            TableFileRow row;
-            row.line = record.line;
             row.faults << QStringLiteral("row %1: %2 fields, the header has %3")
                               .arg(record.line)
                               .arg(fields)
-                              .arg(csv.header.cells.size());
+                              .arg(headerCells);
             file.rows.push_back(row);
-            continue;
+            return;
         }
         file.rows.push_back(RowReader(record, at).read(stateNames));
-    }
+    };
+    const auto known = [](const QString& cell) { return ColumnNamed(cell).has_value(); };
+    const CsvText csv = ReadCsv(bytes, known, readHeader, take);
+    if (file.problem.isEmpty())
+        file.problem = csv.problem;
+    if (file.problem.isEmpty() && csv.header.cells.empty())
+        readHeader(csv); // no line at all: the header's refusal
+    if (file.problem.isEmpty() && file.rows.empty())
+        file.problem = QStringLiteral("no rows below the header");
+    if (!file.problem.isEmpty())
+        file.rows.clear();
     return file;
 }
