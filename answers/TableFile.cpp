@@ -1,13 +1,12 @@
 #include "answers/TableFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <map>
 #include <tuple>
 #include <vector>
 
+#include "answers/InputFile.h"
 #include "answers/TableReader.h"
 #include "solution/TableCheck.h"
 #include "solution/TableVerdictText.h"
@@ -18,6 +17,8 @@ namespace {
 constexpr int kRight = 0;
 constexpr int kWrong = 1;
 constexpr int kBadInput = 2;
+// A class's tables are a few hundred kilobytes; far more is not a table.
+constexpr qint64 kMaxTableFileBytes = 16 * 1024 * 1024;
 
 struct TableKey {
     QString student;
@@ -37,23 +38,16 @@ struct FileTable {
     int unreadableRows = 0;
 };
 
-// The file's bytes, read in one place so that a bounded reader can take
-// over.
+// The file's bytes, bounded: a file too large for a table, or no regular
+// file, is refused before it is read whole.
 bool ReadBytes(const QString& path, QByteArray& bytes, QString& problem)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        problem = QStringLiteral("cannot read '%1'%2")
-                      .arg(Printable(path),
-                          QFileInfo(path).isDir() ? QStringLiteral(": it is a folder")
-                                                  : QStringLiteral(": ") + file.errorString());
+    InputRead input = ReadInputFile(path, kMaxTableFileBytes);
+    if (!input.ok()) {
+        problem = QStringLiteral("cannot read %1: %2").arg(InputName(path), input.problem);
         return false;
     }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        problem = QStringLiteral("cannot read '%1': %2").arg(Printable(path), file.errorString());
-        return false;
-    }
+    bytes = std::move(input.bytes);
     return true;
 }
 
