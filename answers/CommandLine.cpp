@@ -121,7 +121,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             const std::optional<QString> file = takeValue();
             if (!file || file->isEmpty())
                 return fail(QStringLiteral("option --check needs a file name"));
-            options.check = *file;
+            options.check << *file;
+        } else if (name == QLatin1String("--roster")) {
+            if (!once(name))
+                return fail(QStringLiteral("option --roster given twice"));
+            const std::optional<QString> file = takeValue();
+            if (!file || file->isEmpty())
+                return fail(QStringLiteral("option --roster needs a file name"));
+            options.roster = *file;
         } else if (name == QLatin1String("--blank") && !value) {
             if (!once(name))
                 return fail(QStringLiteral("option --blank given twice"));
@@ -137,8 +144,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             if (!variants)
                 return fail(error);
             options.variants = *variants;
-        } else if (argument.startsWith(QLatin1Char('-'))) {
+        } else if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
             return fail(QStringLiteral("unknown option '%1'").arg(Printable(argument)));
+        } else if (!options.check.isEmpty()) {
+            options.check << argument; // --check's further paths
         } else {
             return fail(QStringLiteral("unexpected argument '%1'").arg(Printable(argument)));
         }
@@ -146,11 +155,18 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     if (options.help || options.version)
         return parsed;
     if (!options.check.isEmpty()) {
-        if (given.size() > 1)
-            return fail(QStringLiteral("--check judges FILE.csv alone: give no -o, --variant or "
-                                       "--blank with it"));
+        if (given.count(QStringLiteral("--variant")) || given.count(QStringLiteral("--blank")))
+            return fail(QStringLiteral("--check judges tables: give no --variant or --blank with "
+                                       "it"));
+        if (!options.output.isEmpty() && FormatOf(options.output) != OutputFormat::Csv) {
+            return fail(QStringLiteral("with --check, -o names the results file: use .csv, not "
+                                       "'%1'")
+                            .arg(Printable(options.output)));
+        }
         return parsed;
     }
+    if (!options.roster.isEmpty())
+        return fail(QStringLiteral("--roster goes with --check"));
     if (options.output.isEmpty()) {
         parsed.showUsage = true;
         return parsed;
@@ -178,7 +194,7 @@ QString UsageText()
 {
     return QStringLiteral(
         "Usage: gsa-answers -o FILE [--variant LIST] [--blank]\n"
-        "       gsa-answers --check FILE.csv\n"
+        "       gsa-answers --check PATH... [--roster ROSTER.csv] [-o RESULTS.csv]\n"
         "Writes the answer sheets of the flowchart marking exercise: for each variant\n"
         "the Mealy marking, the Moore marking and the transition tables of both\n"
         "automata.\n"
@@ -200,13 +216,23 @@ QString UsageText()
         "                     condition,output; automaton mealy or moore; for moore\n"
         "                     the output is that of from): a line per row (row N:\n"
         "                     ok, or the fault), then per table right, or wrong: K\n"
-        "                     of M rows faulty, L transitions missing\n"
+        "                     of M rows faulty, L transitions missing; FILE may also\n"
+        "                     be ;- or tab-separated, Windows-1251, with a Russian\n"
+        "                     header. More files or folders (every *.csv in them)\n"
+        "                     judge a class: each student's rows (the column\n"
+        "                     student, else the file's name), grouped by student,\n"
+        "                     then a summary line each\n"
+        "  --roster FILE      with --check: the class list with the columns student\n"
+        "                     and variant; each student hands in a Mealy and a\n"
+        "                     Moore table of that variant\n"
+        "  -o RESULTS.csv     with --check: a row per student, the roster's columns\n"
+        "                     then variant,mealy,moore,grade,feedback\n"
         "  -h, --help         show this help and exit\n"
         "  --version          show the version and exit\n"
         "\n"
         "Exit status: 0 when FILE is written, 2 for a bad command line or a FILE that\n"
         "cannot be written, which is then left as it was. FILE is written to a\n"
         "temporary file beside it and renamed when complete. With --check: 0 when\n"
-        "every table is right, 1 when one is wrong, 2 for a bad command line, a file\n"
-        "that cannot be read or a row that is not understood.\n");
+        "every table is right, 1 when one is wrong, missing or not understood, 2 for\n"
+        "a bad command line or when no file can be read.\n");
 }

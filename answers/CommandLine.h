@@ -5,7 +5,8 @@
 
 #include <vector>
 
-// gsa-answers -o FILE [--variant LIST] [--blank] | --check FILE.csv | --help | --version
+// gsa-answers -o FILE [--variant LIST] [--blank]
+//           | --check PATH... [--roster ROSTER.csv] [-o RESULTS.csv] | --help | --version
 
 enum class OutputFormat { Pdf, Png, Svg, Json, Csv };
 
@@ -17,7 +18,10 @@ struct Options {
     OutputFormat format = OutputFormat::Pdf;
     std::vector<int> variants; // 0 ... 99 in the order given; all when empty
     bool blank = false; // task sheets, not answer sheets
-    QString check; // the tables to judge instead of writing; empty when not asked
+    // The files and folders of tables to judge instead of writing; empty
+    // when not asked.
+    QStringList check;
+    QString roster; // the class list with variants; empty when not given
     bool help = false;
     bool version = false;
 };

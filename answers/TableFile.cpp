@@ -38,9 +38,9 @@ struct FileTable {
     int unreadableRows = 0;
 };
 
-// The file's bytes, bounded: a file too large for a table, or no regular
-// file, is refused before it is read whole.
-bool ReadBytes(const QString& path, QByteArray& bytes, QString& problem)
+} // namespace
+
+bool ReadTableFileBytes(const QString& path, QByteArray& bytes, QString& problem)
 {
     InputRead input = ReadInputFile(path, kMaxTableFileBytes);
     if (!input.ok()) {
@@ -51,30 +51,38 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString& problem)
     return true;
 }
 
-} // namespace
-
-TableFileCheck CheckTableBytes(const QByteArray& bytes)
+QString JudgedTable::verdictLine() const
 {
-    TableFileCheck check;
-    const TableFileText file = ReadTableText(bytes);
-    if (!file.problem.isEmpty()) {
-        check.exitCode = kBadInput;
-        check.problem = file.problem;
-        return check;
-    }
+    const QString name = QStringLiteral("%1 %2")
+                             .arg(variant, 2, 10, QLatin1Char('0'))
+                             .arg(AutomatonName(automaton));
+    if (right)
+        return name + QStringLiteral(": right");
+    return QStringLiteral("%1: wrong: %2 of %3 rows faulty, %4 transitions missing")
+        .arg(name)
+        .arg(faultyRows)
+        .arg(rows)
+        .arg(missingTransitions);
+}
 
-    std::vector<FileTable> tables; // in order of first appearance
+JudgedRows JudgeRows(
+    const std::vector<const TableFileRow*>& rows, const std::vector<QString>& students)
+{
+    std::vector<FileTable> tables;
     std::map<TableKey, int> tableOf;
-    std::vector<std::pair<int, int>> place(file.rows.size(), { -1, -1 }); // (table, checked row)
-    for (std::size_t i = 0; i < file.rows.size(); ++i) {
-        const TableFileRow& row = file.rows[i];
+    std::vector<std::pair<int, int>> place(rows.size(), { -1, -1 }); // (table, checked row)
+    JudgedRows judged;
+    judged.rows.resize(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TableFileRow& row = *rows[i];
         if (!row.tableKnown)
             continue;
-        const TableKey key { row.student, row.variant, row.automaton };
+        const TableKey key { students[i], row.variant, row.automaton };
         auto [at, added] = tableOf.try_emplace(key, int(tables.size()));
         if (added)
             tables.push_back({ key, {}, {}, 0 });
         FileTable& table = tables[at->second];
+        judged.rows[i].table = at->second;
         if (!row.readable()) {
             ++table.unreadableRows;
             continue;
@@ -93,6 +101,68 @@ TableFileCheck CheckTableBytes(const QByteArray& bytes)
         verdicts.push_back(CheckTable(solutions.at(v), table.key.automaton, table.rows));
     }
 
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TableFileRow& row = *rows[i];
+        if (!row.readable()) {
+            judged.rows[i].lines = row.faults;
+            continue;
+        }
+        const auto [t, r] = place[i];
+        const FileTable& table = tables[t];
+        judged.rows[i].lines << QStringLiteral("row %1: %2")
+                                    .arg(row.line)
+                                    .arg(RowVerdictText(verdicts[t].rows[r], table.rows[r],
+                                        table.key.automaton, verdicts[t].notation, table.lines,
+                                        Language::English));
+    }
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        const FileTable& table = tables[t];
+        const TableVerdict& verdict = verdicts[t];
+        JudgedTable out;
+        out.student = table.key.student;
+        out.variant = table.key.variant;
+        out.automaton = table.key.automaton;
+        out.rows = int(table.rows.size()) + table.unreadableRows;
+        out.faultyRows = verdict.faultyRows() + table.unreadableRows;
+        out.missingTransitions = verdict.missingTransitions;
+        out.right = out.faultyRows == 0 && verdict.missing.empty();
+        out.score = verdict.score();
+        if (!verdict.renaming.empty()) {
+            QStringList pairs;
+            for (const auto& [yours, sheets] : verdict.renaming)
+                pairs << QStringLiteral("%1 is %2").arg(yours, sheets);
+            out.notes << QStringLiteral("  states renamed to the sheet's: ")
+                    + pairs.join(QStringLiteral(", "));
+        }
+        for (const MissingCombinations& missing : verdict.missing)
+            out.notes << QStringLiteral("  ")
+                    + MissingText(missing, verdict.notation, Language::English);
+        judged.tables.push_back(out);
+    }
+    return judged;
+}
+
+TableFileCheck CheckTableBytes(const QByteArray& bytes)
+{
+    return CheckTableText(ReadTableText(bytes));
+}
+
+TableFileCheck CheckTableText(const TableFileText& file)
+{
+    TableFileCheck check;
+    if (!file.problem.isEmpty()) {
+        check.exitCode = kBadInput;
+        check.problem = file.problem;
+        return check;
+    }
+    std::vector<const TableFileRow*> rows;
+    std::vector<QString> students;
+    for (const TableFileRow& row : file.rows) {
+        rows.push_back(&row);
+        students.push_back(row.student);
+    }
+    const JudgedRows judged = JudgeRows(rows, students);
+
     QStringList lines;
     if (!file.ignoredColumns.isEmpty()) {
         QStringList names;
@@ -100,49 +170,18 @@ TableFileCheck CheckTableBytes(const QByteArray& bytes)
             names << QStringLiteral("'%1'").arg(Printable(name));
         lines << QStringLiteral("columns ignored: ") + names.join(QStringLiteral(", "));
     }
-    for (std::size_t i = 0; i < file.rows.size(); ++i) {
-        const TableFileRow& row = file.rows[i];
-        if (!row.readable()) {
+    for (std::size_t i = 0; i < judged.rows.size(); ++i) {
+        lines << judged.rows[i].lines;
+        if (!file.rows[i].readable())
             check.exitCode = kWrong;
-            lines << row.faults;
-            continue;
-        }
-        const auto [t, r] = place[i];
-        const FileTable& table = tables[t];
-        lines << QStringLiteral("row %1: %2")
-                     .arg(row.line)
-                     .arg(RowVerdictText(verdicts[t].rows[r], table.rows[r], table.key.automaton,
-                         verdicts[t].notation, table.lines, Language::English));
     }
-    for (std::size_t t = 0; t < tables.size(); ++t) {
-        const FileTable& table = tables[t];
-        const TableVerdict& verdict = verdicts[t];
-        QString name = QStringLiteral("%1 %2")
-                           .arg(table.key.variant, 2, 10, QLatin1Char('0'))
-                           .arg(AutomatonName(table.key.automaton));
+    for (const JudgedTable& table : judged.tables) {
+        QString line = table.verdictLine();
         if (file.hasStudentColumn)
-            name = QStringLiteral("%1: %2").arg(Printable(table.key.student), name);
-        const int faulty = verdict.faultyRows() + table.unreadableRows;
-        if (faulty == 0 && verdict.missing.empty()) {
-            lines << name + QStringLiteral(": right");
-        } else {
+            line = QStringLiteral("%1: %2").arg(Printable(table.student), line);
+        lines << line << table.notes;
+        if (!table.right)
             check.exitCode = kWrong;
-            lines << QStringLiteral("%1: wrong: %2 of %3 rows faulty, %4 transitions missing")
-                         .arg(name)
-                         .arg(faulty)
-                         .arg(table.rows.size() + table.unreadableRows)
-                         .arg(verdict.missingTransitions);
-        }
-        if (!verdict.renaming.empty()) {
-            QStringList pairs;
-            for (const auto& [yours, sheets] : verdict.renaming)
-                pairs << QStringLiteral("%1 is %2").arg(yours, sheets);
-            lines << QStringLiteral("  states renamed to the sheet's: ")
-                    + pairs.join(QStringLiteral(", "));
-        }
-        for (const MissingCombinations& missing : verdict.missing)
-            lines << QStringLiteral("  ")
-                    + MissingText(missing, verdict.notation, Language::English);
     }
     check.report = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     return check;
@@ -152,7 +191,7 @@ TableFileCheck CheckTableFile(const QString& path)
 {
     TableFileCheck check;
     QByteArray bytes;
-    if (!ReadBytes(path, bytes, check.problem)) {
+    if (!ReadTableFileBytes(path, bytes, check.problem)) {
         check.exitCode = kBadInput;
         return check;
     }

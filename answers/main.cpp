@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "answers/ClassCheck.h"
 #include "answers/CommandLine.h"
 #include "answers/RuntimeFolder.h"
 #include "answers/SheetFaces.h"
 #include "answers/SheetWriter.h"
-#include "answers/TableFile.h"
 #include "widgets/Fonts.h"
 #include "widgets/PrintableText.h"
 
@@ -55,9 +55,9 @@ int main(int argc, char** argv)
     }
     if (!options.check.isEmpty()) {
         // Judging draws nothing, so it needs no application either.
-        const TableFileCheck check = CheckTableFile(options.check);
-        if (!check.problem.isEmpty())
-            Complain(check.problem);
+        const ClassCheck check = CheckTables(options.check, options.roster, options.output);
+        for (const QString& problem : check.problems)
+            Complain(problem);
         std::fputs(check.report.toUtf8().constData(), stdout);
         return check.exitCode;
     }

@@ -454,6 +454,11 @@ RowVerdict JudgeRow(const SheetAutomaton& sheet, const StudentTable& table,
 
 } // namespace
 
+int TableVerdict::score() const
+{
+    return transitions > 0 ? (200 * rightTransitions + transitions) / (2 * transitions) : 0;
+}
+
 QString AutomatonName(Automaton automaton)
 {
     return automaton == Automaton::Mealy ? QStringLiteral("mealy") : QStringLiteral("moore");
@@ -555,6 +560,22 @@ TableVerdict CheckTable(const VariantSolution& solution, Automaton automaton,
             { nameOfSheetState[a], s < 0, missing, !(missing & sheet.passThrough[a]).isEmpty() });
         for (const auto& g : sheet.groups[a])
             verdict.missingTransitions += !(g.combinations - cover).isEmpty();
+    }
+
+    std::vector<InputSet> rightCover(table.states.size());
+    std::vector<InputSet> faultyCover(table.states.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const StudentTable::Row& row = table.rows[i];
+        (verdict.rows[i].right() ? rightCover : faultyCover)[row.from] |= row.set;
+    }
+    verdict.transitions = sheet.transitionCount;
+    for (int a = 0; a < int(sheet.states.size()); ++a) {
+        const int s = from[a];
+        if (s < 0)
+            continue;
+        for (const auto& g : sheet.groups[a])
+            verdict.rightTransitions += (g.combinations - rightCover[s]).isEmpty()
+                && (g.combinations & faultyCover[s]).isEmpty();
     }
 
     for (int s = 0; s < int(to.size()); ++s)

@@ -281,20 +281,26 @@ private Q_SLOTS:
             "no state)\n");
     }
 
-    // --check takes the file alone.
+    // --check takes tables, a roster and a results file only.
     void checkWithOtherOptions_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
         QTest::newRow("no file") << QStringList { "--check" } << "option --check needs a file name";
-        QTest::newRow("with -o") << QStringList { "--check", "a.csv", "-o", "b.pdf" }
-                                 << "--check judges FILE.csv alone";
+        QTest::newRow("with -o b.pdf") << QStringList { "--check", "a.csv", "-o", "b.pdf" }
+                                       << "with --check, -o names the results file: use .csv";
         QTest::newRow("with --variant") << QStringList { "--variant", "37", "--check", "a.csv" }
-                                        << "--check judges FILE.csv alone";
-        QTest::newRow("with --blank")
-            << QStringList { "--check", "a.csv", "--blank" } << "--check judges FILE.csv alone";
+                                        << "--check judges tables: give no --variant or --blank";
+        QTest::newRow("with --blank") << QStringList { "--check", "a.csv", "--blank" }
+                                      << "--check judges tables: give no --variant or --blank";
         QTest::newRow("twice") << QStringList { "--check", "a.csv", "--check", "b.csv" }
                                << "option --check given twice";
+        QTest::newRow("roster twice") << QStringList { "--check", "a.csv", "--roster", "r.csv",
+            "--roster", "r.csv" } << "option --roster given twice";
+        QTest::newRow("roster without --check")
+            << QStringList { "--roster", "r.csv", "-o", "a.pdf" } << "--roster goes with --check";
+        QTest::newRow("a path before --check")
+            << QStringList { "a.csv", "--check", "b.csv" } << "unexpected argument 'a.csv'";
     }
     void checkWithOtherOptions()
     {
