@@ -53,7 +53,8 @@ std::vector<QString> Files(const QStringList& paths, QStringList& problems)
             const QFileInfoList entries = dir.entryInfoList(
                 { QStringLiteral("*.csv"), QStringLiteral("*.CSV") }, QDir::Files, QDir::Name);
             if (entries.isEmpty())
-                problems << QStringLiteral("'%1': no .csv file in the folder").arg(Printable(path));
+                problems << QStringLiteral("cannot read '%1': the folder holds no .csv file")
+                                .arg(Printable(path));
             QStringList names;
             for (const QFileInfo& entry : entries)
                 names << entry.fileName();

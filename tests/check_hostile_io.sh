@@ -81,7 +81,7 @@ right|-|0|
 none|/dev/zero|2|cannot read '/dev/zero': it is a device, not a file
 none|/dev/urandom|2|cannot read '/dev/urandom': it is a device, not a file
 none|/dev/null|2|cannot read '/dev/null': it is a device, not a file
-none|$in/folder|2|cannot read '$in/folder': it is a folder
+none|$in/folder|2|cannot read '$in/folder': the folder holds no .csv file
 none|$in/fifo|2|cannot read '$in/fifo': it is a named pipe, not a file
 none|$in/to-fifo|2|cannot read '$in/to-fifo': it is a named pipe, not a file
 none|$in/sparse|2|cannot read '$in/sparse': it is larger than 16 MiB
