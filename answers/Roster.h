@@ -28,7 +28,7 @@ struct Roster {
     QString student(const RosterRow& row) const;
 };
 
-// needStudent: refuse a list without a student column; needVariant: also
+// A list without a student column is refused, and with needVariant one
 // without a variant column.
 Roster ReadRoster(const QByteArray& bytes, bool needVariant);
 
