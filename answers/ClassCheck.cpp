@@ -262,7 +262,7 @@ ClassCheck CheckTables(
                          variantText.isEmpty() ? QString()
                                                : QStringLiteral(", variant ") + variantText);
         for (const int r : student.rows)
-            for (const QString& line : judged.rows[r].lines)
+            for (const QString& line : judged.rows[r].text.split(QLatin1Char('\n')))
                 lines << QStringLiteral("%1: %2").arg(Printable(rowFile[r]), line);
         QStringList notes;
         if (student.rosterRow < 0 && roster)

@@ -39,10 +39,32 @@ QString FromWindows1251(const QByteArray& bytes)
     return text;
 }
 
-CsvRecord SplitLine(const QString& line, int lineNumber, QChar separator)
+// The 1-based column of index in line, counted in characters, not UTF-16
+// units, as an editor counts them; from an earlier column known.
+class Columns {
+public:
+    explicit Columns(QStringView line)
+        : m_line(line)
+    {
+    }
+    int at(qsizetype index)
+    {
+        for (; m_index < index && m_index < m_line.size(); ++m_index)
+            m_column += !m_line[m_index].isLowSurrogate();
+        return m_column;
+    }
+
+private:
+    QStringView m_line;
+    qsizetype m_index = 0;
+    int m_column = 1;
+};
+
+CsvRecord SplitLine(QStringView line, int lineNumber, QChar separator)
 {
     CsvRecord record;
     record.line = lineNumber;
+    Columns columns(line);
     qsizetype at = 0;
     for (;;) {
         if (int(record.cells.size()) == kMaxCsvFields) {
@@ -52,40 +74,39 @@ CsvRecord SplitLine(const QString& line, int lineNumber, QChar separator)
         }
         CsvCell cell;
         if (at < line.size() && line[at] == QLatin1Char('"')) {
-            cell.column = CharacterColumn(line, at + 1);
+            cell.column = columns.at(at + 1);
             ++at;
             for (;;) {
-                if (at >= line.size()) {
+                const qsizetype quote = line.indexOf(QLatin1Char('"'), at);
+                if (quote < 0) {
                     record.problem = QStringLiteral("a quote opened at column %1 is not closed")
                                          .arg(cell.column - 1);
                     return record;
                 }
-                if (line[at] == QLatin1Char('"')) {
-                    if (at + 1 < line.size() && line[at + 1] == QLatin1Char('"')) {
-                        cell.text += QLatin1Char('"');
-                        at += 2;
-                        continue;
-                    }
+                cell.text += line.mid(at, quote - at);
+                at = quote + 1;
+                if (at < line.size() && line[at] == QLatin1Char('"')) {
+                    cell.text += QLatin1Char('"');
                     ++at;
-                    break;
+                    continue;
                 }
-                cell.text += line[at++];
+                break;
             }
             while (at < line.size() && line[at] == QLatin1Char(' '))
                 ++at;
             if (at < line.size() && line[at] != separator) {
                 record.problem = QStringLiteral("column %1: '%2' after a quoted field")
-                                     .arg(CharacterColumn(line, at))
-                                     .arg(Printable(line.mid(at, 1)));
+                                     .arg(columns.at(at))
+                                     .arg(Printable(line.mid(at, 1).toString()));
                 return record;
             }
         } else {
-            cell.column = CharacterColumn(line, at);
+            cell.column = columns.at(at);
             const qsizetype end = line.indexOf(separator, at);
-            cell.text = line.mid(at, end < 0 ? -1 : end - at);
+            cell.text = line.mid(at, end < 0 ? -1 : end - at).toString();
             at = end < 0 ? line.size() : end;
         }
-        record.cells.push_back(cell);
+        record.cells.push_back(std::move(cell));
         if (at >= line.size())
             return record;
         ++at; // the separator
@@ -135,7 +156,7 @@ CsvText ReadCsv(const QByteArray& bytes, const std::function<bool(const QString&
         if (end < 0)
             end = text.size();
         ++lineNumber;
-        QString line = text.mid(start, end - start);
+        QStringView line = QStringView(text).mid(start, end - start);
         start = end + 1;
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);

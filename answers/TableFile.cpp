@@ -2,7 +2,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -73,47 +76,68 @@ JudgedRows JudgeRows(
     std::vector<std::pair<int, int>> place(rows.size(), { -1, -1 }); // (table, checked row)
     JudgedRows judged;
     judged.rows.resize(rows.size());
+    int last = -1;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TableFileRow& row = *rows[i];
         if (!row.tableKnown)
             continue;
+        // A table's rows mostly come together: the last one's is tried first.
         const TableKey key { students[i], row.variant, row.automaton };
-        auto [at, added] = tableOf.try_emplace(key, int(tables.size()));
-        if (added)
-            tables.push_back({ key, {}, {}, 0 });
-        FileTable& table = tables[at->second];
-        judged.rows[i].table = at->second;
+        if (last < 0 || tables[last].key < key || key < tables[last].key) {
+            auto [at, added] = tableOf.try_emplace(key, int(tables.size()));
+            if (added)
+                tables.push_back({ key, {}, {}, 0 });
+            last = at->second;
+        }
+        FileTable& table = tables[last];
+        judged.rows[i].table = last;
         if (!row.readable()) {
             ++table.unreadableRows;
             continue;
         }
-        place[i] = { at->second, int(table.rows.size()) };
+        place[i] = { last, int(table.rows.size()) };
         table.rows.push_back(row.row);
         table.lines.push_back(row.line);
     }
 
     std::map<int, VariantSolution> solutions;
-    std::vector<TableVerdict> verdicts;
     for (const FileTable& table : tables) {
         const int v = table.key.variant;
         if (!solutions.count(v))
             solutions.emplace(v, SolveVariant(v / 10, v % 10));
-        verdicts.push_back(CheckTable(solutions.at(v), table.key.automaton, table.rows));
     }
+    // The tables are judged apart from each other, so a class's many are
+    // judged on all processors; each verdict is the same as alone.
+    std::vector<TableVerdict> verdicts(tables.size());
+    std::atomic<std::size_t> next { 0 };
+    const auto judge = [&] {
+        for (std::size_t t = next++; t < tables.size(); t = next++) {
+            const FileTable& table = tables[t];
+            verdicts[t]
+                = CheckTable(solutions.at(table.key.variant), table.key.automaton, table.rows);
+        }
+    };
+    const std::size_t helpers = std::min<std::size_t>(
+        { std::max(1U, std::thread::hardware_concurrency()), 8, tables.size() });
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < helpers; ++i)
+        threads.emplace_back(judge);
+    judge();
+    for (std::thread& thread : threads)
+        thread.join();
 
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TableFileRow& row = *rows[i];
         if (!row.readable()) {
-            judged.rows[i].lines = row.faults;
+            judged.rows[i].text = row.faults.join(QLatin1Char('\n'));
             continue;
         }
         const auto [t, r] = place[i];
         const FileTable& table = tables[t];
-        judged.rows[i].lines << QStringLiteral("row %1: %2")
-                                    .arg(row.line)
-                                    .arg(RowVerdictText(verdicts[t].rows[r], table.rows[r],
-                                        table.key.automaton, verdicts[t].notation, table.lines,
-                                        Language::English));
+        judged.rows[i].text = QLatin1String("row ") + QString::number(row.line)
+            + QLatin1String(": ")
+            + RowVerdictText(verdicts[t].rows[r], table.rows[r], table.key.automaton,
+                verdicts[t].notation, table.lines, Language::English);
     }
     for (std::size_t t = 0; t < tables.size(); ++t) {
         const FileTable& table = tables[t];
@@ -163,15 +187,20 @@ TableFileCheck CheckTableText(const TableFileText& file)
     }
     const JudgedRows judged = JudgeRows(rows, students);
 
-    QStringList lines;
+    QString& report = check.report;
+    qsizetype size = 0;
+    for (const JudgedRow& row : judged.rows)
+        size += row.text.size() + 1;
+    report.reserve(size + 200 * qsizetype(judged.tables.size()));
     if (!file.ignoredColumns.isEmpty()) {
         QStringList names;
         for (const QString& name : file.ignoredColumns)
             names << QStringLiteral("'%1'").arg(Printable(name));
-        lines << QStringLiteral("columns ignored: ") + names.join(QStringLiteral(", "));
+        report += QStringLiteral("columns ignored: ") + names.join(QStringLiteral(", "))
+            + QLatin1Char('\n');
     }
     for (std::size_t i = 0; i < judged.rows.size(); ++i) {
-        lines << judged.rows[i].lines;
+        report += judged.rows[i].text + QLatin1Char('\n');
         if (!file.rows[i].readable())
             check.exitCode = kWrong;
     }
@@ -179,11 +208,14 @@ TableFileCheck CheckTableText(const TableFileText& file)
         QString line = table.verdictLine();
         if (file.hasStudentColumn)
             line = QStringLiteral("%1: %2").arg(Printable(table.student), line);
-        lines << line << table.notes;
+        report += line + QLatin1Char('\n');
+        for (const QString& note : table.notes)
+            report += note + QLatin1Char('\n');
         if (!table.right)
             check.exitCode = kWrong;
     }
-    check.report = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (report.isEmpty())
+        report = QStringLiteral("\n");
     return check;
 }
 

@@ -51,7 +51,9 @@ struct JudgedTable {
 
 struct JudgedRow {
     int table = -1; // none where the variant or automaton cannot be read
-    QStringList lines; // "row N: ok", "row N: why", or a line per unreadable cell
+    // "row N: ok", "row N: why", or a line per unreadable cell, joined by
+    // line breaks.
+    QString text;
 };
 
 struct JudgedRows {

@@ -80,31 +80,28 @@ public:
     {
     }
 
-    TableFileRow read(QHash<int, QString>& stateNames)
+    TableFileRow read(QHash<int, QString>& stateNames, QString& lastStudent)
     {
         m_row.line = m_record.line;
-        if (m_at[kStudent] >= 0)
-            m_row.student = cell(kStudent).text.trimmed();
+        if (m_at[kStudent] >= 0) {
+            // One name for a student's consecutive rows, not one per row.
+            const QStringView student = QStringView(cell(kStudent).text).trimmed();
+            if (student != lastStudent)
+                lastStudent = student.toString();
+            m_row.student = lastStudent;
+        }
         readVariant();
         readAutomaton();
         m_row.row.from = state(kFrom, "from", stateNames);
         m_row.row.to = state(kTo, "to", stateNames);
         readCondition();
         readOutput();
-        return m_row;
+        return std::move(m_row);
     }
 
 private:
-    // A cell past the row's end reads as empty, as spreadsheets drop them.
-    CsvCell cell(Column c) const
-    {
-        const int at = m_at[c];
-        if (at < int(m_record.cells.size()))
-            return m_record.cells[at];
-        CsvCell empty;
-        empty.column = m_record.cells.empty() ? 1 : m_record.cells.back().column;
-        return empty;
-    }
+    // The reader takes only rows that reach every column it reads.
+    const CsvCell& cell(Column c) const { return m_record.cells[m_at[c]]; }
 
     void fault(int column, const QString& why)
     {
@@ -115,15 +112,15 @@ private:
 
     void readVariant()
     {
-        const CsvCell c = cell(kVariant);
-        const QString text = c.text.trimmed();
+        const CsvCell& c = cell(kVariant);
+        const QStringView text = QStringView(c.text).trimmed();
         bool ok = !text.isEmpty() && text.size() <= 2;
         for (const QChar ch : text)
             ok = ok && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
         if (!ok) {
             fault(c,
                 QStringLiteral("unknown variant '%1': a variant is 00 ... 99")
-                    .arg(Printable(text)));
+                    .arg(Printable(text.toString())));
             return;
         }
         m_row.variant = text.toInt();
@@ -131,11 +128,13 @@ private:
 
     void readAutomaton()
     {
-        const CsvCell c = cell(kAutomaton);
-        const QString text = c.text.trimmed().toLower();
-        if (text == QLatin1String("mealy") || text == QStringLiteral("мили")) {
+        const CsvCell& c = cell(kAutomaton);
+        const QStringView text = QStringView(c.text).trimmed();
+        const auto is
+            = [&](QStringView name) { return text.compare(name, Qt::CaseInsensitive) == 0; };
+        if (is(u"mealy") || is(u"мили")) {
             m_row.automaton = Automaton::Mealy;
-        } else if (text == QLatin1String("moore") || text == QStringLiteral("мура")) {
+        } else if (is(u"moore") || is(u"мура")) {
             m_row.automaton = Automaton::Moore;
         } else {
             fault(c,
@@ -150,8 +149,8 @@ private:
     // name is made once, whatever the number of rows naming it.
     QString state(Column column, const char* what, QHash<int, QString>& names)
     {
-        const CsvCell c = cell(column);
-        const QString text = c.text.trimmed();
+        const CsvCell& c = cell(column);
+        const QStringView text = QStringView(c.text).trimmed();
         const bool latin = !text.isEmpty() && text[0].toLower() == QLatin1Char('a');
         const bool cyrillic = !text.isEmpty() && text[0].toLower() == QChar(0x0430);
         bool digits = text.size() >= 2 && text.size() <= 10;
@@ -160,13 +159,13 @@ private:
         if (cyrillic && digits) {
             fault(c,
                 QStringLiteral("'%1' in %2 begins with a Cyrillic letter: type a Latin a")
-                    .arg(Printable(text), QLatin1String(what)));
+                    .arg(Printable(text.toString()), QLatin1String(what)));
             return {};
         }
         if (!latin || !digits) {
             fault(c,
                 QStringLiteral("'%1' in %2 is no state: a state is 'a' and a number, as a1")
-                    .arg(Printable(text), QLatin1String(what)));
+                    .arg(Printable(text.toString()), QLatin1String(what)));
             return {};
         }
         const int number = text.mid(1).toInt();
@@ -178,7 +177,7 @@ private:
 
     void readCondition()
     {
-        const CsvCell c = cell(kCondition);
+        const CsvCell& c = cell(kCondition);
         const ParsedCondition parsed = ParseCondition(c.text);
         if (!parsed.ok())
             fault(c.column + parsed.column(c.text) - 1, ConditionProblem(parsed, c.text));
@@ -189,19 +188,23 @@ private:
     // Yk, which have no output.
     void readOutput()
     {
-        const CsvCell c = cell(kOutput);
-        const QString text = c.text.trimmed().toUpper();
-        if (text.isEmpty() || text == QLatin1String("-") || text == QStringLiteral("—")
-            || text == QStringLiteral("–") || text == QLatin1String("Y0")
-            || text == QLatin1String("YK"))
+        const CsvCell& c = cell(kOutput);
+        const QStringView text = QStringView(c.text).trimmed();
+        const auto is
+            = [&](QStringView name) { return text.compare(name, Qt::CaseInsensitive) == 0; };
+        if (text.isEmpty() || is(u"-") || is(u"—") || is(u"–") || is(u"Y0") || is(u"Yk"))
             return;
-        if (text.size() == 2 && text[0] == QLatin1Char('Y') && text[1] >= QLatin1Char('1')
+        if (text.size() == 2 && text[0].toUpper() == QLatin1Char('Y') && text[1] >= QLatin1Char('1')
             && text[1] <= QLatin1Char('8')) {
-            m_row.row.output = text;
+            static const std::array<QString, 8> outputs
+                = { QStringLiteral("Y1"), QStringLiteral("Y2"), QStringLiteral("Y3"),
+                      QStringLiteral("Y4"), QStringLiteral("Y5"), QStringLiteral("Y6"),
+                      QStringLiteral("Y7"), QStringLiteral("Y8") };
+            m_row.row.output = outputs[text[1].unicode() - '1'];
             return;
         }
-        const bool rectangle = (text == QLatin1String("X2") || text == QStringLiteral("Х2"))
-            && m_row.variant >= 0 && HasRectangleX2(m_row.variant);
+        const bool rectangle
+            = (is(u"X2") || is(u"Х2")) && m_row.variant >= 0 && HasRectangleX2(m_row.variant);
         if (rectangle) {
             fault(c,
                 QStringLiteral("'%1' as the output: fragment 2's rectangle X2 is passed "
@@ -232,6 +235,7 @@ TableFileText ReadTableText(const QByteArray& bytes)
     int headerCells = 0;
     int lastNeeded = 0;
     QHash<int, QString> stateNames;
+    QString lastStudent;
     const auto readHeader = [&](const CsvText& csv) {
         headerCells = int(csv.header.cells.size());
         QStringList headerText;
@@ -292,7 +296,7 @@ TableFileText ReadTableText(const QByteArray& bytes)
             file.rows.push_back(row);
             return;
         }
-        file.rows.push_back(RowReader(record, at).read(stateNames));
+        file.rows.push_back(RowReader(record, at).read(stateNames, lastStudent));
     };
     const auto known = [](const QString& cell) { return ColumnNamed(cell).has_value(); };
     const CsvText csv = ReadCsv(bytes, known, readHeader, take);

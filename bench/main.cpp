@@ -25,7 +25,15 @@
 //                      widget of the line's size that repaints itself;
 //   table_check        gsa-answers --check judging a class's file of 10,000
 //                      rows (bench/ClassTables), against the one second it
-//                      may take.
+//                      may take;
+//   table_check_chain  one table of 100,000 rows chaining as many states,
+//                      against two seconds;
+//   table_check_million
+//                      1,000,000 rows of a class's students, against two
+//                      seconds;
+//   table_check_hostile
+//                      100,000 rows of students' tables drawn at random, the
+//                      renaming search's worst, against two seconds.
 // The full run exits 1 when a ratio misses its goal. It also checks that a
 // click repaints only the controls that overlap the clicked line, and fails
 // when it does not. The smoke run (--smoke) checks no timing: only that
@@ -307,6 +315,9 @@ void ClickFloor(benchmark::State& state, const Probe& probe)
 // --- table check
 
 constexpr int kClassRows = 10000;
+constexpr int kChainRows = 100000;
+constexpr int kMillionRows = 1000000;
+constexpr int kHostileRows = 100000;
 
 void TableCheck(benchmark::State& state, const QByteArray& file)
 {
@@ -608,6 +619,18 @@ int main(int argc, char** argv)
     add("click_floor", withProbe(ClickFloor));
     const QByteArray classFile = ClassTableFile(kClassRows);
     add("table_check", [&classFile](benchmark::State& state) { TableCheck(state, classFile); });
+    // The large files a tenth the size in a smoke run: only that they are
+    // measured counts there.
+    const int scale = smoke ? 10 : 1;
+    const QByteArray chainFile = ChainTableFile(kChainRows / scale);
+    add("table_check_chain",
+        [&chainFile](benchmark::State& state) { TableCheck(state, chainFile); });
+    const QByteArray millionFile = ClassTableFile(kMillionRows / scale, true);
+    add("table_check_million",
+        [&millionFile](benchmark::State& state) { TableCheck(state, millionFile); });
+    const QByteArray hostileFile = RandomTablesFile(kHostileRows / scale);
+    add("table_check_hostile",
+        [&hostileFile](benchmark::State& state) { TableCheck(state, hostileFile); });
 
     // Repetitions interleaved in random order, so that a drift of the
     // machine's speed hits a figure and its floor alike; the medians count.
@@ -657,6 +680,13 @@ int main(int argc, char** argv)
     const double tableCheck = reporter.medianMicroseconds("table_check");
     std::printf("table check: %d rows in %.1f ms\n", kClassRows, tableCheck / 1e3);
     ratios.push_back({ "table_check", tableCheck > 0 ? tableCheck / 1e6 : -1.0, 1.0 });
+    for (const auto& [figure, rows] :
+        { std::pair<const char*, int> { "table_check_chain", kChainRows },
+            { "table_check_million", kMillionRows }, { "table_check_hostile", kHostileRows } }) {
+        const double us = reporter.medianMicroseconds(figure);
+        std::printf("%s: %d rows in %.1f ms\n", figure, rows / scale, us / 1e3);
+        ratios.push_back({ figure, us > 0 ? us / 2e6 : -1.0, 1.0 });
+    }
     const Verdict verdict = JudgeRatios(ratios, haveX, smoke);
     const bool failed = violations != 0 || reporter.failed() || messages.size() != 0
         || verdict.unmeasured != 0 || (!smoke && verdict.missed != 0);

@@ -22,8 +22,9 @@ constexpr long kSearchBudget = 50000;
 // And after this many steps of computing bounds and placing states, some
 // 10 ms, so that a table of many states stops as soon as one of ten.
 constexpr long kSearchWork = 5000000;
-// A table of more states than this is taken by its names: only the sheet's
-// dozen can be matched, and the search could try none of the rest.
+// A table of more states than twice the sheet's and four, or than this, is
+// taken by its names: only the sheet's dozen can be matched, no student's
+// table has so many more, and the search could try none of the rest.
 constexpr int kSearchStates = 64;
 
 // The sheet's automaton as a function of state and input combination.
@@ -505,7 +506,8 @@ TableVerdict CheckTable(const VariantSolution& solution, Automaton automaton,
     table.a1 = table.index.value(QStringLiteral("a1"), kNoState);
 
     std::vector<int> to(table.states.size(), kNoState); // the table's state -> the sheet's
-    if (options.renameStates && int(table.states.size()) <= kSearchStates) {
+    const int searchable = std::min(kSearchStates, 2 * int(sheet.states.size()) + 4);
+    if (options.renameStates && int(table.states.size()) <= searchable) {
         to = RenamingSearch(sheet, table).run();
     } else {
         for (std::size_t s = 0; s < to.size(); ++s)
