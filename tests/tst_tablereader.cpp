@@ -1,6 +1,8 @@
 // The table reader against what students and spreadsheets really save: the
 // same right tables in every spelling the course accepts are judged right,
 // and hostile files end soon with a verdict or one line.
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -245,6 +247,34 @@ private Q_SLOTS:
             qPrintable((check.problem + check.report).left(400)));
         if (exitCode == 2)
             QVERIFY(!check.problem.contains('\n'));
+    }
+
+    // Every file the fuzz target starts from or once found slow or failing:
+    // a report, or one line of refusal.
+    void fuzzFilesReplayed_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char* folder : { "table_seeds", "table_regressions" }) {
+            const QDir dir(QStringLiteral(GSA_FUZZ_DIR "/") + QLatin1String(folder));
+            const QStringList names = dir.entryList(QDir::Files, QDir::Name);
+            QVERIFY(!names.isEmpty());
+            for (const QString& name : names)
+                QTest::newRow(qPrintable(QLatin1String(folder) + '/' + name)) << dir.filePath(name);
+        }
+    }
+    void fuzzFilesReplayed()
+    {
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const TableFileCheck check = CheckTableBytes(file.readAll());
+        if (check.exitCode == 2) {
+            QVERIFY(!check.problem.isEmpty() && !check.problem.contains('\n'));
+            QCOMPARE(check.report, QString());
+        } else {
+            QCOMPARE(check.problem, QString());
+            QVERIFY(check.report.endsWith('\n'));
+        }
     }
 };
 
