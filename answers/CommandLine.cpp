@@ -122,6 +122,16 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             if (!file || file->isEmpty())
                 return fail(QStringLiteral("option --check needs a file name"));
             options.check << *file;
+        } else if (name == QLatin1String("--assign") || name == QLatin1String("--salt")) {
+            if (!once(name))
+                return fail(QStringLiteral("option %1 given twice").arg(name));
+            const std::optional<QString> text = takeValue();
+            if (!text || text->isEmpty()) {
+                return fail(name == QLatin1String("--salt")
+                        ? QStringLiteral("option --salt needs a word")
+                        : QStringLiteral("option --assign needs a file name"));
+            }
+            (name == QLatin1String("--salt") ? options.salt : options.assign) = *text;
         } else if (name == QLatin1String("--roster")) {
             if (!once(name))
                 return fail(QStringLiteral("option --roster given twice"));
@@ -154,6 +164,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     }
     if (options.help || options.version)
         return parsed;
+    if (!options.assign.isEmpty() || !options.salt.isEmpty()) {
+        if (options.assign.isEmpty() || options.salt.isEmpty())
+            return fail(QStringLiteral("--assign STUDENTS.csv and --salt WORD go together"));
+        if (given.size() != 3 || options.output.isEmpty()
+            || FormatOf(options.output) != OutputFormat::Csv)
+            return fail(QStringLiteral("--assign writes the roster: give -o ROSTER.csv and no "
+                                       "other option"));
+        return parsed;
+    }
     if (!options.check.isEmpty()) {
         if (given.count(QStringLiteral("--variant")) || given.count(QStringLiteral("--blank")))
             return fail(QStringLiteral("--check judges tables: give no --variant or --blank with "
@@ -195,6 +214,7 @@ QString UsageText()
     return QStringLiteral(
         "Usage: gsa-answers -o FILE [--variant LIST] [--blank]\n"
         "       gsa-answers --check PATH... [--roster ROSTER.csv] [-o RESULTS.csv]\n"
+        "       gsa-answers --assign STUDENTS.csv --salt WORD -o ROSTER.csv\n"
         "Writes the answer sheets of the flowchart marking exercise: for each variant\n"
         "the Mealy marking, the Moore marking and the transition tables of both\n"
         "automata.\n"
@@ -227,6 +247,13 @@ QString UsageText()
         "                     Moore table of that variant\n"
         "  -o RESULTS.csv     with --check: a row per student, the roster's columns\n"
         "                     then variant,mealy,moore,grade,feedback\n"
+        "  --assign FILE      a variant for every student of the class list FILE (a\n"
+        "                     header with the column student); written with -o as\n"
+        "                     FILE's rows and columns with the column variant added;\n"
+        "                     variants already there are kept\n"
+        "  --salt WORD        with --assign: the same list and WORD give the same\n"
+        "                     variants, another WORD others; no two students share\n"
+        "                     one while there are at most 100\n"
         "  -h, --help         show this help and exit\n"
         "  --version          show the version and exit\n"
         "\n"

@@ -6,7 +6,8 @@
 #include <vector>
 
 // gsa-answers -o FILE [--variant LIST] [--blank]
-//           | --check PATH... [--roster ROSTER.csv] [-o RESULTS.csv] | --help | --version
+//           | --check PATH... [--roster ROSTER.csv] [-o RESULTS.csv]
+//           | --assign STUDENTS.csv --salt WORD -o ROSTER.csv | --help | --version
 
 enum class OutputFormat { Pdf, Png, Svg, Json, Csv };
 
@@ -22,6 +23,8 @@ struct Options {
     // when not asked.
     QStringList check;
     QString roster; // the class list with variants; empty when not given
+    QString assign; // the class list to give variants; empty when not asked
+    QString salt; // what decides --assign's variants
     bool help = false;
     bool version = false;
 };

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "answers/Assignment.h"
 #include "answers/ClassCheck.h"
 #include "answers/CommandLine.h"
 #include "answers/RuntimeFolder.h"
@@ -52,6 +53,12 @@ int main(int argc, char** argv)
     if (options.version) {
         std::printf("gsa-answers %s\n", GSA_VERSION);
         return 0;
+    }
+    if (!options.assign.isEmpty()) {
+        const QString problem = WriteAssignedRoster(options.assign, options.salt, options.output);
+        if (!problem.isEmpty())
+            Complain(problem);
+        return problem.isEmpty() ? 0 : kBadUse;
     }
     if (!options.check.isEmpty()) {
         // Judging draws nothing, so it needs no application either.

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <set>
+
+#include "answers/Assignment.h"
 #include "answers/ClassCheck.h"
 #include "answers/CsvReader.h"
 #include "solution/TableCheck.h"
@@ -272,6 +275,91 @@ private Q_SLOTS:
         QCOMPARE(some.status, 1);
         QCOMPARE(some.err.count('\n'), 1);
         QVERIFY(some.out.contains("\na: variant 22, mealy 100, moore 100, grade 100.0\n"));
+    }
+
+    // --assign: the list's rows and columns kept, a variant each, the same
+    // for the same salt, distinct for up to 100 students.
+    void assignment_data()
+    {
+        QTest::addColumn<int>("students");
+        QTest::newRow("3") << 3;
+        QTest::newRow("100") << 100;
+        QTest::newRow("101") << 101;
+    }
+    void assignment()
+    {
+        QFETCH(int, students);
+        QByteArray list = "email;Студент;group\r\n";
+        for (int i = 0; i < students; ++i)
+            list += "s" + QByteArray::number(i) + "@uni.ru;Student " + QByteArray::number(i) + ";g"
+                + QByteArray::number(i % 3) + "\r\n";
+        const AssignedRoster first = AssignVariants(list, "spring");
+        QCOMPARE(first.problem, QString());
+        QCOMPARE(AssignVariants(list, "spring").bytes, first.bytes);
+        QVERIFY(AssignVariants(list, "autumn").bytes != first.bytes);
+        QVERIFY(first.bytes.startsWith("\xEF\xBB\xBF"));
+        const CsvText csv = ReadCsv(first.bytes, [](const QString&) { return true; });
+        QStringList header;
+        for (const CsvCell& cell : csv.header.cells)
+            header << cell.text;
+        QCOMPARE(header, QStringList({ "email", "Студент", "group", "variant" }));
+        QCOMPARE(int(csv.records.size()), students);
+        std::set<QString> variants;
+        for (int i = 0; i < students; ++i) {
+            const std::vector<CsvCell>& cells = csv.records[i].cells;
+            QCOMPARE(int(cells.size()), 4);
+            QCOMPARE(cells[1].text, QStringLiteral("Student %1").arg(i));
+            QVERIFY(QRegularExpression("^\\d\\d$").match(cells[3].text).hasMatch());
+            variants.insert(cells[3].text);
+        }
+        QCOMPARE(int(variants.size()), std::min(students, 100));
+    }
+
+    // Variants the teacher set stay, and no other student gets them.
+    void assignmentKeepsVariants()
+    {
+        const AssignedRoster roster
+            = AssignVariants("student,variant,email\nA,07,a@x\nB,,b@x\nC,42,c@x\nD,,d@x\n", "w");
+        QCOMPARE(roster.problem, QString());
+        const QStringList lines = QString::fromUtf8(roster.bytes.mid(3)).split('\n');
+        QCOMPARE(lines[0], "student,variant,email");
+        QCOMPARE(lines[1], "A,07,a@x");
+        QCOMPARE(lines[3], "C,42,c@x");
+        for (const int i : { 2, 4 }) {
+            const QString v = lines[i].section(',', 1, 1);
+            QVERIFY2(v.size() == 2 && v != "07" && v != "42", qPrintable(lines[i]));
+        }
+        QVERIFY(lines[2].section(',', 1, 1) != lines[4].section(',', 1, 1));
+
+        QCOMPARE(AssignVariants("email\na@x\n", "w").problem,
+            "row 1: the header must name the column 'student', not 'email'");
+        QVERIFY(AssignVariants("student,variant\nA,7\n", "w")
+                    .problem.startsWith("row 2, column 3: the variant '7' is not two digits"));
+    }
+
+    // The roster --assign writes is the one --check reads, byte for byte the
+    // same from run to run.
+    void assignedRosterChecks()
+    {
+        QTemporaryDir dir;
+        QVERIFY(Write(dir.filePath("students.csv"), "student,email\nАнна,a@x\n"));
+        const QStringList assign { "--assign", "students.csv", "--salt", "s", "-o", "roster.csv" };
+        QCOMPARE(Answers(assign, dir.path()).status, 0);
+        QFile roster(dir.filePath("roster.csv"));
+        QVERIFY(roster.open(QIODevice::ReadOnly));
+        const QByteArray bytes = roster.readAll();
+        roster.close();
+        QCOMPARE(Answers(assign, dir.path()).status, 0);
+        QVERIFY(roster.open(QIODevice::ReadOnly));
+        QCOMPARE(roster.readAll(), bytes);
+        const int variant = QString::fromUtf8(bytes).section('\n', 1, 1).section(',', 2).toInt();
+        QVERIFY(Write(dir.filePath("a@x.csv"),
+            kHeader + Rows(variant, Automaton::Mealy) + Rows(variant, Automaton::Moore)));
+        const Run check = Answers({ "--check", "a@x.csv", "--roster", "roster.csv" }, dir.path());
+        QCOMPARE(check.err, QString());
+        QCOMPARE(check.status, 0);
+        QVERIFY(check.out.startsWith(
+            QStringLiteral("student Анна, variant %1\n").arg(variant, 2, 10, QLatin1Char('0'))));
     }
 
     // The feedback's Russian numerals.

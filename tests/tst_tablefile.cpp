@@ -299,6 +299,13 @@ private Q_SLOTS:
             "--roster", "r.csv" } << "option --roster given twice";
         QTest::newRow("roster without --check")
             << QStringList { "--roster", "r.csv", "-o", "a.pdf" } << "--roster goes with --check";
+        QTest::newRow("--assign without --salt") << QStringList { "--assign", "s.csv", "-o",
+            "r.csv" } << "--assign STUDENTS.csv and --salt WORD go together";
+        QTest::newRow("--assign to a PDF") << QStringList { "--assign", "s.csv", "--salt", "w",
+            "-o", "r.pdf" } << "--assign writes the roster: give -o ROSTER.csv";
+        QTest::newRow("--assign with --check")
+            << QStringList { "--assign", "s.csv", "--salt", "w", "-o", "r.csv", "--check", "a.csv" }
+            << "--assign writes the roster: give -o ROSTER.csv and no other option";
         QTest::newRow("a path before --check")
             << QStringList { "a.csv", "--check", "b.csv" } << "unexpected argument 'a.csv'";
     }
