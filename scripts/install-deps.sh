@@ -7,9 +7,7 @@ PACKAGES="
 build-essential
 cmake
 qt6-base-dev
-qt6-base-dev-tools
 qt6-qpa-plugins
-libgl-dev
 libfontconfig-dev
 pkg-config
 fonts-liberation2
@@ -29,6 +27,9 @@ qt6-svg-dev
 poppler-utils
 lintian
 debhelper
+autopkgtest
+locales
+libc-l10n
 x11-utils
 openbox
 dbus
@@ -36,6 +37,7 @@ at-spi2-core
 python3-pyatspi
 "
 
+# qt6-base-dev brings its tools (moc, rcc) and the OpenGL headers itself.
 missing=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -43,9 +45,9 @@ for p in $PACKAGES; do
     fi
 done
 
-if [ -z "$missing" ]; then
-    exit 0
-fi
+# The package test builds once under a locale whose messages are not
+# English.
+LOCALE=ru_RU.UTF-8
 
 if [ "$(id -u)" -eq 0 ]; then
     SUDO=""
@@ -53,8 +55,17 @@ else
     SUDO="sudo"
 fi
 
-echo "Installing:$missing"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-# shellcheck disable=SC2086
-$SUDO apt-get install -y -qq --no-install-recommends $missing
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    export DEBIAN_FRONTEND=noninteractive
+    $SUDO apt-get update -qq
+    # shellcheck disable=SC2086
+    $SUDO apt-get install -y -qq --no-install-recommends $missing
+fi
+
+if ! locale -a | grep -qix "$(echo "$LOCALE" | sed 's/UTF-8$/utf8/')"; then
+    echo "Generating the locale $LOCALE"
+    $SUDO sed -i "s/^# *\($LOCALE UTF-8\)$/\1/" /etc/locale.gen
+    grep -qx "$LOCALE UTF-8" /etc/locale.gen || echo "$LOCALE UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
+    $SUDO locale-gen >/dev/null
+fi
