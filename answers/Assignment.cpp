@@ -98,9 +98,10 @@ QString WriteAssignedRoster(
         return problem;
     const AssignedRoster roster = AssignVariants(bytes, salt);
     if (!roster.problem.isEmpty())
-        return QStringLiteral("%1: %2").arg(Printable(studentsPath), roster.problem);
+        return QStringLiteral("%1: %2").arg(PrintableName(studentsPath), roster.problem);
     OutputFile out(rosterPath);
-    if (!out.open() || out.write(roster.bytes) != roster.bytes.size() || !out.commit())
-        return QStringLiteral("cannot write '%1': %2").arg(Printable(rosterPath), out.problem());
+    if (!out.begin() || out.write(roster.bytes) != roster.bytes.size() || !out.commit())
+        return QStringLiteral("cannot write '%1': %2")
+            .arg(PrintableName(rosterPath), out.problem());
     return {};
 }

@@ -54,7 +54,7 @@ std::vector<QString> Files(const QStringList& paths, QStringList& problems)
                 { QStringLiteral("*.csv"), QStringLiteral("*.CSV") }, QDir::Files, QDir::Name);
             if (entries.isEmpty())
                 problems << QStringLiteral("cannot read '%1': the folder holds no .csv file")
-                                .arg(Printable(path));
+                                .arg(PrintableName(path));
             QStringList names;
             for (const QFileInfo& entry : entries)
                 names << entry.fileName();
@@ -129,11 +129,12 @@ ClassCheck CheckTables(
         roster = ReadRoster(bytes, true);
         if (!roster->problem.isEmpty()) {
             run.exitCode = kBadInput;
-            run.problems << QStringLiteral("%1: %2").arg(Printable(rosterPath), roster->problem);
+            run.problems << QStringLiteral("%1: %2").arg(
+                PrintableName(rosterPath), roster->problem);
             return run;
         }
         for (const QString& fault : roster->faults)
-            run.problems << QStringLiteral("%1: %2").arg(Printable(rosterPath), fault);
+            run.problems << QStringLiteral("%1: %2").arg(PrintableName(rosterPath), fault);
     }
 
     std::vector<InputFileText> files;
@@ -146,7 +147,7 @@ ClassCheck CheckTables(
         }
         TableFileText text = ReadTableText(bytes);
         if (!text.problem.isEmpty()) {
-            run.problems << QStringLiteral("%1: %2").arg(Printable(path), text.problem);
+            run.problems << QStringLiteral("%1: %2").arg(PrintableName(path), text.problem);
             continue;
         }
         files.push_back({ path, std::move(text) });
@@ -263,7 +264,7 @@ ClassCheck CheckTables(
                                                : QStringLiteral(", variant ") + variantText);
         for (const int r : student.rows)
             for (const QString& line : judged.rows[r].text.split(QLatin1Char('\n')))
-                lines << QStringLiteral("%1: %2").arg(Printable(rowFile[r]), line);
+                lines << QStringLiteral("%1: %2").arg(PrintableName(rowFile[r]), line);
         QStringList notes;
         if (student.rosterRow < 0 && roster)
             notes << QStringLiteral("not on the roster");
@@ -353,9 +354,9 @@ ClassCheck CheckTables(
     if (!resultsPath.isEmpty()) {
         OutputFile out(resultsPath);
         const QByteArray bytes = results.toUtf8();
-        if (!out.open() || out.write(bytes) != bytes.size() || !out.commit()) {
+        if (!out.begin() || out.write(bytes) != bytes.size() || !out.commit()) {
             run.problems << QStringLiteral("cannot write '%1': %2")
-                                .arg(Printable(resultsPath), out.problem());
+                                .arg(PrintableName(resultsPath), out.problem());
             run.exitCode = kBadInput;
         }
     }

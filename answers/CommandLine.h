@@ -5,11 +5,11 @@
 
 #include <vector>
 
-// gsa-answers -o FILE [--variant LIST] [--blank]
+// gsa-answers -o FILE [--variant LIST] [--blank] [--graphs]
 //           | --check PATH... [--roster ROSTER.csv] [-o RESULTS.csv]
 //           | --assign STUDENTS.csv --salt WORD -o ROSTER.csv | --help | --version
 
-enum class OutputFormat { Pdf, Png, Svg, Json, Csv };
+enum class OutputFormat { Pdf, Png, Svg, Json, Csv, Dot };
 
 // Whether the format is drawn (answer or task sheets), not written as data.
 bool DrawsSheets(OutputFormat format);
@@ -19,6 +19,7 @@ struct Options {
     OutputFormat format = OutputFormat::Pdf;
     std::vector<int> variants; // 0 ... 99 in the order given; all when empty
     bool blank = false; // task sheets, not answer sheets
+    bool graphs = false; // each answer sheet followed by its automata's graphs
     // The files and folders of tables to judge instead of writing; empty
     // when not asked.
     QStringList check;

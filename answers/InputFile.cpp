@@ -1,13 +1,15 @@
 #include "answers/InputFile.h"
 
-#include <QFile>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "answers/PlantedLink.h"
+#include "widgets/ArgumentText.h"
 #include "widgets/PrintableText.h"
 
 namespace {
@@ -83,6 +85,12 @@ InputRead ReadBounded(int fd, qint64 expected, qint64 cap)
         const ssize_t n = ::read(fd, bytes.data() + size, std::size_t(bytes.size() - size));
         if (n < 0 && errno == EINTR)
             continue;
+        // A standard input the caller left non-blocking is waited for.
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready { fd, POLLIN, 0 };
+            if (poll(&ready, 1, -1) >= 0 || errno == EINTR)
+                continue;
+        }
         if (n < 0)
             return SystemFailure(errno);
         if (n == 0)
@@ -115,8 +123,12 @@ InputRead ReadInputFile(const QString& path, qint64 cap)
     // Looked at before it is opened, since opening a device may do
     // something; looked at again once open, since what is read is the file
     // that was opened, not one that was in its place a moment before.
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = ArgumentBytes(path);
     struct stat info { };
+    // A planted link would have root echo another's file in its error line.
+    if (::lstat(name.constData(), &info) == 0 && S_ISLNK(info.st_mode)
+        && IsPlantedLink(name.toStdString(), info.st_uid))
+        return Failure(QStringLiteral("it is another user's link in a shared folder"));
     if (::stat(name.constData(), &info) != 0)
         return OpenFailure(name, errno);
     if (!S_ISREG(info.st_mode))
@@ -139,5 +151,5 @@ QString InputName(const QString& path)
 {
     if (path == kStandardInput)
         return QStringLiteral("the standard input");
-    return QStringLiteral("'%1'").arg(Printable(path));
+    return QStringLiteral("'%1'").arg(PrintableName(path));
 }

@@ -49,7 +49,7 @@ Roster ReadRoster(const QByteArray& bytes, bool needVariant)
                              .arg(std::max(csv.header.line, 1))
                              .arg(roster.studentColumn < 0 ? QStringLiteral("student")
                                                            : QStringLiteral("variant"),
-                                 Printable(roster.columns.join(csv.separator).left(80)));
+                                 Printable(roster.columns.join(csv.separator)));
         return roster;
     }
     for (const CsvRecord& record : csv.records) {

@@ -229,6 +229,6 @@ TableFileCheck CheckTableFile(const QString& path)
     }
     check = CheckTableBytes(bytes);
     if (!check.problem.isEmpty())
-        check.problem = QStringLiteral("%1: %2").arg(Printable(path), check.problem);
+        check.problem = QStringLiteral("%1: %2").arg(PrintableName(path), check.problem);
     return check;
 }

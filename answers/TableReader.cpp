@@ -260,11 +260,11 @@ TableFileText ReadTableText(const QByteArray& bytes)
         }
         for (int c = 0; c < kNeeded; ++c) {
             if (at[c] < 0) {
-                file.problem = QStringLiteral("row %1: the header must be '%2' (in any order, "
-                                              "or in Russian), not '%3'")
-                                   .arg(std::max(csv.header.line, 1))
-                                   .arg(TableHeaderText(),
-                                       Printable(headerText.join(csv.separator).left(80)));
+                file.problem
+                    = QStringLiteral("row %1: the header must be '%2' (in any order, "
+                                     "or in Russian), not '%3'")
+                          .arg(std::max(csv.header.line, 1))
+                          .arg(TableHeaderText(), Printable(headerText.join(csv.separator)));
                 return false;
             }
         }

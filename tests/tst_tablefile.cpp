@@ -289,10 +289,10 @@ private Q_SLOTS:
         QTest::newRow("no file") << QStringList { "--check" } << "option --check needs a file name";
         QTest::newRow("with -o b.pdf") << QStringList { "--check", "a.csv", "-o", "b.pdf" }
                                        << "with --check, -o names the results file: use .csv";
-        QTest::newRow("with --variant") << QStringList { "--variant", "37", "--check", "a.csv" }
-                                        << "--check judges tables: give no --variant or --blank";
-        QTest::newRow("with --blank") << QStringList { "--check", "a.csv", "--blank" }
-                                      << "--check judges tables: give no --variant or --blank";
+        QTest::newRow("with --variant") << QStringList { "--variant", "37", "--check",
+            "a.csv" } << "--check judges tables: give no --variant, --blank or --graphs";
+        QTest::newRow("with --blank") << QStringList { "--check", "a.csv",
+            "--blank" } << "--check judges tables: give no --variant, --blank or --graphs";
         QTest::newRow("twice") << QStringList { "--check", "a.csv", "--check", "b.csv" }
                                << "option --check given twice";
         QTest::newRow("roster twice") << QStringList { "--check", "a.csv", "--roster", "r.csv",
