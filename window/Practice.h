@@ -17,6 +17,7 @@ class TForm1;
 class TMyLabel;
 
 inline const QString kPracticeTitle = QStringLiteral("Разметка ГСА — тренировка");
+inline const QString kQuitPractice = QStringLiteral("Завершить тренировку?");
 inline const QString kAttemptsUsedUp
     = QStringLiteral("Попытки исчерпаны. Правильная разметка показана на схеме.");
 
@@ -50,6 +51,9 @@ public:
     // No label changes once the exercise is over.
     void LabelClick(TMyLabel* label) override;
     bool IsOver() const override { return m_over; }
+    // Asks «Завершить тренировку?» while an exercise is under way (the
+    // marking started and not over) or the transition table holds rows.
+    bool MayClose() override;
 
     // «Новый вариант»: once the click's event is done, the window goes back
     // as at start (selector, automaton choice, three attempts), still in
