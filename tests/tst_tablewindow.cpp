@@ -126,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(Verdicts(window), QStringList(8, QStringLiteral("верно")) << QString());
     }
 
-    // A wrong output, a row that covers another transition, an unreadable
+    // A wrong output, a row that joins two outputs, an unreadable
     // condition and a row removed with Delete: each row says why, and the
     // summary counts them and names what is missing.
     void wrongTableByKeys()
@@ -144,14 +144,15 @@ private Q_SLOTS:
         QCOMPARE(window.table()->rowCount(), 8);
         QTest::mouseClick(window.checkButton(), Qt::LeftButton);
         const QStringList verdicts = Verdicts(window);
-        QCOMPARE(verdicts[0], "переход верный, выход неверный: Y1, а не Y2");
-        QCOMPARE(
-            verdicts[2], "условие захватывает входы другого перехода: X1·X2 (a2 → a3, выход Y4)");
+        // A counterexample each, and neither the right output nor condition.
+        QCOMPARE(verdicts[0], "выход неверный: при любых входах выход другой");
+        QCOMPARE(verdicts[2],
+            "условие объединяет переходы с разными выходами: при X1 = 1, X2 = 1 выход другой");
         QCOMPARE(verdicts[3], QStringLiteral("верно")); // a faulty row 3 claims nothing it overlaps
         QCOMPARE(verdicts[5], "условие не читается: символ 4 («&»)");
         QCOMPARE(verdicts[1], QStringLiteral("верно"));
         QCOMPARE(window.summary()->text(),
-            "Неверных строк: 3 из 7.\nИз a4 не хватает переходов при ¬X3 ∨ ¬X4.");
+            "Неверных строк: 3 из 7.\nИз a4 не описан переход при X3 = 0.");
     }
 
     // An edit after a check clears that row's verdict and the summary.
@@ -161,7 +162,7 @@ private Q_SLOTS:
         TypeRow({ "a1", "—", "a2", "" });
         QTest::mouseClick(window.checkButton(), Qt::LeftButton);
         QCOMPARE(Verdicts(window).first(), QStringLiteral("верно"));
-        QVERIFY(window.summary()->text().startsWith("Из a2 не хватает"));
+        QVERIFY(window.summary()->text().startsWith("Из a2 нет ни одной строки"));
         window.table()->item(0, window.columnOf(TransitionTableWindow::To))->setText("a3");
         QCOMPARE(Verdicts(window).first(), QString());
         QCOMPARE(window.summary()->text(), QString());
