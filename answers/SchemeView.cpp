@@ -8,18 +8,15 @@
 #include "fragments/End__.h"
 #include "fragments/GSA.h"
 #include "fragments/Start.h"
+#include "labels/MyLabel.h"
+#include "labels/NameBeside.h"
 #include "widgets/Fonts.h"
-#include "window/MyLabel.h"
 
 namespace {
 
 // The width of the scheme panel's inner area: the frames are widened to it,
 // and the labels to the right of the drawings lie inside it.
 constexpr int kSchemeWidth = 329;
-
-// A Mealy state name stands right of its tick mark, which is 11 pixels wide
-// around the line's centre.
-constexpr int kNameGap = 7;
 
 int PartIndex(SchemePart part) { return int(part); }
 
@@ -94,9 +91,7 @@ SchemeView::SchemeView(const VariantSolution& solution, Automaton automaton, Mar
             if (!line)
                 continue;
             line->setCheck(true);
-            ticks.push_back(
-                { frame->pos() + line->pos() + QPoint(line->width() / 2, line->height() / 2),
-                    mark.state });
+            ticks.push_back({ frame->pos() + LineCentre(line->geometry()), mark.state });
         }
         // Each name right of its tick, or left of it where the drawing leaves
         // more room there (a loop-back arrow often ends right of the tick).
@@ -104,10 +99,10 @@ SchemeView::SchemeView(const VariantSolution& solution, Automaton automaton, Mar
         const QFontMetrics metrics(labelFont);
         for (const auto& [centre, state] : ticks) {
             const QSize textSize(metrics.horizontalAdvance(state), metrics.height());
-            const int top = centre.y() - textSize.height() / 2;
-            const QRect right(QPoint(centre.x() + kNameGap, top), textSize);
-            const QRect left(QPoint(centre.x() - kNameGap - textSize.width(), top), textSize);
-            const QRect box = InkIn(picture, left) < InkIn(picture, right) ? left : right;
+            const NameSides sides = NameBesideTick(centre, textSize);
+            const QRect box = InkIn(picture, sides.left) < InkIn(picture, sides.right)
+                ? sides.left
+                : sides.right;
             m_texts.push_back({ state, box, labelFont, false });
         }
         return;
@@ -117,9 +112,10 @@ SchemeView::SchemeView(const VariantSolution& solution, Automaton automaton, Mar
     QWidget* upper = frame(SchemePart::Upper);
     QWidget* lower = frame(SchemePart::Lower);
     QWidget* end = frame(SchemePart::End);
-    CreateStateLabels(upper, lower, end, solution.upper, solution.lower);
+    const StateLabelSet labels
+        = CreateStateLabels(upper, lower, end, solution.upper, solution.lower);
     for (int n = 1; n <= 10; ++n) {
-        TMyLabel* label = StateLabels[n];
+        TMyLabel* label = labels[n];
         if (!label)
             continue;
         label->Toggle();

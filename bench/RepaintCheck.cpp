@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "bench/Harness.h"
+#include "catalogue/Catalogue.h"
 #include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
 #include "support/Selector.h"
 #include "support/Uncovered.h"
 #include "support/WindowClick.h"
 #include "widgets/Panel.h"
-#include "window/FrameRegistry.h"
+#include "window/Exercise.h"
 #include "window/Unit1.h"
 
 using namespace testsupport;
@@ -21,10 +21,13 @@ using namespace testsupport;
 namespace {
 
 // The frames on display with their layouts.
-std::vector<std::pair<TFrame*, const FrameLayout*>> FramesOnDisplay(int upper, int lower)
+std::vector<std::pair<TFrame*, const FrameLayout*>> FramesOnDisplay(
+    const TForm1& form, int upper, int lower)
 {
-    return { { StartFrame, &StartLayout() }, { UpperFrames[upper], &FragmentLayout(upper, false) },
-        { LowerFrames[lower], &FragmentLayout(lower, true) }, { EndFrame, &EndLayout() } };
+    return { { form.Exercise().StartFrame, &StartLayout() },
+        { form.Exercise().UpperFrames[upper], &FragmentLayout(upper, false) },
+        { form.Exercise().LowerFrames[lower], &FragmentLayout(lower, true) },
+        { form.Exercise().EndFrame, &EndLayout() } };
 }
 
 } // namespace
@@ -47,7 +50,7 @@ RepaintCheckResult CheckClickRepaints(int upper, int lower, int describeUpperLin
     StartMarking(&form, true);
     DrainEvents();
 
-    const auto frames = FramesOnDisplay(upper, lower);
+    const auto frames = FramesOnDisplay(form, upper, lower);
     PaintCounter counter;
     std::vector<TPaintBlock*> controls;
     for (const auto& [frame, frameLayout] : frames) {
@@ -76,8 +79,8 @@ RepaintCheckResult CheckClickRepaints(int upper, int lower, int describeUpperLin
                 continue;
             }
             const QRect visible = inPanel(line) & inPanel(frame);
-            const bool describe
-                = frame == UpperFrames[upper] && row.lineNumber() == describeUpperLine;
+            const bool describe = frame == form.Exercise().UpperFrames[upper]
+                && row.lineNumber() == describeUpperLine;
             for (int round = 0; round < 2; ++round) {
                 const QPoint at = WindowPoint(&form, line, *local);
                 DrainEvents(); // the repaints of the scrolling, if any

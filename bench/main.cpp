@@ -58,8 +58,8 @@
 #include "bench/Processes.h"
 #include "bench/Ratios.h"
 #include "bench/RepaintCheck.h"
+#include "catalogue/Catalogue.h"
 #include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
 #include "support/MessageRecorder.h"
 #include "support/Previews.h"
 #include "support/Selector.h"
@@ -68,7 +68,7 @@
 #include "support/WindowFixture.h"
 #include "widgets/Fonts.h"
 #include "widgets/Panel.h"
-#include "window/FrameRegistry.h"
+#include "window/Exercise.h"
 #include "window/Unit1.h"
 
 using namespace testsupport;
@@ -92,7 +92,9 @@ struct Probe {
 
 TPaintLink* ClickLine()
 {
-    return UpperFrames[kBenchUpper] ? UpperFrames[kBenchUpper]->Link(kClickLine) : nullptr;
+    return testsupport::TheExercise().UpperFrames[kBenchUpper]
+        ? testsupport::TheExercise().UpperFrames[kBenchUpper]->Link(kClickLine)
+        : nullptr;
 }
 
 // Makes the window ready for the click figure and returns the point to

@@ -9,8 +9,6 @@
 #include "controls/ControlAccessibility.h"
 #include "controls/LineCanvas.h"
 
-bool MooreMode = false;
-
 namespace {
 
 // Each stroke is a polyline: a move to its first point, then line-to through
@@ -159,7 +157,7 @@ void TPaintLink::setCheck(bool value)
     const bool was = m_check;
     m_check = value;
     m_tickColor = Colors::clRed;
-    if (MooreMode)
+    if (!m_tickable)
         m_check = false;
     if (m_check != was)
         NotifyCheckedChanged(this);

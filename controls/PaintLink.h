@@ -4,9 +4,6 @@
 
 #include "controls/PaintLinkBase.h"
 
-// True in the Moore exercise: no line can then show a tick.
-extern bool MooreMode;
-
 // The connection line of the layouts, with its tick mark.
 class TPaintLink : public TPaintLinkBase {
     Q_OBJECT
@@ -15,8 +12,14 @@ public:
     explicit TPaintLink(QWidget* owner);
 
     bool Check() const { return m_check; }
-    // Stores the value (false while MooreMode) and always invalidates.
+    // Stores the value (false while the line is not tickable) and always
+    // invalidates.
     void setCheck(bool value);
+
+    // Whether the line can show a tick: not in the Moore exercise, whose
+    // frames make their lines untickable.
+    bool isTickable() const { return m_tickable; }
+    void setTickable(bool tickable) { m_tickable = tickable; }
 
     // The colour the tick is drawn in: red, unless set for the tick on show.
     // Every write of Check puts it back to red, so a line clicked again
@@ -30,6 +33,7 @@ protected:
 
 private:
     bool m_check = false;
+    bool m_tickable = true;
     QColor m_tickColor;
 
     // The tick drawn once into a transparent picture of its box, for a

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogue/LinkKind.h"
 #include "controls/ClickOnRelease.h"
-#include "controls/LinkKind.h"
 #include "controls/PaintBlock.h"
 
 class LineHitTest;

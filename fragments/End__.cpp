@@ -1,10 +1,8 @@
 #include "fragments/End__.h"
 
+#include "catalogue/Catalogue.h"
 #include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
 #include "fragments/Frame.h"
-
-int EndLinkMarks = 0;
 
 TE::TE(QWidget* owner)
     : TFrame(owner, EndLayout())
@@ -14,7 +12,7 @@ TE::TE(QWidget* owner)
 
 void TE::PaintLink1Click()
 {
-    if (MarkingLocked != 0)
+    if (IsMarkingLocked())
         return;
     EndLinkMarks += ToggleTick(PaintLink1);
 }

@@ -2,9 +2,6 @@
 
 #include "fragments/Frame.h"
 
-// +1 each time the end frame's line is ticked, -1 each time it is unticked.
-extern int EndLinkMarks;
-
 // The end frame: the line into the terminal vertex "Yk".
 class TE : public TFrame {
     Q_OBJECT
@@ -13,6 +10,8 @@ public:
     explicit TE(QWidget* owner);
 
     TPaintLink* PaintLink1 = nullptr;
+    // +1 each time the line is ticked, -1 each time it is unticked.
+    int EndLinkMarks = 0;
 
     void PaintLink1Click();
 

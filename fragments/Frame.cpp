@@ -4,13 +4,13 @@
 #include <QMouseEvent>
 #include <QPalette>
 
+#include "catalogue/Catalogue.h"
 #include "controls/Colors.h"
 #include "controls/LayoutFonts.h"
 #include "controls/PaintKvadrat.h"
 #include "controls/PaintLink.h"
 #include "controls/PaintOval.h"
 #include "controls/PaintRomb.h"
-#include "fragments/Catalogue.h"
 
 namespace {
 
@@ -59,8 +59,6 @@ void ApplyFont(TPaintBlock* control, FontRole role)
 
 } // namespace
 
-int MarkingLocked = 0;
-
 TFrame::TFrame(QWidget* owner, const FrameLayout& frameLayout)
     : QWidget(owner)
 {
@@ -108,6 +106,15 @@ void TFrame::PaintLinkClick(int n)
 }
 
 void TFrame::LinkClicked(int, int) { }
+
+void TFrame::SetLinesTickable(bool tickable)
+{
+    m_linesTickable = tickable;
+    for (TPaintLink* line : m_links) {
+        if (line)
+            line->setTickable(tickable);
+    }
+}
 
 TPaintLink* TFrame::ClickableLineNear(QPoint p) const
 {

@@ -13,13 +13,6 @@ class TPaintBlock;
 class TPaintLink;
 struct FrameLayout;
 
-// Non-zero while clicks on connection lines are ignored. The window sets it
-// at start-up (FormCreate), so no line of a scheme shown before "Go" takes a
-// tick, and clears it when "Go" starts the marking; in the exam nothing sets
-// it again while the window lives (a failed last check closes the window),
-// in practice mode the end of an exercise does.
-extern int MarkingLocked;
-
 // A child frame of the scheme: a borderless container with its own
 // background (clWindow) holding the flowchart controls of its layout data,
 // each named as in the layout ("PaintLink14").
@@ -29,6 +22,15 @@ class TFrame : public QWidget, public LineHitTest {
 public:
     // Builds every control of the layout data in creation order.
     TFrame(QWidget* owner, const FrameLayout& frameLayout);
+
+    // While locked, clicks on the lines are ignored. A frame starts
+    // unlocked; the exercise locks its frames until "Go" starts the marking
+    // and again once a practice exercise is over.
+    bool IsMarkingLocked() const { return m_markingLocked; }
+    void SetMarkingLocked(bool locked) { m_markingLocked = locked; }
+    // Whether the lines can show ticks (not in the Moore exercise).
+    bool LinesTickable() const { return m_linesTickable; }
+    void SetLinesTickable(bool tickable);
 
     // The line PaintLink<n> of this frame, or nullptr when it has none.
     TPaintLink* Link(int n) const;
@@ -84,11 +86,15 @@ private:
     std::array<TPaintLink*, kLineSlots> m_links {};
     std::array<int, kLineSlots> m_clickFlags {};
     std::vector<TPaintLink*> m_clickableLines; // in creation order
+    bool m_markingLocked = false;
+    bool m_linesTickable = true;
     QPointer<TPaintLink> m_pressTarget; // the line a routed press went to
 };
 
 // An upper or lower fragment. Each of the twenty fragment classes keeps its
-// own RightMarks, WrongMarks and LinkTable at class level (fragments/GSA.h).
+// own RightMarks, WrongMarks and LinkTable at class level (fragments/GSA.h);
+// a frame keeps its own share of the counters, which it takes back when it
+// goes, so the counters always count the ticks of the frames that exist.
 class TFragmentFrame : public TFrame {
     Q_OBJECT
 
@@ -102,6 +108,10 @@ public:
     virtual void Clesked(int LineNo, int Answer) = 0;
 
 protected:
+    // This frame's share of its class's counters.
+    int m_rightMarks = 0;
+    int m_wrongMarks = 0;
+
     void LinkClicked(int lineNo, int answer) override;
 
 private:

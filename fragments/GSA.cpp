@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "fragments/End__.h"
-
 namespace {
 
 // Operations on the class-level state of each of the twenty fragment
@@ -53,5 +51,4 @@ void ResetFragmentState()
         Ops(digit, false).reset();
         Ops(digit, true).reset();
     }
-    EndLinkMarks = 0;
 }

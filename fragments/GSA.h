@@ -4,8 +4,8 @@
 
 #include <QPointer>
 
+#include "catalogue/Catalogue.h"
 #include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
 #include "fragments/Frame.h"
 
 // The twenty fragment classes: one class per (digit, upper/lower), each with
@@ -20,6 +20,11 @@ public:
         : TFragmentFrame(owner, FragmentLayout(D, Lower), D, Lower)
     {
     }
+    ~TGSA() override
+    {
+        RightMarks -= m_rightMarks;
+        WrongMarks -= m_wrongMarks;
+    }
 
     // Lines of this class currently ticked with answer flag 1 and 0.
     inline static int RightMarks = 0;
@@ -31,7 +36,7 @@ public:
 
     void Clesked(int LineNo, int Answer) override
     {
-        if (MarkingLocked != 0)
+        if (IsMarkingLocked())
             return;
         // The table follows the frame being clicked: it is (re)filled when
         // empty or when it was filled from another frame of this class.
@@ -47,10 +52,13 @@ public:
         if (!line)
             return;
         const int step = ToggleTick(line);
-        if (Answer == 1)
+        if (Answer == 1) {
             RightMarks += step;
-        else if (Answer == 0)
+            m_rightMarks += step;
+        } else if (Answer == 0) {
             WrongMarks += step;
+            m_wrongMarks += step;
+        }
     }
 
     static void ResetClassState()
@@ -96,7 +104,7 @@ TFragmentFrame* CreateFragment(int digit, bool lower, QWidget* owner);
 int& RightMarksOf(int digit, bool lower);
 int& WrongMarksOf(int digit, bool lower);
 
-// Puts every class-level state of the library (counters, link tables,
-// EndLinkMarks) back to its program-start value. For tests, and for practice
-// mode's next exercise.
+// Puts every class-level state of the library (counters, link tables) back
+// to its program-start value. For tests that write the counters themselves;
+// the program never needs it, as each frame takes its share back.
 void ResetFragmentState();

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "fragments/FlowGraph.h"
+#include "catalogue/FlowGraph.h"
 
 // What a screen reader calls the vertices and lines of a scheme, from the
 // flow graph and with the captions as drawn.

@@ -1,6 +1,6 @@
 #include "fragments/Start.h"
 
-#include "fragments/Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 TS__::TS__(QWidget* owner)
     : TFrame(owner, StartLayout())

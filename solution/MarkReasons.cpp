@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fragments/FlowGraph.h"
+#include "catalogue/FlowGraph.h"
 
 namespace {
 

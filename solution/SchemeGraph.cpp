@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "fragments/Catalogue.h"
-#include "fragments/FlowGraph.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/FlowGraph.h"
 
 namespace {
 

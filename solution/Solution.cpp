@@ -5,8 +5,8 @@
 #include <set>
 #include <tuple>
 
-#include "fragments/Catalogue.h"
-#include "fragments/StateLabelCells.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/StateLabelCells.h"
 #include "solution/SchemeGraph.h"
 
 namespace {

@@ -10,13 +10,13 @@
 #include <cstdio>
 
 #include "controls/PaintLink.h"
+#include "labels/MyLabel.h"
 #include "support/Selector.h"
 #include "support/Uncovered.h"
 #include "support/WindowClick.h"
 #include "support/WindowFixture.h"
 #include "widgets/Panel.h"
-#include "window/FrameRegistry.h"
-#include "window/MyLabel.h"
+#include "window/Exercise.h"
 #include "window/Unit1.h"
 
 using namespace testsupport;
@@ -72,15 +72,17 @@ int main(int argc, char** argv)
         Save(f.form.get(), name + "-go");
         if (mealy) {
             for (const int n : { 1, 2, 4 }) {
-                TPaintLink* link = UpperFrames[3] ? UpperFrames[3]->Link(n) : nullptr;
+                TPaintLink* link = testsupport::TheExercise().UpperFrames[3]
+                    ? testsupport::TheExercise().UpperFrames[3]->Link(n)
+                    : nullptr;
                 if (const auto at = link ? UncoveredPoint(link) : std::nullopt)
                     ClickThroughWindow(f.form.get(), link, *at);
             }
         } else {
             for (const int n : { 1, 2, 3 })
-                if (StateLabels[n])
-                    ClickThroughWindow(
-                        f.form.get(), StateLabels[n], QPoint(2, StateLabels[n]->height() / 2));
+                if (testsupport::TheExercise().StateLabels[n])
+                    ClickThroughWindow(f.form.get(), testsupport::TheExercise().StateLabels[n],
+                        QPoint(2, testsupport::TheExercise().StateLabels[n]->height() / 2));
         }
         Save(f.form.get(), name + "-marked");
     }

@@ -13,18 +13,17 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "catalogue/FlowGraph.h"
 #include "controls/PaintLink.h"
-#include "fragments/FlowGraph.h"
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"
 #include "fragments/SchemeNames.h"
+#include "labels/MyLabel.h"
 #include "support/Selector.h"
 #include "support/WindowFixture.h"
 #include "widgets/DigitBox.h"
 #include "widgets/Panel.h"
-#include "window/ExerciseState.h"
-#include "window/FrameRegistry.h"
-#include "window/MyLabel.h"
+#include "window/Exercise.h"
 #include "window/Practice.h"
 #include "window/SchemeControls.h"
 
@@ -79,7 +78,9 @@ private Q_SLOTS:
         QVERIFY(StartMarking(f.form.get(), true));
         int lines = 0;
         for (TFrame* frame :
-            std::initializer_list<TFrame*> { UpperFrames[upper], LowerFrames[lower], EndFrame }) {
+            std::initializer_list<TFrame*> { testsupport::TheExercise().UpperFrames[upper],
+                testsupport::TheExercise().LowerFrames[lower],
+                testsupport::TheExercise().EndFrame }) {
             for (TPaintLink* line : frame->findChildren<TPaintLink*>()) {
                 QAccessibleInterface* a = Accessible(line);
                 const QString n = line->objectName().mid(9);
@@ -104,12 +105,13 @@ private Q_SLOTS:
 
                 const int right = RightMarksOf(upper, false) + RightMarksOf(lower, true);
                 const int wrong = WrongMarksOf(upper, false) + WrongMarksOf(lower, true);
-                const int ends = EndLinkMarks;
+                const int ends = testsupport::TheExercise().EndLinkMarks();
                 a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
                 QVERIFY(line->Check());
                 QVERIFY(a->state().checked);
                 QCOMPARE(RightMarksOf(upper, false) + RightMarksOf(lower, true)
-                        + WrongMarksOf(upper, false) + WrongMarksOf(lower, true) + EndLinkMarks,
+                        + WrongMarksOf(upper, false) + WrongMarksOf(lower, true)
+                        + testsupport::TheExercise().EndLinkMarks(),
                     right + wrong + ends + 1);
                 a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
                 QVERIFY(!line->Check());
@@ -158,7 +160,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         WindowFixture f;
         ShowVariant(f.form.get(), 0, 1);
-        TFrame* frames[] = { nullptr, UpperFrames[0], LowerFrames[1], EndFrame };
+        TFrame* frames[] = { nullptr, testsupport::TheExercise().UpperFrames[0],
+            testsupport::TheExercise().LowerFrames[1], testsupport::TheExercise().EndFrame };
         QCOMPARE(Name(frames[frame]->Link(line)), name);
     }
 
@@ -171,10 +174,14 @@ private Q_SLOTS:
             const char* control;
             QString name;
         } cases[] = {
-            { StartFrame, "PaintOval1", QStringLiteral("Начальная вершина Y0") },
-            { UpperFrames[0], "PaintKvadrat1", QStringLiteral("Операторная вершина Y1") },
-            { UpperFrames[0], "PaintRomb2", QStringLiteral("Условная вершина X2") },
-            { EndFrame, "PaintOval1", QStringLiteral("Конечная вершина Yk") },
+            { testsupport::TheExercise().StartFrame, "PaintOval1",
+                QStringLiteral("Начальная вершина Y0") },
+            { testsupport::TheExercise().UpperFrames[0], "PaintKvadrat1",
+                QStringLiteral("Операторная вершина Y1") },
+            { testsupport::TheExercise().UpperFrames[0], "PaintRomb2",
+                QStringLiteral("Условная вершина X2") },
+            { testsupport::TheExercise().EndFrame, "PaintOval1",
+                QStringLiteral("Конечная вершина Yk") },
         };
         for (const auto& c : cases) {
             auto* control = c.frame->findChild<QWidget*>(QLatin1String(c.control));
@@ -192,11 +199,11 @@ private Q_SLOTS:
         QVERIFY(f.show());
         ShowVariant(f.form.get(), 3, 7);
         QVERIFY(StartMarking(f.form.get(), false));
-        QAccessibleInterface* line = Accessible(UpperFrames[3]->Link(1));
+        QAccessibleInterface* line = Accessible(testsupport::TheExercise().UpperFrames[3]->Link(1));
         QCOMPARE(line->role(), QAccessible::Graphic);
         QVERIFY(line->actionInterface()->actionNames().isEmpty());
 
-        TMyLabel* label = StateLabels[3];
+        TMyLabel* label = testsupport::TheExercise().StateLabels[3];
         QAccessibleInterface* a = Accessible(label);
         QCOMPARE(a->role(), QAccessible::CheckBox);
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Метка состояния"));
@@ -206,10 +213,11 @@ private Q_SLOTS:
         QVERIFY(a->state().checked);
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Метка состояния a3"));
         // The end frame's label reads "a1", as it shows.
-        Accessible(StateLabels[10])
+        Accessible(testsupport::TheExercise().StateLabels[10])
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::toggleAction());
-        QCOMPARE(Name(StateLabels[10]), QStringLiteral("Метка состояния a1"));
+        QCOMPARE(
+            Name(testsupport::TheExercise().StateLabels[10]), QStringLiteral("Метка состояния a1"));
     }
 
     // In practice mode a decoy reads as a state label does, and uncovered
@@ -221,9 +229,9 @@ private Q_SLOTS:
         QVERIFY(f.show());
         ShowVariant(f.form.get(), 3, 7);
         QVERIFY(StartMarking(f.form.get(), false));
-        QVERIFY(!f.form->Practice()->Decoys().empty());
-        for (TMyLabel* label :
-            { f.form->Practice()->Decoys().front().data(), StateLabels[2].data() }) {
+        QVERIFY(!testsupport::PracticeOf(*f.form)->Decoys().empty());
+        for (TMyLabel* label : { testsupport::PracticeOf(*f.form)->Decoys().front().data(),
+                 testsupport::TheExercise().StateLabels[2].data() }) {
             QAccessibleInterface* a = Accessible(label);
             QCOMPARE(a->role(), QAccessible::CheckBox);
             QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Метка состояния"));

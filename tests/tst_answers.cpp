@@ -28,16 +28,16 @@
 #include "answers/SchemeRaster.h"
 #include "answers/SchemeView.h"
 #include "answers/SheetPage.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/FlowGraph.h"
+#include "catalogue/StateLabelCells.h"
 #include "controls/PaintBlock.h"
-#include "fragments/Catalogue.h"
-#include "fragments/FlowGraph.h"
-#include "fragments/StateLabelCells.h"
+#include "labels/MyLabel.h"
 #include "support/AnswerKey.h"
 #include "support/Selector.h"
 #include "support/WindowFixture.h"
 #include "widgets/Fonts.h"
-#include "window/FrameRegistry.h"
-#include "window/MyLabel.h"
+#include "window/Exercise.h"
 
 namespace {
 
@@ -709,7 +709,7 @@ private Q_SLOTS:
                     { { "frame", "end" }, { "vertex", "PaintOval1" }, { "caption", "Yk" } }));
             for (int n = 2; n <= 9; ++n) {
                 // The rectangle nearest to the label, in the label's frame.
-                const QWidget* label = StateLabels[n];
+                const QWidget* label = testsupport::TheExercise().StateLabels[n];
                 QVERIFY(label);
                 const QWidget* nearest = nullptr;
                 int best = 0;
@@ -1189,12 +1189,16 @@ private Q_SLOTS:
             QVERIFY(window.show());
             testsupport::ShowVariant(window.form.get(), variant / 10, variant % 10);
             QVERIFY(testsupport::StartMarking(window.form.get(), false));
-            QWidget* frames[] = { UpperFrames[variant / 10], LowerFrames[variant % 10], EndFrame };
+            QWidget* frames[] = { testsupport::TheExercise().UpperFrames[variant / 10],
+                testsupport::TheExercise().LowerFrames[variant % 10],
+                testsupport::TheExercise().EndFrame };
             for (int n = 1; n <= 10; ++n) {
-                QVERIFY(StateLabels[n]);
+                QVERIFY(testsupport::TheExercise().StateLabels[n]);
                 const int part = n <= 5 ? 1 : n <= 9 ? 2 : 3; // upper, lower, end
-                QCOMPARE(StateLabels[n]->parentWidget(), frames[part - 1]);
-                inWindow.push_back(QPoint(0, kFrameTop[part]) + StateLabels[n]->pos());
+                QCOMPARE(
+                    testsupport::TheExercise().StateLabels[n]->parentWidget(), frames[part - 1]);
+                inWindow.push_back(
+                    QPoint(0, kFrameTop[part]) + testsupport::TheExercise().StateLabels[n]->pos());
             }
         }
 

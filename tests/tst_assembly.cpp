@@ -20,8 +20,7 @@
 #include "support/WindowClick.h"
 #include "support/WindowFixture.h"
 #include "widgets/Panel.h"
-#include "window/ExerciseState.h"
-#include "window/FrameRegistry.h"
+#include "window/Exercise.h"
 #include "window/Unit1.h"
 
 using testsupport::ClickThroughWindow;
@@ -121,8 +120,8 @@ QString ColumnFault(const QImage& image)
 
 void ShowVariant(TForm1& form, int upper, int lower)
 {
-    UpperIndex = upper;
-    LowerIndex = lower;
+    testsupport::TheExercise().UpperIndex = upper;
+    testsupport::TheExercise().LowerIndex = lower;
     form.AssembleScheme();
 }
 
@@ -176,11 +175,11 @@ void TestAssembly::showAtStartUp()
     QVERIFY(form.RadioButton2->isEnabled());
     QCOMPARE(form.Label7->text(), QStringLiteral("Вариант №00"));
     QCOMPARE(form.Label8->text(), QStringLiteral("Вариант №00"));
-    QCOMPARE(SchemeShown, 1);
-    QVERIFY(dynamic_cast<TGSA__0*>(UpperFrames[0].data()));
-    QVERIFY(dynamic_cast<TGSA__0L*>(LowerFrames[0].data()));
-    QCOMPARE(StartFrame->parentWidget(), form.Panel2);
-    QCOMPARE(EndFrame->parentWidget(), form.Panel2);
+    QCOMPARE(testsupport::TheExercise().SchemeShown, 1);
+    QVERIFY(dynamic_cast<TGSA__0*>(testsupport::TheExercise().UpperFrames[0].data()));
+    QVERIFY(dynamic_cast<TGSA__0L*>(testsupport::TheExercise().LowerFrames[0].data()));
+    QCOMPARE(testsupport::TheExercise().StartFrame->parentWidget(), form.Panel2);
+    QCOMPARE(testsupport::TheExercise().EndFrame->parentWidget(), form.Panel2);
     for (const TFrame* frame : SchemeFrames(form))
         QVERIFY(frame->isVisible());
 }
@@ -198,10 +197,10 @@ void TestAssembly::showSelectedDigits()
     QTest::mouseClick(form.SpeedButton5, Qt::LeftButton);
     QCOMPARE(SchemeNames(form), ExpectedNames(3, 7));
     QCOMPARE(form.Label7->text(), QStringLiteral("Вариант №37"));
-    QCOMPARE(ShownUpper, 3);
-    QCOMPARE(ShownLower, 7);
-    QVERIFY(dynamic_cast<TGSA__3*>(UpperFrames[3].data()));
-    QVERIFY(dynamic_cast<TGSA__7L*>(LowerFrames[7].data()));
+    QCOMPARE(testsupport::TheExercise().ShownUpper, 3);
+    QCOMPARE(testsupport::TheExercise().ShownLower, 7);
+    QVERIFY(dynamic_cast<TGSA__3*>(testsupport::TheExercise().UpperFrames[3].data()));
+    QVERIFY(dynamic_cast<TGSA__7L*>(testsupport::TheExercise().LowerFrames[7].data()));
 }
 
 void TestAssembly::showTwiceMakesNewFrames()
@@ -229,17 +228,19 @@ void TestAssembly::doubleArrowReplacesScheme()
         QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
     QTest::mouseClick(form.SpeedButton5, Qt::LeftButton);
     QCOMPARE(SchemeNames(form), ExpectedNames(0, 9));
-    const QPointer<TFrame> oldStart = StartFrame.data(), oldEnd = EndFrame.data(),
-                           oldUpper = UpperFrames[0].data(), oldLower = LowerFrames[9].data();
+    const QPointer<TFrame> oldStart = testsupport::TheExercise().StartFrame.data(),
+                           oldEnd = testsupport::TheExercise().EndFrame.data(),
+                           oldUpper = testsupport::TheExercise().UpperFrames[0].data(),
+                           oldLower = testsupport::TheExercise().LowerFrames[9].data();
 
     QTest::mouseClick(form.SpeedButton7, Qt::LeftButton); // 09 -> 10
     QVERIFY(oldStart.isNull() && oldEnd.isNull() && oldUpper.isNull() && oldLower.isNull());
     QCOMPARE(SchemeNames(form), ExpectedNames(1, 0));
-    QVERIFY(dynamic_cast<TGSA__1*>(UpperFrames[1].data()));
-    QVERIFY(dynamic_cast<TGSA__0L*>(LowerFrames[0].data()));
+    QVERIFY(dynamic_cast<TGSA__1*>(testsupport::TheExercise().UpperFrames[1].data()));
+    QVERIFY(dynamic_cast<TGSA__0L*>(testsupport::TheExercise().LowerFrames[0].data()));
     // Slots of the old digits are stale, never a dangling frame.
-    QVERIFY(UpperFrames[0].isNull());
-    QVERIFY(LowerFrames[9].isNull());
+    QVERIFY(testsupport::TheExercise().UpperFrames[0].isNull());
+    QVERIFY(testsupport::TheExercise().LowerFrames[9].isNull());
 }
 
 void TestAssembly::anySequenceLeavesFourFrames()
@@ -254,17 +255,26 @@ void TestAssembly::anySequenceLeavesFourFrames()
     for (QToolButton* button : buttons) {
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(int(SchemeFrames(form).size()), 4);
-        QCOMPARE(SchemeNames(form), ExpectedNames(ShownUpper, ShownLower));
-        QCOMPARE(UpperFrames[ShownUpper]->parentWidget(), form.Panel2);
-        QCOMPARE(LowerFrames[ShownLower]->parentWidget(), form.Panel2);
+        QCOMPARE(SchemeNames(form),
+            ExpectedNames(
+                testsupport::TheExercise().ShownUpper, testsupport::TheExercise().ShownLower));
+        QCOMPARE(testsupport::TheExercise()
+                     .UpperFrames[testsupport::TheExercise().ShownUpper]
+                     ->parentWidget(),
+            form.Panel2);
+        QCOMPARE(testsupport::TheExercise()
+                     .LowerFrames[testsupport::TheExercise().ShownLower]
+                     ->parentWidget(),
+            form.Panel2);
         int live = 0;
         for (int d = 0; d < 10; ++d)
-            live += !UpperFrames[d].isNull() + !LowerFrames[d].isNull();
+            live += !testsupport::TheExercise().UpperFrames[d].isNull()
+                + !testsupport::TheExercise().LowerFrames[d].isNull();
         QCOMPARE(live, 2);
     }
     // The double arrows show the selected variant; "Показать" too.
-    QCOMPARE(ShownUpper, UpperIndex);
-    QCOMPARE(ShownLower, LowerIndex);
+    QCOMPARE(testsupport::TheExercise().ShownUpper, testsupport::TheExercise().UpperIndex);
+    QCOMPARE(testsupport::TheExercise().ShownLower, testsupport::TheExercise().LowerIndex);
 }
 
 void TestAssembly::framesFillThePanel()
@@ -299,12 +309,14 @@ void TestAssembly::framesFollowTheWindowFont()
     TForm1& form = *fixture.form;
     ShowVariant(form, 6, 6);
     // The second "Y2" of the upper fragment 6 has no font of its own.
-    auto* second = UpperFrames[6]->findChild<TPaintBlock*>(QStringLiteral("PaintKvadrat4"));
+    auto* second = testsupport::TheExercise().UpperFrames[6]->findChild<TPaintBlock*>(
+        QStringLiteral("PaintKvadrat4"));
     QVERIFY(second);
     QCOMPARE(second->font(), form.Panel2->font());
     QCOMPARE(second->font().pixelSize(), 11);
     QVERIFY(!second->font().bold());
-    auto* twin = LowerFrames[6]->findChild<TPaintBlock*>(QStringLiteral("PaintKvadrat4"));
+    auto* twin = testsupport::TheExercise().LowerFrames[6]->findChild<TPaintBlock*>(
+        QStringLiteral("PaintKvadrat4"));
     QVERIFY(twin->font().bold());
 }
 
@@ -315,19 +327,19 @@ void TestAssembly::clicksReachTheFrameOnShow()
     WindowFixture fixture;
     QVERIFY(fixture.show());
     TForm1& form = *fixture.form;
-    MarkingLocked = 0;
+    testsupport::TheExercise().SetMarkingLocked(false);
     auto clickEntry = [&](TFrame* frame) {
         TPaintLink* line = frame->Link(1);
         ClickThroughWindow(&form, line, QPoint(line->width() / 2, line->height() / 2));
         return line;
     };
     ShowVariant(form, 0, 0);
-    QVERIFY(clickEntry(UpperFrames[0])->Check());
+    QVERIFY(clickEntry(testsupport::TheExercise().UpperFrames[0])->Check());
     QCOMPARE(TGSA__0::RightMarks, 1);
     ShowVariant(form, 0, 0);
-    TPaintLink* fresh = UpperFrames[0]->Link(1);
+    TPaintLink* fresh = testsupport::TheExercise().UpperFrames[0]->Link(1);
     QCOMPARE(fresh->Check(), false); // every assembly shows all lines unticked
-    QCOMPARE(clickEntry(UpperFrames[0]), fresh);
+    QCOMPARE(clickEntry(testsupport::TheExercise().UpperFrames[0]), fresh);
     QVERIFY(fresh->Check());
     QCOMPARE(TGSA__0::LinkTable[1].data(), fresh);
 }

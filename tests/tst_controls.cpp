@@ -199,7 +199,6 @@ class TestControls : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { MooreMode = false; }
 
     void creationDefaults();
     void newLineIsBlackVertLine();
@@ -897,7 +896,7 @@ void TestControls::invalidation_data()
                                << true;
     QTest::newRow("same check") << LinkAction([](TPaintLink& l) { l.setCheck(l.Check()); }) << true;
     QTest::newRow("check in Moore mode") << LinkAction([](TPaintLink& l) {
-        MooreMode = true;
+        l.setTickable(false);
         l.setCheck(true);
     }) << true;
     QTest::newRow("tag") << LinkAction([](TPaintLink& l) { l.setTag(1); }) << false;
@@ -1040,7 +1039,7 @@ void TestControls::checkUnderMooreMode()
     TPaintLink link(&parent);
     link.setLinkKind(TLinkKind::HorizLine);
     link.setCheck(!written); // written before the mode, so it holds
-    MooreMode = moore;
+    link.setTickable(!moore);
     link.setCheck(written);
     QCOMPARE(link.Check(), stored);
     const QImage image = render(link);

@@ -13,11 +13,12 @@
 #include <map>
 #include <memory>
 
+#include "catalogue/Catalogue.h"
+#include "catalogue/StateLabelCells.h"
 #include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
 #include "fragments/End__.h"
 #include "fragments/GSA.h"
-#include "fragments/StateLabelCells.h"
+#include "labels/MyLabel.h"
 #include "support/AnswerKey.h"
 #include "support/Pixels.h"
 #include "support/Previews.h"
@@ -28,8 +29,7 @@
 #include "support/WindowFixture.h"
 #include "widgets/Fonts.h"
 #include "widgets/Image.h"
-#include "window/FrameRegistry.h"
-#include "window/MyLabel.h"
+#include "window/Exercise.h"
 
 using namespace testsupport;
 
@@ -163,7 +163,6 @@ void TestFairness::everyStrokePixelTicksItsLine()
 {
     QFETCH(int, digit);
     QFETCH(bool, lower);
-    MarkingLocked = 0;
     FrameLines f(digit, lower);
     QVERIFY(f.frame);
 
@@ -199,7 +198,6 @@ void TestFairness::farFromClickableStrokesTicksNothing()
 {
     QFETCH(int, digit);
     QFETCH(bool, lower);
-    MarkingLocked = 0;
     FrameLines f(digit, lower);
     QVERIFY(f.frame);
     const QImage before = Render(f.frame.get());
@@ -257,7 +255,6 @@ void TestFairness::loopBackTakesNoMark()
     // it ticks the entry line (20 above or 1 below) nearest the click.
     QFETCH(int, digit);
     QFETCH(bool, lower);
-    MarkingLocked = 0;
     FrameLines f(digit, lower);
     QVERIFY(f.frame);
     TPaintLink* loop = f.frame->Link(19);
@@ -319,7 +316,6 @@ void TestFairness::clickRules()
     QFETCH(QPoint, at);
     QFETCH(QString, gesture);
     QFETCH(int, ticked);
-    MarkingLocked = 0;
     std::unique_ptr<TFrame> frame = ShownFrame(digit, false);
     QVERIFY(frame);
     if (gesture == u"away") {
@@ -350,7 +346,6 @@ void TestFairness::pressBetweenPixels()
 {
     QFETCH(QPointF, at);
     QFETCH(int, ticked);
-    MarkingLocked = 0;
     FrameLines f(1, false);
     QVERIFY(f.frame);
     const auto toggled = f.Toggled([&] { ClickBetweenPixels(f.frame->windowHandle(), at); });
@@ -361,7 +356,6 @@ void TestFairness::tieGoesToTheLaterLine()
 {
     // Fragment 1: line 11 (created after line 2) ends on line 2. A point as
     // near to the one drawn stroke as to the other ticks line 11.
-    MarkingLocked = 0;
     std::unique_ptr<TFrame> frame = ShownFrame(1, false);
     QVERIFY(frame);
     const std::vector<QPoint> two = PaintedPixels(frame->Link(2));
@@ -399,7 +393,8 @@ void TestFairness::labelsHideNoStroke()
     ShowVariant(form, upper, lower);
 
     // The frames as drawn without labels, and their black pixels.
-    TFrame* frames[] = { UpperFrames[upper], LowerFrames[lower], EndFrame };
+    TFrame* frames[] = { testsupport::TheExercise().UpperFrames[upper],
+        testsupport::TheExercise().LowerFrames[lower], testsupport::TheExercise().EndFrame };
     std::vector<QImage> bare;
     for (TFrame* frame : frames)
         bare.push_back(Render(frame));
@@ -424,7 +419,7 @@ void TestFairness::labelsHideNoStroke()
 
     // A label stands on its cell unless the cell would hide a stroke.
     for (int n = 1; n <= 10; ++n) {
-        TMyLabel* label = StateLabels[n];
+        TMyLabel* label = testsupport::TheExercise().StateLabels[n];
         QVERIFY(label);
         const int digit = n <= 5 ? upper : lower;
         const int column = n <= 5 ? n : (n <= 9 ? n - 4 : 6);
@@ -442,9 +437,10 @@ void TestFairness::labelsHideNoStroke()
     }
 
     for (int n = 1; n <= 10; ++n)
-        ClickThroughWindow(form, StateLabels[n], QPoint(2, StateLabels[n]->height() / 2));
+        ClickThroughWindow(form, testsupport::TheExercise().StateLabels[n],
+            QPoint(2, testsupport::TheExercise().StateLabels[n]->height() / 2));
     for (int n = 1; n <= 10; ++n)
-        QVERIFY(StateLabels[n]->IsUncovered());
+        QVERIFY(testsupport::TheExercise().StateLabels[n]->IsUncovered());
     compare("uncovered");
 }
 
@@ -485,7 +481,7 @@ void TestFairness::goShowsThePreviewsOfTheScheme()
         QCOMPARE(PictureColor(form->Image4), PreviewColor(0));
     }
     QVERIFY(!form->SpeedButton8->isVisible() && form->SpeedButton9->isVisibleTo(form));
-    QCOMPARE(MarkingLocked, 0);
+    QVERIFY(!form->Exercise().MarkingLocked());
 }
 
 void TestFairness::fragment2AcceptsTheRulesMarking_data()
@@ -513,13 +509,15 @@ void TestFairness::fragment2AcceptsTheRulesMarking()
         ClickThroughWindow(form, line, *p);
     };
     const std::pair<TFrame*, int> digits[]
-        = { { UpperFrames[upper], upper }, { LowerFrames[lower], lower } };
-    TFrame* fragment2 = upper == 2 ? UpperFrames[upper] : LowerFrames[lower];
+        = { { testsupport::TheExercise().UpperFrames[upper], upper },
+              { testsupport::TheExercise().LowerFrames[lower], lower } };
+    TFrame* fragment2 = upper == 2 ? testsupport::TheExercise().UpperFrames[upper]
+                                   : testsupport::TheExercise().LowerFrames[lower];
     for (const auto& [frame, digit] : digits) {
         for (int n : AnswerKey(digit).answers)
             tick(frame, n);
     }
-    tick(EndFrame, 1);
+    tick(testsupport::TheExercise().EndFrame, 1);
     QCOMPARE(fragment2->Link(3)->Check(), true);
 
     const auto verdict = [&] {

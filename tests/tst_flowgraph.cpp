@@ -6,9 +6,9 @@
 #include <map>
 #include <set>
 
+#include "catalogue/Catalogue.h"
+#include "catalogue/FlowGraph.h"
 #include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
-#include "fragments/FlowGraph.h"
 #include "fragments/Frame.h"
 #include "support/Strokes.h"
 #include "widgets/Fonts.h"

@@ -12,10 +12,10 @@
 #include <set>
 #include <vector>
 
+#include "catalogue/Catalogue.h"
 #include "controls/Colors.h"
 #include "controls/LayoutFonts.h"
 #include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"
@@ -148,6 +148,7 @@ private Q_SLOTS:
     void nonClickableLinesIgnoreClicks();
     void countersBelongToOneClass();
     void linkTableFollowsTheClickedFrame();
+    void destroyedFrameTakesBackItsTicks();
     void endFrameToggle();
 };
 
@@ -468,7 +469,6 @@ void TestFragments::answerKey()
     // and which counter each tick moves.
     QFETCH(int, digit);
     QFETCH(bool, lower);
-    MarkingLocked = 0;
     QWidget owner;
     std::unique_ptr<TFragmentFrame> frame(CreateFragment(digit, lower, &owner));
     int& right = RightMarksOf(digit, lower);
@@ -501,8 +501,8 @@ void TestFragments::answerLineCount()
 
 void TestFragments::lockedClickChangesNothing()
 {
-    MarkingLocked = 1;
     Shown zero(Fragment(0, false));
+    zero.frame->SetMarkingLocked(true);
     for (int n : { 1, 2, 3 })
         zero.clickLine(n);
     for (TPaintLink* line : Lines(zero.frame)) {
@@ -515,14 +515,14 @@ void TestFragments::lockedClickChangesNothing()
     QVERIFY(!TGSA__0::LinkTable[1]);
 
     Shown end([](QWidget* o) { return new TE(o); });
+    end.frame->SetMarkingLocked(true);
     end.clickLine(1);
-    QCOMPARE(EndLinkMarks, 0);
+    QCOMPARE(static_cast<TE*>(end.frame)->EndLinkMarks, 0);
     QCOMPARE(static_cast<TE*>(end.frame)->PaintLink1->Check(), false);
 }
 
 void TestFragments::repeatedClicks()
 {
-    MarkingLocked = 0;
     Shown one(Fragment(1, false));
     TPaintLink* answer = one.frame->Link(3);
     TPaintLink* loopBack = one.frame->Link(11); // into the entry of X1, still not an answer
@@ -562,9 +562,8 @@ void TestFragments::repeatedClicks()
 
 void TestFragments::mooreModeCountsWithoutTick()
 {
-    MarkingLocked = 0;
-    MooreMode = true;
     Shown three(Fragment(3, true));
+    three.frame->SetLinesTickable(false);
     three.clickLine(20);
     three.clickLine(1);
     QCOMPARE(three.frame->Link(20)->Tag(), 1);
@@ -579,7 +578,6 @@ void TestFragments::mooreModeCountsWithoutTick()
 
 void TestFragments::clickAtOverlapGoesToLaterLine()
 {
-    MarkingLocked = 0;
     Shown zero(Fragment(0, false));
     const QWidget* hit = zero.frame->childAt(100, 90);
     QVERIFY(hit);
@@ -597,7 +595,6 @@ void TestFragments::clickingAnswerLines()
 {
     QFETCH(int, digit);
     QFETCH(bool, lower);
-    MarkingLocked = 0;
     const FragmentKey& key = AnswerKey(digit);
     Shown shown(Fragment(digit, lower));
     // Every clickable line can be reached by the mouse somewhere.
@@ -625,7 +622,6 @@ void TestFragments::nonClickableLinesIgnoreClicks()
     // where it lies farthest from every clickable stroke, ticks nothing. (A
     // stub that lies within 5 px of a clickable stroke everywhere gives its
     // clicks to that line.)
-    MarkingLocked = 0;
     Shown zero(Fragment(0, false));
     std::vector<QPoint> clickable;
     for (const ControlLayout& row : FragmentLayout(0, false).controls) {
@@ -670,7 +666,6 @@ void TestFragments::countersBelongToOneClass()
     QCOMPARE(&RightMarksOf(0, true), &TGSA__0L::RightMarks);
     QCOMPARE(&WrongMarksOf(9, false), &TGSA__9::WrongMarks);
 
-    MarkingLocked = 0;
     Shown lower(Fragment(0, true));
     lower.clickLine(1);
     lower.clickLine(2);
@@ -679,19 +674,16 @@ void TestFragments::countersBelongToOneClass()
 
     TGSA__0L::RightMarks = 5;
     TGSA__0L::LinkTableFilled = 1;
-    EndLinkMarks = 4;
     ResetFragmentState();
     QCOMPARE(TGSA__0L::RightMarks, 0);
     QCOMPARE(TGSA__0L::LinkTableFilled, 0);
     QVERIFY(!TGSA__0L::LinkTable[1]);
-    QCOMPARE(EndLinkMarks, 0);
 }
 
 void TestFragments::linkTableFollowsTheClickedFrame()
 {
     // Marking open while frames of one class come and go: every click ticks
     // the line that was clicked, in the frame that was clicked.
-    MarkingLocked = 0;
     auto first = std::make_unique<Shown>(Fragment(2, false));
     first->clickLine(1);
     QCOMPARE(first->frame->Link(1)->Check(), true);
@@ -715,22 +707,38 @@ void TestFragments::linkTableFollowsTheClickedFrame()
     QCOMPARE(TGSA__2::RightMarks, 2);
 }
 
+void TestFragments::destroyedFrameTakesBackItsTicks()
+{
+    // The class counters count the ticks of the frames that exist: a frame
+    // that goes with ticks takes them back, so the next exercise's frame of
+    // the class starts from nothing without a reset.
+    auto first = std::make_unique<Shown>(Fragment(4, true));
+    first->clickLine(*AnswerKey(4).answers.begin());
+    first->clickLine(*AnswerKey(4).others.begin());
+    Shown second(Fragment(4, true));
+    second.clickLine(*AnswerKey(4).answers.begin());
+    QCOMPARE(TGSA__4L::RightMarks, 2);
+    QCOMPARE(TGSA__4L::WrongMarks, 1);
+    first.reset();
+    QCOMPARE(TGSA__4L::RightMarks, 1);
+    QCOMPARE(TGSA__4L::WrongMarks, 0);
+}
+
 void TestFragments::endFrameToggle()
 {
-    MarkingLocked = 0;
     Shown end([](QWidget* o) { return new TE(o); });
     TPaintLink* line = static_cast<TE*>(end.frame)->PaintLink1;
     end.clickLine(1);
-    QCOMPARE(EndLinkMarks, 1);
+    QCOMPARE(static_cast<TE*>(end.frame)->EndLinkMarks, 1);
     QCOMPARE(line->Check(), true);
     QCOMPARE(line->Tag(), 1);
     end.clickLine(1);
-    QCOMPARE(EndLinkMarks, 0);
+    QCOMPARE(static_cast<TE*>(end.frame)->EndLinkMarks, 0);
     QCOMPARE(line->Check(), false);
 
     line->setTag(7); // no operation stores such a value; a click then does nothing
     end.clickLine(1);
-    QCOMPARE(EndLinkMarks, 0);
+    QCOMPARE(static_cast<TE*>(end.frame)->EndLinkMarks, 0);
     QCOMPARE(line->Tag(), 7);
 }
 

@@ -139,8 +139,6 @@ class TestHiDpi : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { MooreMode = false; }
-
     void strokesStayWhole_data();
     void strokesStayWhole();
     void straightRunsAreOneLogicalPixel_data();

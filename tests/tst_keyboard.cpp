@@ -16,15 +16,14 @@
 #include <set>
 
 #include "controls/PaintLink.h"
+#include "labels/MyLabel.h"
 #include "solution/Solution.h"
 #include "support/Selector.h"
 #include "support/WindowClick.h"
 #include "support/WindowFixture.h"
 #include "widgets/Panel.h"
-#include "window/ExerciseState.h"
-#include "window/FrameRegistry.h"
+#include "window/Exercise.h"
 #include "window/KeyboardMarking.h"
-#include "window/MyLabel.h"
 #include "window/Practice.h"
 #include "window/SchemeControls.h"
 #include "window/TransitionTableWindow.h"
@@ -87,7 +86,8 @@ public:
             Press(f, Qt::Key_Space);
         QVERIFY(TabTo(f, f->SpeedButton5));
         Press(f, Qt::Key_Space);
-        QCOMPARE(ShownUpper * 10 + ShownLower, upper * 10 + lower);
+        QCOMPARE(testsupport::TheExercise().ShownUpper * 10 + testsupport::TheExercise().ShownLower,
+            upper * 10 + lower);
         // The radio buttons are one stop; an arrow moves to the other one
         // and checks it.
         QVERIFY(TabTo(f, f->RadioButton1));
@@ -203,7 +203,9 @@ private Q_SLOTS:
         // Every clickable line of the fragments and the end frame, top down.
         int clickable = 0;
         for (QWidget* frame :
-            std::initializer_list<QWidget*> { UpperFrames[upper], LowerFrames[lower], EndFrame })
+            std::initializer_list<QWidget*> { testsupport::TheExercise().UpperFrames[upper],
+                testsupport::TheExercise().LowerFrames[lower],
+                testsupport::TheExercise().EndFrame })
             for (auto* line : frame->findChildren<TPaintLink*>())
                 clickable += IsClickableLine(*line);
         QCOMPARE(lines.size(), clickable);
@@ -279,7 +281,7 @@ private Q_SLOTS:
         Press(f, Qt::Key_Return);
         Press(f, Qt::Key_Enter);
         QVERIFY(f->isVisible());
-        QCOMPARE(AttemptsLeft, 2);
+        QCOMPARE(testsupport::TheExercise().AttemptsLeft, 2);
         // A click on "OK" leaves the focus there as well.
         Press(f, Qt::Key_Tab);
         QCOMPARE(Focused(), f->BitBtn1);
@@ -383,15 +385,15 @@ private Q_SLOTS:
         TForm1* f = e.form.get();
         e.startMarking(3, 7, false);
         const qsizetype labels = e.walkScheme().size();
-        QCOMPARE(labels, qsizetype(10 + f->Practice()->Decoys().size()));
-        QVERIFY(f->Practice()->Decoys().size() > 0);
+        QCOMPARE(labels, qsizetype(10 + testsupport::PracticeOf(*f)->Decoys().size()));
+        QVERIFY(testsupport::PracticeOf(*f)->Decoys().size() > 0);
         QVERIFY(TabTo(f, f->SpeedButton9, 30));
         for (int check = 0; check < 3; ++check) {
             QCOMPARE(Focused(), f->SpeedButton9);
             Press(f, Qt::Key_Space);
         }
-        QVERIFY(f->Practice()->IsOver());
-        QToolButton* again = f->Practice()->NewVariantButton();
+        QVERIFY(testsupport::PracticeOf(*f)->IsOver());
+        QToolButton* again = testsupport::PracticeOf(*f)->NewVariantButton();
         QVERIFY(again);
         QCOMPARE(Focused(), again);
         Press(f, Qt::Key_Return);
@@ -446,10 +448,10 @@ private Q_SLOTS:
         e.tickAnswers(3, 7);
         QVERIFY(TabTo(f, f->SpeedButton9));
         Press(f, Qt::Key_Space);
-        QVERIFY(f->Practice()->MarkedRight());
-        QCOMPARE(Focused(), f->Practice()->TransitionTableButton());
+        QVERIFY(testsupport::PracticeOf(*f)->MarkedRight());
+        QCOMPARE(Focused(), testsupport::PracticeOf(*f)->TransitionTableButton());
         Press(f, Qt::Key_Tab);
-        QCOMPARE(Focused(), f->Practice()->NewVariantButton());
+        QCOMPARE(Focused(), testsupport::PracticeOf(*f)->NewVariantButton());
         Press(f, Qt::Key_Tab);
         QCOMPARE(Focused(), f->BitBtn1);
     }
@@ -465,13 +467,14 @@ private Q_SLOTS:
         QVERIFY(StartMarking(f, true));
         Press(f, Qt::Key_Tab);
         Press(f, Qt::Key_Backtab, Qt::ShiftModifier);
-        for (int i = 0; i < 40 && Focused()->parentWidget() != EndFrame; ++i) {
+        for (int i = 0; i < 40 && Focused()->parentWidget() != testsupport::TheExercise().EndFrame;
+             ++i) {
             Press(f, Qt::Key_Down);
             const QRect seen(
                 Focused()->mapTo(f->ScrollBox->viewport(), QPoint()), Focused()->size());
             QVERIFY(f->ScrollBox->viewport()->rect().intersects(seen));
         }
-        QCOMPARE(Focused()->parentWidget(), EndFrame.data());
+        QCOMPARE(Focused()->parentWidget(), testsupport::TheExercise().EndFrame.data());
     }
 };
 

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "controls/PaintLink.h"
+#include "labels/MyLabel.h"
 #include "support/MessageRecorder.h"
 #include "support/Previews.h"
 #include "support/Uncovered.h"
@@ -23,9 +24,7 @@
 #include "support/WindowFixture.h"
 #include "widgets/Fonts.h"
 #include "widgets/Panel.h"
-#include "window/ExerciseState.h"
-#include "window/FrameRegistry.h"
-#include "window/MyLabel.h"
+#include "window/Exercise.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -158,7 +157,7 @@ QString RunProgram(bool mealy, int assemblies)
 
         ClickThroughWindow(f, mealy ? f->RadioButton1 : f->RadioButton2, { 5, 8 });
         ClickThroughWindow(f, f->SpeedButton8, { 30, 11 });
-        if (MarkingLocked != 0)
+        if (testsupport::TheExercise().MarkingLocked() != 0)
             fail(QStringLiteral("\"Go\" did not start the marking"));
         if (mealy) {
             for (TFrame* frame : f->Panel2->findChildren<TFrame*>(Qt::FindDirectChildrenOnly))
@@ -167,7 +166,7 @@ QString RunProgram(bool mealy, int assemblies)
                         ClickThroughWindow(f, line, *p);
         } else {
             for (int n = 1; n <= 10; n += 2)
-                ClickThroughWindow(f, StateLabels[n], { 2, 2 });
+                ClickThroughWindow(f, testsupport::TheExercise().StateLabels[n], { 2, 2 });
         }
         ClickThroughWindow(f, f->SpeedButton9, { 30, 12 });
         ClickThroughWindow(f, f->BitBtn1, { 60, 16 });

@@ -9,11 +9,12 @@
 
 #include <optional>
 
+#include "catalogue/StateLabelCells.h"
 #include "controls/PaintLink.h"
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"
-#include "fragments/StateLabelCells.h"
+#include "labels/MyLabel.h"
 #include "support/AnswerKey.h"
 #include "support/Pixels.h"
 #include "support/Selector.h"
@@ -22,9 +23,7 @@
 #include "support/WindowFixture.h"
 #include "widgets/DigitBox.h"
 #include "widgets/Panel.h"
-#include "window/ExerciseState.h"
-#include "window/FrameRegistry.h"
-#include "window/MyLabel.h"
+#include "window/Exercise.h"
 
 using namespace testsupport;
 
@@ -35,9 +34,9 @@ int WrongLine(int digit) { return *AnswerKey(digit).others.begin(); }
 
 // A window from the program's start state, on the screen, and the student's
 // actions in it.
-class Exercise : public WindowFixture {
+class ExerciseRun : public WindowFixture {
 public:
-    Exercise() { QVERIFY(show()); }
+    ExerciseRun() { QVERIFY(show()); }
 
     void show(int upper, int lower) { ShowVariant(form.get(), upper, lower); }
     using WindowFixture::show;
@@ -61,8 +60,9 @@ public:
 
     void clickLabel(int n)
     {
-        QVERIFY(StateLabels[n]);
-        ClickThroughWindow(form.get(), StateLabels[n], QPoint(2, StateLabels[n]->height() / 2));
+        QVERIFY(testsupport::TheExercise().StateLabels[n]);
+        ClickThroughWindow(form.get(), testsupport::TheExercise().StateLabels[n],
+            QPoint(2, testsupport::TheExercise().StateLabels[n]->height() / 2));
     }
 
     // Presses "OK" and returns the box it showed; nothing unless it showed
@@ -105,7 +105,7 @@ private Q_SLOTS:
     void goTurnsTheSelectorIntoTheCheck()
     {
         QFETCH(bool, mealy);
-        Exercise ex;
+        ExerciseRun ex;
         ex.show(0, 4);
         ex.go(mealy);
         TForm1& f = *ex.form;
@@ -128,40 +128,41 @@ private Q_SLOTS:
         QCOMPARE(f.Panel3->height(), 33);
         QCOMPARE(f.Panel5->height(), 148);
         QCOMPARE(f.Panel5->mapTo(f.ScrollBox->viewport(), QPoint(0, 0)).y(), 88);
-        QCOMPARE(MarkingLocked, 0);
-        QCOMPARE(MooreMode, !mealy);
-        QCOMPARE(int(f.MealyMode), mealy ? 1 : 0);
+        QCOMPARE(testsupport::TheExercise().MarkingLocked(), 0);
+        QCOMPARE(testsupport::TheExercise().MooreMode(), !mealy);
+        QCOMPARE(f.Exercise().MealyMode(), mealy);
 
         if (mealy) {
             for (int n = 1; n <= 10; ++n)
-                QVERIFY(!StateLabels[n]);
+                QVERIFY(!testsupport::TheExercise().StateLabels[n]);
             return;
         }
         // Five labels on the upper frame, four on the lower, one on the end.
         for (int n = 1; n <= 10; ++n) {
-            QVERIFY(StateLabels[n]);
-            QCOMPARE(StateLabels[n]->text(), QStringLiteral("___"));
-            QVERIFY(!StateLabels[n]->IsUncovered());
-            QWidget* expected = n <= 5 ? static_cast<QWidget*>(UpperFrames[0].data())
-                : n <= 9               ? static_cast<QWidget*>(LowerFrames[4].data())
-                                       : static_cast<QWidget*>(EndFrame.data());
-            QCOMPARE(StateLabels[n]->parentWidget(), expected);
+            QVERIFY(testsupport::TheExercise().StateLabels[n]);
+            QCOMPARE(testsupport::TheExercise().StateLabels[n]->text(), QStringLiteral("___"));
+            QVERIFY(!testsupport::TheExercise().StateLabels[n]->IsUncovered());
+            QWidget* expected = n <= 5
+                ? static_cast<QWidget*>(testsupport::TheExercise().UpperFrames[0].data())
+                : n <= 9 ? static_cast<QWidget*>(testsupport::TheExercise().LowerFrames[4].data())
+                         : static_cast<QWidget*>(testsupport::TheExercise().EndFrame.data());
+            QCOMPARE(testsupport::TheExercise().StateLabels[n]->parentWidget(), expected);
         }
-        QCOMPARE(StateLabels[5]->pos(), QPoint(302, 178));
-        QCOMPARE(StateLabels[8]->pos(), QPoint(305, 88));
-        QCOMPARE(StateLabels[10]->pos(), QPoint(128, 0));
+        QCOMPARE(testsupport::TheExercise().StateLabels[5]->pos(), QPoint(302, 178));
+        QCOMPARE(testsupport::TheExercise().StateLabels[8]->pos(), QPoint(305, 88));
+        QCOMPARE(testsupport::TheExercise().StateLabels[10]->pos(), QPoint(128, 0));
     }
 
     void onlyTheRadioButtonCheckedAtGoCounts()
     {
-        Exercise ex;
+        ExerciseRun ex;
         ex.show(0, 0);
         QTest::mouseClick(ex.form->RadioButton2, Qt::LeftButton);
         QTest::mouseClick(ex.form->RadioButton1, Qt::LeftButton);
         QTest::mouseClick(ex.form->SpeedButton8, Qt::LeftButton);
-        QCOMPARE(int(ex.form->MealyMode), 1);
-        QCOMPARE(MooreMode, false);
-        QVERIFY(!StateLabels[1]);
+        QVERIFY(ex.form->Exercise().MealyMode());
+        QCOMPARE(testsupport::TheExercise().MooreMode(), false);
+        QVERIFY(!testsupport::TheExercise().StateLabels[1]);
     }
 
     void mealyKeyOfEveryVariant()
@@ -169,16 +170,16 @@ private Q_SLOTS:
         for (int upper = 0; upper < 10; ++upper) {
             for (int lower = 0; lower < 10; ++lower) {
                 const QByteArray variant = QByteArray::number(upper) + QByteArray::number(lower);
-                Exercise ex;
+                ExerciseRun ex;
                 ex.show(upper, lower);
                 ex.go(true);
-                TFrame* up = UpperFrames[upper];
-                TFrame* low = LowerFrames[lower];
-                QVERIFY2(up && low && EndFrame, variant);
+                TFrame* up = testsupport::TheExercise().UpperFrames[upper];
+                TFrame* low = testsupport::TheExercise().LowerFrames[lower];
+                QVERIFY2(up && low && testsupport::TheExercise().EndFrame, variant);
 
                 ex.clickAnswerLines(up, upper);
                 ex.clickAnswerLines(low, lower);
-                ex.clickLine(EndFrame, kEndAnswerLine);
+                ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine);
                 QVERIFY2(isRight(ex.check()), variant);
 
                 // One line too many, in either fragment, is wrong; taking it
@@ -194,7 +195,7 @@ private Q_SLOTS:
                 QCOMPARE(ex.form->Label12->text(), QStringLiteral("Осталось: 1"));
 
                 // Without the end line the marking is wrong: the third failure.
-                ex.clickLine(EndFrame, kEndAnswerLine);
+                ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine);
                 QVERIFY2(isWrong(ex.check()), variant);
                 QVERIFY2(!ex.form->isVisible(), variant);
             }
@@ -203,16 +204,16 @@ private Q_SLOTS:
 
     void mealyCountsAreExact()
     {
-        Exercise ex;
+        ExerciseRun ex;
         ex.show(1, 1);
         ex.go(true);
         // Two of the three answer lines of fragment 1 are too few.
-        ex.clickLine(UpperFrames[1], 1);
-        ex.clickLine(UpperFrames[1], 2);
-        ex.clickAnswerLines(LowerFrames[1], 1);
-        ex.clickLine(EndFrame, kEndAnswerLine);
+        ex.clickLine(testsupport::TheExercise().UpperFrames[1], 1);
+        ex.clickLine(testsupport::TheExercise().UpperFrames[1], 2);
+        ex.clickAnswerLines(testsupport::TheExercise().LowerFrames[1], 1);
+        ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine);
         QVERIFY(isWrong(ex.check()));
-        ex.clickLine(UpperFrames[1], 3);
+        ex.clickLine(testsupport::TheExercise().UpperFrames[1], 3);
         QVERIFY(isRight(ex.check()));
         // The line below the entry junction is not the entry line.
         QCOMPARE(RightMarksOf(1, false), 3);
@@ -221,7 +222,7 @@ private Q_SLOTS:
 
     void mooreNeedsAllTenLabels()
     {
-        Exercise ex;
+        ExerciseRun ex;
         ex.show(3, 8);
         ex.go(false);
         for (int n = 1; n <= 9; ++n)
@@ -242,38 +243,40 @@ private Q_SLOTS:
 
     void mooreLabelsShowTheirStateNames()
     {
-        Exercise ex;
+        ExerciseRun ex;
         ex.show(0, 4);
         ex.go(false);
         ex.clickLabel(3);
-        QCOMPARE(StateLabels[3]->text(), QStringLiteral("a3 "));
-        QCOMPARE(StateLabels[3]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        const int left = StateLabels[3]->x();
+        QCOMPARE(testsupport::TheExercise().StateLabels[3]->text(), QStringLiteral("a3 "));
+        QCOMPARE(testsupport::TheExercise().StateLabels[3]->palette().color(QPalette::WindowText),
+            QColor(255, 0, 0));
+        const int left = testsupport::TheExercise().StateLabels[3]->x();
         ex.clickLabel(3);
-        QCOMPARE(StateLabels[3]->text(), QStringLiteral("___"));
-        QCOMPARE(StateLabels[3]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-        QCOMPARE(StateLabels[3]->x(), left);
+        QCOMPARE(testsupport::TheExercise().StateLabels[3]->text(), QStringLiteral("___"));
+        QCOMPARE(testsupport::TheExercise().StateLabels[3]->palette().color(QPalette::WindowText),
+            QColor(0, 0, 0));
+        QCOMPARE(testsupport::TheExercise().StateLabels[3]->x(), left);
         ex.clickLabel(10);
-        QCOMPARE(StateLabels[10]->text(), QStringLiteral("a1"));
+        QCOMPARE(testsupport::TheExercise().StateLabels[10]->text(), QStringLiteral("a1"));
         ex.clickLabel(1);
-        QCOMPARE(StateLabels[1]->text(), QStringLiteral("a1 "));
+        QCOMPARE(testsupport::TheExercise().StateLabels[1]->text(), QStringLiteral("a1 "));
 
         // What the student sees: the uncovered name in red (smoothed at its
         // edges), nothing of the black cover.
-        const QImage shot = StateLabels[1]->grab().toImage();
+        const QImage shot = testsupport::TheExercise().StateLabels[1]->grab().toImage();
         QVERIFY(CountPixels(shot, shot.rect(), IsRed) >= 5);
         QVERIFY(!HasPixel(shot, IsDark));
     }
 
     void mooreLinesShowNoTicks()
     {
-        Exercise ex;
+        ExerciseRun ex;
         ex.show(0, 0);
         ex.go(false);
-        ex.clickLine(UpperFrames[0], 1);
-        ex.clickLine(EndFrame, kEndAnswerLine);
-        QVERIFY(!UpperFrames[0]->Link(1)->Check());
-        QVERIFY(!EndFrame->Link(1)->Check());
+        ex.clickLine(testsupport::TheExercise().UpperFrames[0], 1);
+        ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine);
+        QVERIFY(!testsupport::TheExercise().UpperFrames[0]->Link(1)->Check());
+        QVERIFY(!testsupport::TheExercise().EndFrame->Link(1)->Check());
         // The counters still move; the Moore check does not read them.
         QCOMPARE(RightMarksOf(0, false), 1);
         for (int n = 1; n <= 10; ++n)
@@ -283,23 +286,23 @@ private Q_SLOTS:
 
     void thirdFailedCheckClosesTheWindow()
     {
-        Exercise ex;
+        ExerciseRun ex;
         ex.show(0, 0);
         ex.go(true);
         QVERIFY(isWrong(ex.check()));
         QCOMPARE(ex.form->Label12->text(), QStringLiteral("Осталось: 2"));
-        ex.clickAnswerLines(UpperFrames[0], 0);
-        ex.clickAnswerLines(LowerFrames[0], 0);
-        ex.clickLine(EndFrame, kEndAnswerLine);
+        ex.clickAnswerLines(testsupport::TheExercise().UpperFrames[0], 0);
+        ex.clickAnswerLines(testsupport::TheExercise().LowerFrames[0], 0);
+        ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine);
         QVERIFY(isRight(ex.check()));
         QCOMPARE(ex.form->Label12->text(), QStringLiteral("Осталось: 2"));
-        ex.clickLine(EndFrame, kEndAnswerLine);
+        ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine);
         QVERIFY(isWrong(ex.check()));
         QCOMPARE(ex.form->Label12->text(), QStringLiteral("Осталось: 1"));
         QVERIFY(ex.form->isVisible());
         QVERIFY(isWrong(ex.check()));
         QVERIFY(!ex.form->isVisible());
-        QCOMPARE(AttemptsLeft, 0);
+        QCOMPARE(testsupport::TheExercise().AttemptsLeft, 0);
     }
 
     // The single-digit buttons moved the digits after "Показать": the
@@ -314,27 +317,31 @@ private Q_SLOTS:
     void goWorksOnTheSchemeOnDisplay()
     {
         QFETCH(bool, mealy);
-        Exercise ex;
+        ExerciseRun ex;
         ex.show(2, 5);
         QTest::mouseClick(ex.form->SpeedButton1, Qt::LeftButton);
         QTest::mouseClick(ex.form->SpeedButton4, Qt::LeftButton);
-        QCOMPARE(UpperIndex, 3);
-        QCOMPARE(LowerIndex, 4);
+        QCOMPARE(testsupport::TheExercise().UpperIndex, 3);
+        QCOMPARE(testsupport::TheExercise().LowerIndex, 4);
         ex.go(mealy);
         QCOMPARE(ex.form->Label7->text(), QStringLiteral("Вариант №25"));
         QCOMPARE(ex.form->Label8->text(), QStringLiteral("Вариант №25"));
         if (!mealy) {
             for (int n = 1; n <= 5; ++n)
-                QCOMPARE(StateLabels[n]->parentWidget(), UpperFrames[2].data());
+                QCOMPARE(testsupport::TheExercise().StateLabels[n]->parentWidget(),
+                    testsupport::TheExercise().UpperFrames[2].data());
             for (int n = 6; n <= 9; ++n)
-                QCOMPARE(StateLabels[n]->parentWidget(), LowerFrames[5].data());
-            QCOMPARE(StateLabels[5]->pos(), QPoint(StateLabelLeft[2][5], StateLabelTop[2][5]));
-            QCOMPARE(StateLabels[10]->pos(), QPoint(StateLabelLeft[5][6], StateLabelTop[5][6]));
+                QCOMPARE(testsupport::TheExercise().StateLabels[n]->parentWidget(),
+                    testsupport::TheExercise().LowerFrames[5].data());
+            QCOMPARE(testsupport::TheExercise().StateLabels[5]->pos(),
+                QPoint(StateLabelLeft[2][5], StateLabelTop[2][5]));
+            QCOMPARE(testsupport::TheExercise().StateLabels[10]->pos(),
+                QPoint(StateLabelLeft[5][6], StateLabelTop[5][6]));
             return;
         }
-        ex.clickAnswerLines(UpperFrames[2], 2);
-        ex.clickAnswerLines(LowerFrames[5], 5);
-        ex.clickLine(EndFrame, kEndAnswerLine);
+        ex.clickAnswerLines(testsupport::TheExercise().UpperFrames[2], 2);
+        ex.clickAnswerLines(testsupport::TheExercise().LowerFrames[5], 5);
+        ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine);
         QVERIFY(isRight(ex.check()));
     }
 };

@@ -7,11 +7,11 @@
 #include <map>
 #include <set>
 
-#include "fragments/Catalogue.h"
-#include "fragments/FlowGraph.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/FlowGraph.h"
 #include "fragments/Frame.h"
+#include "labels/MyLabel.h"
 #include "widgets/Fonts.h"
-#include "window/MyLabel.h"
 
 namespace {
 
@@ -176,8 +176,9 @@ void TestMarkingRules::mooreStatesMatchTheLabels()
     const FlowGraph& graph = FragmentFlow(digit, false);
     TFrame frame(nullptr, FragmentLayout(digit, false));
     frame.setFont(DefaultWindowFont());
+    StateLabelSet StateLabels;
     for (int column = 1; column <= 5; ++column) {
-        CreateStateLabel(&frame, column, digit, column);
+        StateLabels[column] = CreateStateLabel(&frame, column, digit, column);
         KeepClearOfStrokes(StateLabels[column]);
     }
 
@@ -225,7 +226,6 @@ void TestMarkingRules::mooreStatesMatchTheLabels()
     if (!(first.right() < 149 && first.right() > 149 - 30 && first.top() < entryRect.bottom()))
         problems << QStringLiteral("%1: the label of column 1 is not beside the entry line")
                         .arg(FrameName(graph));
-    ResetStateLabels();
 
     for (const AcceptedDifference& difference : kAcceptedMooreDifferences) {
         if (difference.digit == digit && accepted.empty())

@@ -2,7 +2,7 @@
 // graph and agrees with the key for every variant.
 #include <QTest>
 
-#include "fragments/Catalogue.h"
+#include "catalogue/Catalogue.h"
 #include "solution/MarkReasons.h"
 
 Q_DECLARE_METATYPE(MarkReasonKind)

@@ -16,6 +16,7 @@
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"
+#include "labels/MyLabel.h"
 #include "solution/Solution.h"
 #include "support/AnswerKey.h"
 #include "support/Pixels.h"
@@ -25,9 +26,7 @@
 #include "support/WindowFixture.h"
 #include "widgets/DigitBox.h"
 #include "widgets/Panel.h"
-#include "window/ExerciseState.h"
-#include "window/FrameRegistry.h"
-#include "window/MyLabel.h"
+#include "window/Exercise.h"
 #include "window/Practice.h"
 #include "window/TransitionTableWindow.h"
 
@@ -49,7 +48,7 @@ public:
         QVERIFY(show());
     }
 
-    PracticeMode& mode() { return *form->Practice(); }
+    PracticeMode& mode() { return *testsupport::PracticeOf(*form); }
 
     void open(int upper, int lower, bool mealy)
     {
@@ -70,10 +69,10 @@ public:
     void markRight(int upper, int lower)
     {
         for (int n : AnswerKey(upper).answers)
-            clickLine(UpperFrames[upper], n);
+            clickLine(testsupport::TheExercise().UpperFrames[upper], n);
         for (int n : AnswerKey(lower).answers)
-            clickLine(LowerFrames[lower], n);
-        clickLine(EndFrame, kEndAnswerLine);
+            clickLine(testsupport::TheExercise().LowerFrames[lower], n);
+        clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine);
     }
 
     // Presses "OK"; the boxes it showed.
@@ -150,10 +149,10 @@ private Q_SLOTS:
     {
         Practice p;
         QCOMPARE(p.form->windowTitle(), QStringLiteral("Разметка ГСА — тренировка"));
-        QVERIFY(p.form->Practice());
+        QVERIFY(testsupport::PracticeOf(*p.form));
         WindowFixture exam;
         QCOMPARE(exam.form->windowTitle(), QStringLiteral("Разметка ГСА"));
-        QVERIFY(!exam.form->Practice());
+        QVERIFY(!testsupport::PracticeOf(*exam.form));
     }
 
     void mealyFaultsAreNamed_data()
@@ -211,10 +210,10 @@ private Q_SLOTS:
             if (extra)
                 p.clickLine(frame, WrongLine(digit));
         };
-        mark(UpperFrames[upper], upper, extraUpper, missedUpper);
-        mark(LowerFrames[lower], lower, extraLower, missedLower);
+        mark(testsupport::TheExercise().UpperFrames[upper], upper, extraUpper, missedUpper);
+        mark(testsupport::TheExercise().LowerFrames[lower], lower, extraLower, missedLower);
         if (endTicked)
-            p.clickLine(EndFrame, kEndAnswerLine);
+            p.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine);
 
         const QList<Message> boxes = p.check();
         QCOMPARE(boxes.size(), 1);
@@ -231,7 +230,7 @@ private Q_SLOTS:
     {
         Practice p;
         p.open(0, 2, true);
-        TFrame* upper = UpperFrames[0];
+        TFrame* upper = testsupport::TheExercise().UpperFrames[0];
         TPaintLink* extra = upper->Link(WrongLine(0));
         const int missedLine = *AnswerKey(0).answers.begin();
         TPaintLink* missed = upper->Link(missedLine);
@@ -240,8 +239,8 @@ private Q_SLOTS:
                 p.clickLine(upper, n);
         }
         for (int n : AnswerKey(2).answers)
-            p.clickLine(LowerFrames[2], n);
-        p.clickLine(EndFrame, kEndAnswerLine);
+            p.clickLine(testsupport::TheExercise().LowerFrames[2], n);
+        p.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine);
         p.clickLine(upper, WrongLine(0));
         QVERIFY(PixelsOf(extra, kRed) > 0);
 
@@ -270,7 +269,7 @@ private Q_SLOTS:
         QCOMPARE(PixelsOf(missed, kRed), 0);
         QVERIFY(PixelsOf(extra, kExtraMarkColor) > 0);
         for (int n : AnswerKey(2).answers)
-            QVERIFY(PixelsOf(LowerFrames[2]->Link(n), kRed) > 0);
+            QVERIFY(PixelsOf(testsupport::TheExercise().LowerFrames[2]->Link(n), kRed) > 0);
 
         // The marking is locked and «Новый вариант» is there.
         QVERIFY(!p.form->SpeedButton9->isEnabled());
@@ -300,9 +299,11 @@ private Q_SLOTS:
             const MealyMark& mark = solution.marks[i];
             QVERIFY(tag && tag->isVisible());
             QCOMPARE(tag->text(), mark.state);
-            TFrame* frame = mark.part == SchemePart::Upper ? static_cast<TFrame*>(UpperFrames[3])
-                : mark.part == SchemePart::Lower           ? static_cast<TFrame*>(LowerFrames[7])
-                                                           : static_cast<TFrame*>(EndFrame);
+            TFrame* frame = mark.part == SchemePart::Upper
+                ? static_cast<TFrame*>(testsupport::TheExercise().UpperFrames[3])
+                : mark.part == SchemePart::Lower
+                ? static_cast<TFrame*>(testsupport::TheExercise().LowerFrames[7])
+                : static_cast<TFrame*>(testsupport::TheExercise().EndFrame);
             QCOMPARE(tag->parentWidget(), frame);
             // Beside its own line's middle, over nothing of the drawing, in
             // red, and no obstacle to a click.
@@ -315,7 +316,7 @@ private Q_SLOTS:
         }
         QVERIFY(p.mode().NewVariantButton()->isVisible());
         QVERIFY(!p.form->SpeedButton9->isEnabled());
-        QCOMPARE(MarkingLocked, 1);
+        QCOMPARE(testsupport::TheExercise().MarkingLocked(), 1);
     }
 
     void mooreDecoyUncoveredAndStateCovered()
@@ -327,11 +328,11 @@ private Q_SLOTS:
         TMyLabel* decoy = p.mode().Decoys().front();
         for (int n = 1; n <= 10; ++n) {
             if (n != 4)
-                p.click(StateLabels[n]);
+                p.click(testsupport::TheExercise().StateLabels[n]);
         }
         p.click(decoy);
         // Uncovering tells nothing: state label and decoy both show «●».
-        QCOMPARE(StateLabels[2]->text(), QStringLiteral("●"));
+        QCOMPARE(testsupport::TheExercise().StateLabels[2]->text(), QStringLiteral("●"));
         QCOMPARE(decoy->text(), QStringLiteral("●"));
 
         const QList<Message> boxes = p.check();
@@ -340,22 +341,23 @@ private Q_SLOTS:
             WrongText({ QStringLiteral("Не открыто меток состояний: 1."),
                 QStringLiteral("Открыто лишних меток: 1.") }));
         QVERIFY(PixelsOf(decoy, kExtraMarkColor) > 0);
-        QCOMPARE(PixelsOf(StateLabels[2], kExtraMarkColor), 0);
+        QCOMPARE(PixelsOf(testsupport::TheExercise().StateLabels[2], kExtraMarkColor), 0);
 
         p.click(decoy);
         QCOMPARE(decoy->text(), QStringLiteral("___"));
         QCOMPARE(PixelsOf(decoy, kExtraMarkColor), 0);
-        p.click(StateLabels[4]);
+        p.click(testsupport::TheExercise().StateLabels[4]);
         const QList<Message> right = p.check();
         QCOMPARE(right.size(), 1);
         QCOMPARE(right[0].text, kMarkingRight);
         for (int n = 1; n <= 9; ++n)
-            QCOMPARE(StateLabels[n]->text(), QStringLiteral("a%1 ").arg(n));
-        QCOMPARE(StateLabels[10]->text(), QStringLiteral("a1"));
+            QCOMPARE(
+                testsupport::TheExercise().StateLabels[n]->text(), QStringLiteral("a%1 ").arg(n));
+        QCOMPARE(testsupport::TheExercise().StateLabels[10]->text(), QStringLiteral("a1"));
         QCOMPARE(decoy->text(), QStringLiteral("___"));
         // Over: the labels keep what they show.
-        p.click(StateLabels[3]);
-        QCOMPARE(StateLabels[3]->text(), QStringLiteral("a3 "));
+        p.click(testsupport::TheExercise().StateLabels[3]);
+        QCOMPARE(testsupport::TheExercise().StateLabels[3]->text(), QStringLiteral("a3 "));
     }
 
     void mooreAttemptsUsedUpShowTheStates()
@@ -374,8 +376,9 @@ private Q_SLOTS:
         QCOMPARE(last[1].text, kAttemptsUsedUp);
         QVERIFY(p.form->isVisible());
         for (int n = 1; n <= 9; ++n)
-            QCOMPARE(StateLabels[n]->text(), QStringLiteral("a%1 ").arg(n));
-        QCOMPARE(StateLabels[10]->text(), QStringLiteral("a1"));
+            QCOMPARE(
+                testsupport::TheExercise().StateLabels[n]->text(), QStringLiteral("a%1 ").arg(n));
+        QCOMPARE(testsupport::TheExercise().StateLabels[10]->text(), QStringLiteral("a1"));
         QVERIFY(PixelsOf(decoy, kExtraMarkColor) > 0);
         for (TMyLabel* other : p.mode().Decoys()) {
             if (other != decoy)
@@ -408,8 +411,9 @@ private Q_SLOTS:
             TMyLabel* decoy = p.mode().Decoys()[i];
             QWidget* frame = decoy->parentWidget();
             QCOMPARE(frame,
-                vertex.part == SchemePart::Upper ? static_cast<QWidget*>(UpperFrames[digit])
-                                                 : static_cast<QWidget*>(LowerFrames[digit]));
+                vertex.part == SchemePart::Upper
+                    ? static_cast<QWidget*>(testsupport::TheExercise().UpperFrames[digit])
+                    : static_cast<QWidget*>(testsupport::TheExercise().LowerFrames[digit]));
             const QRect extent(decoy->pos(), LabelExtent(decoy));
             QVERIFY2(
                 vertex.rect.adjusted(-40, -12, 40, 12).contains(extent), qPrintable(vertex.name));
@@ -421,10 +425,13 @@ private Q_SLOTS:
         }
         // Covered, a decoy and a state label of the same frame are the same
         // picture.
-        for (QWidget* frame : { static_cast<QWidget*>(UpperFrames[digit]),
-                 static_cast<QWidget*>(LowerFrames[digit]) }) {
+        for (QWidget* frame :
+            { static_cast<QWidget*>(testsupport::TheExercise().UpperFrames[digit]),
+                static_cast<QWidget*>(testsupport::TheExercise().LowerFrames[digit]) }) {
             const QImage picture = Render(frame);
-            TMyLabel* state = StateLabels[frame == UpperFrames[digit] ? 2 : 6];
+            TMyLabel* state
+                = testsupport::TheExercise()
+                      .StateLabels[frame == testsupport::TheExercise().UpperFrames[digit] ? 2 : 6];
             QCOMPARE(state->parentWidget(), frame);
             const QImage stateLook = picture.copy(state->geometry());
             for (TMyLabel* decoy : p.mode().Decoys()) {
@@ -436,11 +443,13 @@ private Q_SLOTS:
         for (int attempt = 1; attempt <= 3; ++attempt)
             p.check();
         for (int n = 1; n <= 10; ++n) {
-            QCOMPARE(StateLabels[n]->text(),
+            QCOMPARE(testsupport::TheExercise().StateLabels[n]->text(),
                 n == 10 ? QStringLiteral("a1") : QStringLiteral("a%1 ").arg(n));
             for (TMyLabel* decoy : p.mode().Decoys()) {
-                QVERIFY(decoy->parentWidget() != StateLabels[n]->parentWidget()
-                    || !decoy->geometry().intersects(StateLabels[n]->geometry()));
+                QVERIFY(decoy->parentWidget()
+                        != testsupport::TheExercise().StateLabels[n]->parentWidget()
+                    || !decoy->geometry().intersects(
+                        testsupport::TheExercise().StateLabels[n]->geometry()));
             }
         }
     }
@@ -454,9 +463,9 @@ private Q_SLOTS:
         const int shortcuts = p.form->findChildren<QShortcut*>().size();
         const int objects = p.form->findChildren<QObject*>().size();
         p.open(1, 6, true);
-        p.clickLine(UpperFrames[1], WrongLine(1));
+        p.clickLine(testsupport::TheExercise().UpperFrames[1], WrongLine(1));
         for (int n : AnswerKey(6).answers)
-            p.clickLine(LowerFrames[6], n);
+            p.clickLine(testsupport::TheExercise().LowerFrames[6], n);
         for (int attempt = 1; attempt <= 3; ++attempt)
             p.check();
         QVERIFY(p.mode().IsOver());
@@ -472,18 +481,18 @@ private Q_SLOTS:
         QVERIFY(!f.SpeedButton8->isEnabled());
         QVERIFY(!f.SpeedButton9->isVisible() && !f.Label11->isVisible());
         QCOMPARE(f.Panel2->findChildren<TFrame*>().size(), 0);
-        QCOMPARE(AttemptsLeft, 3);
-        QCOMPARE(MarkingLocked, 1);
-        QCOMPARE(MooreMode, false);
-        QCOMPARE(int(f.MealyMode), 0);
-        QCOMPARE(SchemeShown, 0);
-        QCOMPARE(EndLinkMarks, 0);
+        QCOMPARE(testsupport::TheExercise().AttemptsLeft, 3);
+        QCOMPARE(testsupport::TheExercise().MarkingLocked(), 1);
+        QCOMPARE(testsupport::TheExercise().MooreMode(), false);
+        QCOMPARE(f.Exercise().Marking, MarkingKind::None);
+        QCOMPARE(testsupport::TheExercise().SchemeShown, 0);
+        QCOMPARE(testsupport::TheExercise().EndLinkMarks(), 0);
         for (int d = 0; d < 10; ++d) {
             QCOMPARE(RightMarksOf(d, false) + WrongMarksOf(d, false), 0);
             QCOMPARE(RightMarksOf(d, true) + WrongMarksOf(d, true), 0);
         }
         for (int n = 1; n <= 10; ++n)
-            QVERIFY(!StateLabels[n]);
+            QVERIFY(!testsupport::TheExercise().StateLabels[n]);
         QVERIFY(!p.mode().NewVariantButton() && p.mode().Decoys().empty());
 
         // The same variant again, then another one: each judged on its own.
@@ -494,7 +503,7 @@ private Q_SLOTS:
         QVERIFY(p.newVariant());
         p.open(4, 9, false);
         for (int n = 1; n <= 10; ++n)
-            p.click(StateLabels[n]);
+            p.click(testsupport::TheExercise().StateLabels[n]);
         QCOMPARE(p.check().value(0).text, kMarkingRight);
         QVERIFY(p.newVariant());
         p.open(7, 5, true);
@@ -510,12 +519,14 @@ private Q_SLOTS:
         ShowVariant(exam.form.get(), 2, 3);
         QVERIFY(StartMarking(exam.form.get(), false));
         int labels = 0;
-        for (QWidget* frame : { static_cast<QWidget*>(UpperFrames[2]),
-                 static_cast<QWidget*>(LowerFrames[3]), static_cast<QWidget*>(EndFrame) })
+        for (QWidget* frame : { static_cast<QWidget*>(testsupport::TheExercise().UpperFrames[2]),
+                 static_cast<QWidget*>(testsupport::TheExercise().LowerFrames[3]),
+                 static_cast<QWidget*>(testsupport::TheExercise().EndFrame) })
             labels += int(LabelsOf(frame).size());
         QCOMPARE(labels, 10);
-        ClickThroughWindow(exam.form.get(), StateLabels[3], *UncoveredPoint(StateLabels[3]));
-        QCOMPARE(StateLabels[3]->text(), QStringLiteral("a3 "));
+        ClickThroughWindow(exam.form.get(), testsupport::TheExercise().StateLabels[3],
+            *UncoveredPoint(testsupport::TheExercise().StateLabels[3]));
+        QCOMPARE(testsupport::TheExercise().StateLabels[3]->text(), QStringLiteral("a3 "));
     }
 
     // After a right marking «Таблица переходов» opens the table window of
@@ -538,7 +549,7 @@ private Q_SLOTS:
             p.markRight(3, 7);
         } else {
             for (int n = 1; n <= 10; ++n)
-                p.click(StateLabels[n]);
+                p.click(testsupport::TheExercise().StateLabels[n]);
         }
         QCOMPARE(p.check().size(), 1);
         QToolButton* button = p.mode().TransitionTableButton();

@@ -27,8 +27,7 @@
 #include "widgets/DigitBox.h"
 #include "widgets/Image.h"
 #include "widgets/PreviewLoader.h"
-#include "window/ExerciseState.h"
-#include "window/FrameRegistry.h"
+#include "window/Exercise.h"
 
 using namespace testsupport;
 
@@ -288,7 +287,7 @@ void TestPreviewFiles::badPreview()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(form->Edit4->text(), QStringLiteral("5"));
-    QCOMPARE(LowerIndex, 5);
+    QCOMPARE(testsupport::TheExercise().LowerIndex, 5);
 
     // Back to 4, and the double arrow onto 05: the rest of the handler runs,
     // the upper picture, the caption and the scheme.
@@ -301,14 +300,14 @@ void TestPreviewFiles::badPreview()
     QCOMPARE(form->Edit4->text(), QStringLiteral("5"));
     QCOMPARE(form->Label7->text(), QStringLiteral("Вариант №05"));
     QCOMPARE(form->Label8->text(), QStringLiteral("Вариант №05"));
-    QCOMPARE(ShownLower, 5);
-    QVERIFY(LowerFrames[5]);
+    QCOMPARE(testsupport::TheExercise().ShownLower, 5);
+    QVERIFY(testsupport::TheExercise().LowerFrames[5]);
 
     // Usable: the next step shows its picture and its scheme.
     ClickThroughWindow(form, form->SpeedButton7, { 17, 11 });
     QCOMPARE(f.messages.size(), 2);
     QCOMPARE(PictureColor(form->Image5), PreviewColor(6));
-    QCOMPARE(ShownLower, 6);
+    QCOMPARE(testsupport::TheExercise().ShownLower, 6);
     QVERIFY(form->isVisible());
 }
 

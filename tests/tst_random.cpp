@@ -26,11 +26,12 @@
 #include <random>
 #include <set>
 
+#include "catalogue/Catalogue.h"
 #include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"
+#include "labels/MyLabel.h"
 #include "support/AnswerKey.h"
 #include "support/MessageRecorder.h"
 #include "support/Previews.h"
@@ -40,9 +41,7 @@
 #include "widgets/DigitBox.h"
 #include "widgets/Fonts.h"
 #include "widgets/Panel.h"
-#include "window/ExerciseState.h"
-#include "window/FrameRegistry.h"
-#include "window/MyLabel.h"
+#include "window/Exercise.h"
 
 using namespace testsupport;
 
@@ -224,10 +223,12 @@ private:
     // assembly.
     QList<TFrame*> frames() const
     {
-        if (SchemeShown != 1)
+        if (testsupport::TheExercise().SchemeShown != 1)
             return {};
-        return { StartFrame.data(), UpperFrames[ShownUpper].data(), LowerFrames[ShownLower].data(),
-            EndFrame.data() };
+        return { testsupport::TheExercise().StartFrame.data(),
+            testsupport::TheExercise().UpperFrames[testsupport::TheExercise().ShownUpper].data(),
+            testsupport::TheExercise().LowerFrames[testsupport::TheExercise().ShownLower].data(),
+            testsupport::TheExercise().EndFrame.data() };
     }
 
     QList<QWidget*> visibleUnder(const QList<QWidget*>& candidates) const
@@ -261,7 +262,7 @@ private:
     {
         QList<QWidget*> all;
         for (int n = 1; n <= 10; ++n)
-            all << StateLabels[n].data();
+            all << testsupport::TheExercise().StateLabels[n].data();
         return visibleUnder(all);
     }
 
@@ -398,14 +399,14 @@ private:
     // end line (Mealy), or uncovers every label (Moore).
     void markTheAnswer()
     {
-        if (MarkingLocked != 0) {
+        if (testsupport::TheExercise().MarkingLocked() != 0) {
             note(QStringLiteral("click \"Показать\""));
             ClickThroughWindow(m_form.get(), m_form->SpeedButton5, { 20, 10 });
             return;
         }
         note(QStringLiteral("mark the answer"));
         QList<QWidget*> toClick;
-        if (m_form->MealyMode == 1) {
+        if (m_form->Exercise().MealyMode()) {
             const auto collect = [&toClick](TFrame* frame, const FragmentKey* key) {
                 for (TPaintLink* line : LinesOf(frame)) {
                     const bool wanted = key ? key->isAnswer(LineNumber(line))
@@ -414,13 +415,15 @@ private:
                         toClick << line;
                 }
             };
-            collect(UpperFrames[ShownUpper], &AnswerKey(ShownUpper));
-            collect(LowerFrames[ShownLower], &AnswerKey(ShownLower));
-            collect(EndFrame, nullptr);
+            collect(testsupport::TheExercise().UpperFrames[testsupport::TheExercise().ShownUpper],
+                &AnswerKey(testsupport::TheExercise().ShownUpper));
+            collect(testsupport::TheExercise().LowerFrames[testsupport::TheExercise().ShownLower],
+                &AnswerKey(testsupport::TheExercise().ShownLower));
+            collect(testsupport::TheExercise().EndFrame, nullptr);
         } else {
             for (int n = 1; n <= 10; ++n)
-                if (!StateLabels[n]->IsUncovered())
-                    toClick << StateLabels[n].data();
+                if (!testsupport::TheExercise().StateLabels[n]->IsUncovered())
+                    toClick << testsupport::TheExercise().StateLabels[n].data();
         }
         for (QWidget* control : toClick)
             if (const std::optional<QPoint> p = UncoveredPoint(control))
@@ -435,9 +438,10 @@ private:
     // the end line ticked and no other line; all ten labels for Moore.
     bool markingIsRight() const
     {
-        if (m_form->MealyMode != 1) {
+        if (!m_form->Exercise().MealyMode()) {
             for (int n = 1; n <= 10; ++n)
-                if (!StateLabels[n] || !StateLabels[n]->IsUncovered())
+                if (!testsupport::TheExercise().StateLabels[n]
+                    || !testsupport::TheExercise().StateLabels[n]->IsUncovered())
                     return false;
             return true;
         }
@@ -447,9 +451,13 @@ private:
                     return false;
             return true;
         };
-        return fragmentRight(UpperFrames[ShownUpper], ShownUpper)
-            && fragmentRight(LowerFrames[ShownLower], ShownLower)
-            && EndFrame->Link(kEndAnswerLine)->Tag() == 1;
+        return fragmentRight(
+                   testsupport::TheExercise().UpperFrames[testsupport::TheExercise().ShownUpper],
+                   testsupport::TheExercise().ShownUpper)
+            && fragmentRight(
+                testsupport::TheExercise().LowerFrames[testsupport::TheExercise().ShownLower],
+                testsupport::TheExercise().ShownLower)
+            && testsupport::TheExercise().EndFrame->Link(kEndAnswerLine)->Tag() == 1;
     }
 
     // Every press of "OK" (a double-click presses it twice) shows one box,
@@ -484,7 +492,7 @@ private:
         const QList<TFrame*> stacked
             = m_form->Panel2->findChildren<TFrame*>(Qt::FindDirectChildrenOnly);
         const QList<TFrame*> everywhere = m_form->findChildren<TFrame*>();
-        if (SchemeShown != 1)
+        if (testsupport::TheExercise().SchemeShown != 1)
             return everywhere.isEmpty() ? QString()
                                         : QStringLiteral("frames before the first assembly");
         if (stacked.size() != 4 || everywhere.size() != 4)
@@ -505,11 +513,11 @@ private:
         }
         auto* upper = static_cast<TFragmentFrame*>(shown[1]);
         auto* lower = static_cast<TFragmentFrame*>(shown[2]);
-        if (upper->Digit() != ShownUpper || upper->IsLower() || lower->Digit() != ShownLower
-            || !lower->IsLower())
+        if (upper->Digit() != testsupport::TheExercise().ShownUpper || upper->IsLower()
+            || lower->Digit() != testsupport::TheExercise().ShownLower || !lower->IsLower())
             return QStringLiteral("the fragments on display are not those of %1%2")
-                .arg(ShownUpper)
-                .arg(ShownLower);
+                .arg(testsupport::TheExercise().ShownUpper)
+                .arg(testsupport::TheExercise().ShownLower);
         return {};
     }
 
@@ -524,8 +532,12 @@ private:
         for (int lower = 0; lower <= 1; ++lower) {
             for (int digit = 0; digit < kFragmentCount; ++digit) {
                 TFrame* frame = nullptr;
-                if (SchemeShown == 1 && digit == (lower ? ShownLower : ShownUpper))
-                    frame = lower ? LowerFrames[digit].data() : UpperFrames[digit].data();
+                if (testsupport::TheExercise().SchemeShown == 1
+                    && digit
+                        == (lower ? testsupport::TheExercise().ShownLower
+                                  : testsupport::TheExercise().ShownUpper))
+                    frame = lower ? testsupport::TheExercise().LowerFrames[digit].data()
+                                  : testsupport::TheExercise().UpperFrames[digit].data();
                 int right = 0;
                 int wrong = 0;
                 if (frame) {
@@ -542,7 +554,8 @@ private:
                                 return QStringLiteral("%1 is ticked but has no click handler")
                                     .arg(nameOf(line));
                         }
-                        if (line->Check() != (!MooreMode && line->Tag() == 1))
+                        if (line->Check()
+                            != (!testsupport::TheExercise().MooreMode() && line->Tag() == 1))
                             return QStringLiteral("%1 shows %2 tick with Tag %3")
                                 .arg(nameOf(line),
                                     line->Check() ? QStringLiteral("a") : QStringLiteral("no"))
@@ -560,12 +573,16 @@ private:
                         .arg(wrong);
             }
         }
-        const int endTag = EndFrame ? EndFrame->Link(1)->Tag() : 0;
-        if (EndLinkMarks != endTag)
+        const int endTag = testsupport::TheExercise().EndFrame
+            ? testsupport::TheExercise().EndFrame->Link(1)->Tag()
+            : 0;
+        if (testsupport::TheExercise().EndLinkMarks() != endTag)
             return QStringLiteral("EndLinkMarks is %1 with the end line's Tag %2")
-                .arg(EndLinkMarks)
+                .arg(testsupport::TheExercise().EndLinkMarks())
                 .arg(endTag);
-        if (EndFrame && EndFrame->Link(1)->Check() != (!MooreMode && endTag == 1))
+        if (testsupport::TheExercise().EndFrame
+            && testsupport::TheExercise().EndFrame->Link(1)->Check()
+                != (!testsupport::TheExercise().MooreMode() && endTag == 1))
             return QStringLiteral("the end line's tick does not follow its Tag");
         ticked += endTag;
         m_tally.ticks = std::max(m_tally.ticks, ticked);
@@ -577,40 +594,43 @@ private:
         TForm1& f = *m_form;
         if (f.Label7->text() != f.Label8->text())
             return QStringLiteral("the caption's layers differ");
-        const bool marking = MarkingLocked == 0;
+        const bool marking = testsupport::TheExercise().MarkingLocked() == 0;
         if (marking && !m_marking) {
             m_marking = true;
-            ++(f.MealyMode == 1 ? m_tally.mealy : m_tally.moore);
+            ++(f.Exercise().MealyMode() ? m_tally.mealy : m_tally.moore);
         }
         if (!marking) {
             if (f.Label12->isVisible() || f.SpeedButton9->isVisible())
                 return QStringLiteral("the check shows before \"Go\"");
-            if (f.RadioButton1->isEnabled() != (SchemeShown == 1))
-                return QStringLiteral("the automaton choice is %1 with SchemeShown %2")
+            if (f.RadioButton1->isEnabled() != (testsupport::TheExercise().SchemeShown == 1))
+                return QStringLiteral(
+                    "the automaton choice is %1 with testsupport::TheExercise().SchemeShown %2")
                     .arg(f.RadioButton1->isEnabled() ? QStringLiteral("enabled")
                                                      : QStringLiteral("disabled"))
-                    .arg(SchemeShown);
-            if (f.Edit3->text() != QString::number(UpperIndex)
-                || f.Edit4->text() != QString::number(LowerIndex))
+                    .arg(testsupport::TheExercise().SchemeShown);
+            if (f.Edit3->text() != QString::number(testsupport::TheExercise().UpperIndex)
+                || f.Edit4->text() != QString::number(testsupport::TheExercise().LowerIndex))
                 return QStringLiteral("the digit boxes do not show the selected digits");
             for (int n = 1; n <= 10; ++n)
-                if (StateLabels[n])
+                if (testsupport::TheExercise().StateLabels[n])
                     return QStringLiteral("a state label before \"Go\"");
             return {};
         }
-        if (AttemptsLeft != m_attempts)
+        if (testsupport::TheExercise().AttemptsLeft != m_attempts)
             return QStringLiteral("AttemptsLeft is %1 after %2 failed checks")
-                .arg(AttemptsLeft)
+                .arg(testsupport::TheExercise().AttemptsLeft)
                 .arg(3 - m_attempts);
-        if (f.Label12->text() != QStringLiteral("Осталось: %1").arg(AttemptsLeft))
+        if (f.Label12->text()
+            != QStringLiteral("Осталось: %1").arg(testsupport::TheExercise().AttemptsLeft))
             return QStringLiteral("*Осталось* reads \"%1\" with %2 attempts left")
                 .arg(f.Label12->text())
-                .arg(AttemptsLeft);
-        if (UpperIndex != ShownUpper || LowerIndex != ShownLower)
+                .arg(testsupport::TheExercise().AttemptsLeft);
+        if (testsupport::TheExercise().UpperIndex != testsupport::TheExercise().ShownUpper
+            || testsupport::TheExercise().LowerIndex != testsupport::TheExercise().ShownLower)
             return QStringLiteral("the selected digits left the scheme on display");
-        if (f.MealyMode != 1) {
+        if (!f.Exercise().MealyMode()) {
             for (int n = 1; n <= 10; ++n) {
-                TMyLabel* label = StateLabels[n];
+                TMyLabel* label = testsupport::TheExercise().StateLabels[n];
                 if (!label)
                     return QStringLiteral("state label %1 is missing").arg(n);
                 const QString shows
@@ -639,7 +659,7 @@ private:
         else
             return QStringLiteral("the window closed by neither EXIT nor the third failed check"
                                   " (%1 attempts left, %2 presses of \"OK\")")
-                .arg(AttemptsLeft)
+                .arg(testsupport::TheExercise().AttemptsLeft)
                 .arg(m_okPressed);
         note(QStringLiteral("the window closed"));
         return {};

@@ -26,8 +26,7 @@
 #include "widgets/Image.h"
 #include "widgets/Panel.h"
 #include "widgets/Pictures.h"
-#include "window/ExerciseState.h"
-#include "window/FrameRegistry.h"
+#include "window/Exercise.h"
 
 using namespace testsupport;
 
@@ -125,13 +124,13 @@ void TestWindow::startUp()
     QVERIFY(form->SpeedButton9->isHidden());
     QVERIFY(form->Label11->isHidden());
     QVERIFY(form->Label12->isHidden());
-    QCOMPARE(AttemptsLeft, 3);
-    QCOMPARE(MarkingLocked, 1);
-    QCOMPARE(SchemeShown, 0);
-    QCOMPARE(UpperIndex, 0);
-    QCOMPARE(LowerIndex, 0);
-    QCOMPARE(form->MealyMode, 0);
-    QCOMPARE(MooreMode, false);
+    QCOMPARE(testsupport::TheExercise().AttemptsLeft, 3);
+    QCOMPARE(testsupport::TheExercise().MarkingLocked(), 1);
+    QCOMPARE(testsupport::TheExercise().SchemeShown, 0);
+    QCOMPARE(testsupport::TheExercise().UpperIndex, 0);
+    QCOMPARE(testsupport::TheExercise().LowerIndex, 0);
+    QCOMPARE(form->Exercise().Marking, MarkingKind::None);
+    QCOMPARE(testsupport::TheExercise().MooreMode(), false);
     QVERIFY(form->Panel2->findChildren<QWidget*>().isEmpty());
 }
 
@@ -171,8 +170,8 @@ void TestWindow::stepping()
     WindowFixture f;
     TForm1* form = f.form.get();
     QVERIFY(f.show());
-    UpperIndex = fromUpper;
-    LowerIndex = fromLower;
+    testsupport::TheExercise().UpperIndex = fromUpper;
+    testsupport::TheExercise().LowerIndex = fromLower;
     const QString upperBox = form->Edit3->text();
     const QString lowerBox = form->Edit4->text();
     const QString caption = form->Label7->text();
@@ -180,8 +179,8 @@ void TestWindow::stepping()
     QToolButton* pressed = Child<QToolButton>(form, button);
     ClickThroughWindow(form, pressed, pressed->rect().center());
 
-    QCOMPARE(UpperIndex, toUpper);
-    QCOMPARE(LowerIndex, toLower);
+    QCOMPARE(testsupport::TheExercise().UpperIndex, toUpper);
+    QCOMPARE(testsupport::TheExercise().LowerIndex, toLower);
     QVERIFY(f.messages.isEmpty());
     const bool variantStep = button == "SpeedButton6" || button == "SpeedButton7";
     const bool upperStep = variantStep || button == "SpeedButton1" || button == "SpeedButton2";
@@ -199,13 +198,13 @@ void TestWindow::stepping()
     QCOMPARE(form->Label8->text(), form->Label7->text());
     QCOMPARE(form->RadioButton1->isEnabled(), variantStep);
     QCOMPARE(form->RadioButton2->isEnabled(), variantStep);
-    QCOMPARE(SchemeShown, variantStep ? 1 : 0);
+    QCOMPARE(testsupport::TheExercise().SchemeShown, variantStep ? 1 : 0);
     if (variantStep) {
-        QCOMPARE(ShownUpper, toUpper);
-        QCOMPARE(ShownLower, toLower);
-        QVERIFY(UpperFrames[toUpper]);
-        QVERIFY(LowerFrames[toLower]);
-        QCOMPARE(UpperFrames[toUpper]->parentWidget(), form->Panel2);
+        QCOMPARE(testsupport::TheExercise().ShownUpper, toUpper);
+        QCOMPARE(testsupport::TheExercise().ShownLower, toLower);
+        QVERIFY(testsupport::TheExercise().UpperFrames[toUpper]);
+        QVERIFY(testsupport::TheExercise().LowerFrames[toLower]);
+        QCOMPARE(testsupport::TheExercise().UpperFrames[toUpper]->parentWidget(), form->Panel2);
     }
 }
 
@@ -237,8 +236,8 @@ void TestWindow::failedPreviewKeepsVariantTogether()
     WindowFixture f;
     TForm1* form = f.form.get();
     QVERIFY(f.previews.remove(5));
-    UpperIndex = fromUpper;
-    LowerIndex = fromLower;
+    testsupport::TheExercise().UpperIndex = fromUpper;
+    testsupport::TheExercise().LowerIndex = fromLower;
     // Previews of the start variant, so that a stale picture shows.
     form->Image4->setPicture(QImage(f.previews.filePath(PreviewName(fromUpper))));
     form->Image5->setPicture(QImage(f.previews.filePath(PreviewName(fromLower))));
@@ -252,9 +251,9 @@ void TestWindow::failedPreviewKeepsVariantTogether()
     QCOMPARE(form->Edit4->text(), QString::number(toLower));
     QCOMPARE(form->Label7->text(), Caption(toUpper, toLower));
     QCOMPARE(form->Label8->text(), Caption(toUpper, toLower));
-    QCOMPARE(SchemeShown, 1);
-    QCOMPARE(ShownUpper, toUpper);
-    QCOMPARE(ShownLower, toLower);
+    QCOMPARE(testsupport::TheExercise().SchemeShown, 1);
+    QCOMPARE(testsupport::TheExercise().ShownUpper, toUpper);
+    QCOMPARE(testsupport::TheExercise().ShownLower, toLower);
     QVERIFY(form->RadioButton1->isEnabled());
     QCOMPARE(PictureColor(form->Image4), PreviewColor(toUpper == 5 ? fromUpper : toUpper));
     QCOMPARE(PictureColor(form->Image5), PreviewColor(toLower == 5 ? fromLower : toLower));
@@ -277,8 +276,8 @@ void TestWindow::startUpWithoutPicture()
     QVERIFY(form->SpeedButton9->isHidden());
     QVERIFY(form->Label11->isHidden());
     QVERIFY(form->Label12->isHidden());
-    QCOMPARE(AttemptsLeft, 3);
-    QCOMPARE(MarkingLocked, 1);
+    QCOMPARE(testsupport::TheExercise().AttemptsLeft, 3);
+    QCOMPARE(testsupport::TheExercise().MarkingLocked(), 1);
     QCOMPARE(form->Edit3->text(), QStringLiteral("0"));
     QCOMPARE(form->Edit4->text(), QStringLiteral("0"));
     QCOMPARE(form->Label7->text(), Caption(0, 0));
@@ -297,7 +296,7 @@ void TestWindow::clickBesideDigitBox()
     const QPoint overlap = form->Panel3->mapTo(form, QPoint(191, 56));
     QCOMPARE(form->Edit3->geometry().right(), 191);
     ClickWindowAt(form, overlap);
-    QCOMPARE(UpperIndex, 1);
+    QCOMPARE(testsupport::TheExercise().UpperIndex, 1);
     QCOMPARE(form->Edit3->text(), QStringLiteral("1"));
 }
 

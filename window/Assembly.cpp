@@ -2,14 +2,8 @@
 // a whole on every assembly.
 #include "fragments/GSA.h"
 #include "widgets/Panel.h"
-#include "window/ExerciseState.h"
-#include "window/FrameRegistry.h"
+#include "window/Exercise.h"
 #include "window/Unit1.h"
-
-QPointer<TS__> StartFrame;
-QPointer<TE> EndFrame;
-QPointer<TFragmentFrame> UpperFrames[10];
-QPointer<TFragmentFrame> LowerFrames[10];
 
 namespace {
 
@@ -50,28 +44,26 @@ void TForm1::AssembleScheme()
 
 void TForm1::ReleaseScheme()
 {
-    if (SchemeShown != 1)
+    if (m_exercise->SchemeShown != 1)
         return;
     // Destroyed at once, not later, so that the panel holds only the new
     // scheme when this handler returns. No frame can be the sender of the
     // event that got here: the buttons that assemble live on Panel3.
-    DestroyFrame(EndFrame);
-    DestroyFrame(LowerFrames[ShownLower]);
-    DestroyFrame(UpperFrames[ShownUpper]);
-    DestroyFrame(StartFrame);
+    DestroyFrame(m_exercise->EndFrame);
+    DestroyFrame(m_exercise->LowerFrames[m_exercise->ShownLower]);
+    DestroyFrame(m_exercise->UpperFrames[m_exercise->ShownUpper]);
+    DestroyFrame(m_exercise->StartFrame);
 }
 
 void TForm1::BuildScheme()
 {
     // The frames belong to the window through the scheme panel, their parent.
-    StartFrame = new TS__(Panel2);
-    EndFrame = new TE(Panel2);
-    TFragmentFrame* upper = UpperFrames[UpperIndex] = CreateFragment(UpperIndex, false, Panel2);
-    TFragmentFrame* lower = LowerFrames[LowerIndex] = CreateFragment(LowerIndex, true, Panel2);
-    SchemeShown = 1;
-    StackFrames(Panel2, { StartFrame.data(), upper, lower, EndFrame.data() });
-    ShownUpper = UpperIndex;
-    ShownLower = LowerIndex;
+    auto* start = new TS__(Panel2);
+    auto* end = new TE(Panel2);
+    TFragmentFrame* upper = CreateFragment(m_exercise->UpperIndex, false, Panel2);
+    TFragmentFrame* lower = CreateFragment(m_exercise->LowerIndex, true, Panel2);
+    m_exercise->TakeFrames(start, upper, lower, end);
+    StackFrames(Panel2, { start, upper, lower, end });
 }
 
 void TForm1::SpeedButton5Click()

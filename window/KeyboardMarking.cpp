@@ -12,9 +12,8 @@
 #include <algorithm>
 
 #include "controls/PaintLink.h"
-#include "window/ExerciseState.h"
-#include "window/FrameRegistry.h"
-#include "window/MyLabel.h"
+#include "labels/MyLabel.h"
+#include "window/Exercise.h"
 #include "window/SchemeControls.h"
 #include "window/Unit1.h"
 
@@ -81,10 +80,12 @@ void KeyboardMarking::LeaveSelector()
 void KeyboardMarking::StartMarking()
 {
     m_controls.clear();
-    std::vector<QWidget*> frames { StartFrame, UpperFrames[ShownUpper], LowerFrames[ShownLower],
-        EndFrame };
+    const Exercise& exercise = m_form->Exercise();
+    std::vector<QWidget*> frames;
+    for (TFrame* frame : exercise.FramesOnDisplay())
+        frames.push_back(frame);
     std::vector<QWidget*> order { m_form->SpeedButton8 };
-    for (QWidget* control : MarkableControls(frames, MooreMode)) {
+    for (QWidget* control : MarkableControls(frames, exercise.MooreMode())) {
         control->setFocusPolicy(Qt::TabFocus);
         control->installEventFilter(this);
         m_controls.emplace_back(control);

@@ -282,11 +282,13 @@ void TForm1::CreateLayout()
     SpeedButton7->setAccessibleName(QStringLiteral("Вариант: следующий"));
     Edit3->setAccessibleName(QStringLiteral("Верхняя цифра варианта"));
     Edit4->setAccessibleName(QStringLiteral("Нижняя цифра варианта"));
-    for (QLabel* white : { Label2, Label4.data(), Label6.data(), Label8, Label10 })
+    for (QLabel* white :
+        { Label2.data(), Label4.data(), Label6.data(), Label8.data(), Label10.data() })
         MarkShadowLayer(white);
 
-    // EXIT is the cancel button: a bare Escape presses it.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    // EXIT is the cancel button: a bare Escape presses it. The shortcut is
+    // the content's, so it goes with the content.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), ScrollBox);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, BitBtn1, &QPushButton::click);
 

@@ -5,51 +5,20 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-#include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
-#include "fragments/End__.h"
-#include "fragments/Frame.h"
-#include "fragments/GSA.h"
+#include "labels/MyLabel.h"
 #include "widgets/DigitBox.h"
+#include "widgets/Image.h"
 #include "widgets/LabelText.h"
-#include "widgets/MessageBoxes.h"
 #include "widgets/Panel.h"
 #include "widgets/PreviewLoader.h"
-#include "window/ExerciseState.h"
-#include "window/FrameRegistry.h"
+#include "window/Exercise.h"
 #include "window/KeyboardMarking.h"
-#include "window/MyLabel.h"
-#include "window/Practice.h"
 #include "window/Unit1.h"
 
 namespace {
 
-template <typename T> void Destroy(QPointer<T>& control)
-{
-    delete control.data();
-    control = nullptr;
-}
-
-bool MooreMarkingRight()
-{
-    bool right = true;
-    for (int n = 1; n <= 10; ++n) {
-        if (!StateLabels[n] || !StateLabels[n]->IsUncovered())
-            right = false;
-    }
-    return right;
-}
-
-bool MealyMarkingRight()
-{
-    // Only the two fragments on display count; the other classes' counters
-    // belong to frames no longer shown. Three answer lines for fragments 1,
-    // 2 and 6, two for every other: as many as the key has.
-    return RightMarksOf(UpperIndex, false) == AnswerLineCount(UpperIndex)
-        && WrongMarksOf(UpperIndex, false) == 0 && EndLinkMarks == 1
-        && RightMarksOf(LowerIndex, true) == AnswerLineCount(LowerIndex)
-        && WrongMarksOf(LowerIndex, true) == 0;
-}
+// Guarded, the pointer reads null once its control is gone.
+template <typename T> void Destroy(const QPointer<T>& control) { delete control.data(); }
 
 } // namespace
 
@@ -62,30 +31,24 @@ void TForm1::SpeedButton8Click()
     // "Go" only exists with a scheme on display; should the selected digits
     // have moved on since, the exercise is the scheme the student sees, and
     // the previews show its fragments again, lower first as everywhere.
-    if (!SchemeShown)
+    if (!m_exercise->SchemeShown)
         return;
     m_keyboard->LeaveSelector();
-    if (UpperIndex != ShownUpper || LowerIndex != ShownLower) {
-        const bool upperMoved = UpperIndex != ShownUpper;
-        const bool lowerMoved = LowerIndex != ShownLower;
-        UpperIndex = ShownUpper;
-        LowerIndex = ShownLower;
+    if (m_exercise->UpperIndex != m_exercise->ShownUpper
+        || m_exercise->LowerIndex != m_exercise->ShownLower) {
+        const bool upperMoved = m_exercise->UpperIndex != m_exercise->ShownUpper;
+        const bool lowerMoved = m_exercise->LowerIndex != m_exercise->ShownLower;
+        m_exercise->UpperIndex = m_exercise->ShownUpper;
+        m_exercise->LowerIndex = m_exercise->ShownLower;
         ShowDigits();
         if (lowerMoved)
-            LoadPicture(Image5, PreviewFileName(QString::number(LowerIndex)));
+            LoadPicture(Image5, PreviewFileName(QString::number(m_exercise->LowerIndex)));
         if (upperMoved)
-            LoadPicture(Image4, PreviewFileName(QString::number(UpperIndex)));
+            LoadPicture(Image4, PreviewFileName(QString::number(m_exercise->UpperIndex)));
         WriteVariantCaption();
     }
 
     const bool mealy = RadioButton1 && RadioButton1->isChecked();
-    if (mealy) {
-        MealyMode = 1;
-        MooreMode = false;
-    } else {
-        MooreMode = true;
-        MealyMode = 0;
-    }
 
     Destroy(Label3);
     Destroy(Label4);
@@ -101,7 +64,7 @@ void TForm1::SpeedButton8Click()
     Destroy(Edit3);
     Destroy(Edit4);
 
-    MarkingLocked = 0;
+    m_exercise->StartMarking(mealy ? MarkingKind::Mealy : MarkingKind::Moore);
 
     SetShadowCaption(
         Label1, Label2, mealy ? QStringLiteral("Автомат Мили") : QStringLiteral("Автомат Мура"));
@@ -127,11 +90,15 @@ void TForm1::SpeedButton8Click()
 
     SpeedButton9->show();
 
-    if (!mealy)
-        CreateStateLabels(
-            UpperFrames[UpperIndex], LowerFrames[LowerIndex], EndFrame, UpperIndex, LowerIndex);
-    if (m_practice)
-        m_practice->MarkingStarted();
+    m_exercise->Solution = SolveVariant(m_exercise->UpperIndex, m_exercise->LowerIndex);
+    if (!mealy) {
+        m_exercise->StateLabels = CreateStateLabels(m_exercise->FrameOf(SchemePart::Upper),
+            m_exercise->FrameOf(SchemePart::Lower), m_exercise->EndFrame, m_exercise->UpperIndex,
+            m_exercise->LowerIndex);
+        for (int n = 1; n <= 10; ++n)
+            BindLabel(m_exercise->StateLabels[n]);
+    }
+    m_mode->MarkingStarted();
     UpdateContentSize();
     m_keyboard->StartMarking();
 }
@@ -141,25 +108,12 @@ void TForm1::SpeedButton9Click()
     // The focus comes back here when the box closes, however the check was
     // asked for: never to EXIT, where one more Enter would end the program.
     SpeedButton9->setFocus(Qt::OtherFocusReason);
-    if (m_practice) {
-        m_practice->Check();
-        return;
-    }
-    const bool right = (MealyMode == 1) ? MealyMarkingRight() : MooreMarkingRight();
-    if (right) {
-        ShowMessage(MessageKind::Information, QStringLiteral("Information"), kMarkingRight);
-        return;
-    }
-    ShowMessage(MessageKind::Error, QStringLiteral("Error"), kMarkingWrong);
-    --AttemptsLeft;
-    if (AttemptsLeft == 0)
-        close();
-    SetCaption(Label12, QStringLiteral("Осталось: ") + QString::number(AttemptsLeft));
+    m_mode->Check();
 }
 
-void TForm1::labxClick(TMyLabel* sender)
+void TForm1::BindLabel(TMyLabel* label)
 {
-    if (m_practice && m_practice->IsOver())
-        return;
-    sender->Toggle();
+    connect(label, &TMyLabel::OnClick, this, &TForm1::labxClick);
 }
+
+void TForm1::labxClick(TMyLabel* sender) { m_mode->LabelClick(sender); }

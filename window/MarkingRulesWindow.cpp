@@ -10,10 +10,10 @@
 
 #include <memory>
 
+#include "catalogue/StateLabelCells.h"
 #include "controls/Colors.h"
 #include "controls/PaintLink.h"
 #include "fragments/GSA.h"
-#include "fragments/StateLabelCells.h"
 #include "solution/Solution.h"
 
 namespace {

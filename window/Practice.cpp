@@ -9,30 +9,25 @@
 #include "controls/Colors.h"
 #include "controls/LayoutFonts.h"
 #include "controls/PaintLink.h"
-#include "fragments/GSA.h"
+#include "labels/DecoyLabels.h"
+#include "labels/FramePlaces.h"
+#include "labels/MyLabel.h"
+#include "labels/NameBeside.h"
 #include "widgets/LabelText.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/Panel.h"
 #include "widgets/SpeedButton.h"
-#include "window/DecoyLabels.h"
-#include "window/ExerciseState.h"
-#include "window/FramePlaces.h"
-#include "window/FrameRegistry.h"
+#include "window/Exercise.h"
 #include "window/KeyboardMarking.h"
 #include "window/LayoutButtons.h"
-#include "window/MyLabel.h"
+#include "window/MealyJudge.h"
 #include "window/TransitionTableWindow.h"
 #include "window/Unit1.h"
 
 namespace {
 
-// Lines are PaintLink1 ... PaintLink21.
-constexpr int kLastLine = 21;
-
-// A Mealy state name stands beside its tick as on the answer sheets: this
-// far right of the line's centre (the tick is 11 pixels wide around it), or
-// as far left; then on the nearest bare ground within reach.
-constexpr int kNameGap = 7;
+// A Mealy state name stands beside its tick as on the answer sheets
+// (NameBesideTick), then on the nearest bare ground within reach.
 constexpr int kNameReach = 12;
 
 // Where «Новый вариант» stands in Panel5 after the exercise: below EXIT,
@@ -42,31 +37,8 @@ const QRect kNewVariantBounds { 296, 80, 121, 25 };
 // "OK".
 const QRect kTransitionTableBounds { 16, 94, 150, 22 };
 
-// The ticked lines of a part that the answer does not have, and the answer
-// lines it has left unticked.
-struct PartMarks {
-    std::vector<TPaintLink*> extra;
-    std::vector<TPaintLink*> missed;
-};
-
-PartMarks Compare(const TFrame* frame, const VariantSolution& solution, SchemePart part)
-{
-    PartMarks marks;
-    if (!frame)
-        return marks;
-    for (int n = 1; n <= kLastLine; ++n) {
-        TPaintLink* line = frame->Link(n);
-        if (!line)
-            continue;
-        const bool answer = std::any_of(solution.marks.begin(), solution.marks.end(),
-            [&](const MealyMark& mark) { return mark.part == part && mark.line == n; });
-        if (line->Check() && !answer)
-            marks.extra.push_back(line);
-        else if (!line->Check() && answer)
-            marks.missed.push_back(line);
-    }
-    return marks;
-}
+// Lines are PaintLink1 ... PaintLink21.
+constexpr int kLastLine = 21;
 
 // «Верхний фрагмент: лишних отметок — N, не хватает — M.», a zero count left
 // out; empty when the part has no fault.
@@ -91,46 +63,46 @@ PracticeMode::PracticeMode(TForm1* form)
 {
 }
 
-TFrame* PracticeMode::FrameOf(SchemePart part) const
-{
-    switch (part) {
-    case SchemePart::Upper:
-        return UpperFrames[UpperIndex];
-    case SchemePart::Lower:
-        return LowerFrames[LowerIndex];
-    case SchemePart::End:
-        return EndFrame;
-    case SchemePart::Start:
-        break;
-    }
-    return nullptr;
-}
+// The student's rows go with the exercise.
+PracticeMode::~PracticeMode() { delete m_table; }
+
+const VariantSolution& PracticeMode::Solution() const { return m_form->Exercise().Solution; }
 
 bool PracticeMode::IsState(int n) const
 {
     const QString name = StateName(n == 10 ? 1 : n);
-    return std::any_of(m_solution.states.begin(), m_solution.states.end(),
+    const VariantSolution& solution = Solution();
+    return std::any_of(solution.states.begin(), solution.states.end(),
         [&](const MooreState& state) { return state.state == name; });
 }
 
 void PracticeMode::MarkingStarted()
 {
-    m_solution = SolveVariant(UpperIndex, LowerIndex);
-    if (m_form->MealyMode == 1)
+    Exercise& exercise = m_form->Exercise();
+    if (exercise.MealyMode())
         return;
     // The decoys keep clear of the state labels as they are at the end,
     // showing their names.
-    for (TMyLabel* decoy :
-        CreateDecoyLabels(UpperFrames[UpperIndex], LowerFrames[LowerIndex], m_solution.stateless))
+    for (TMyLabel* decoy : CreateDecoyLabels(exercise.FrameOf(SchemePart::Upper),
+             exercise.FrameOf(SchemePart::Lower), Solution().stateless)) {
+        m_form->BindLabel(decoy);
         m_decoys.emplace_back(decoy);
+    }
+    StateLabelSet& labels = exercise.StateLabels;
     // The state labels stand where the exam puts them, placed for their
     // names; until the exercise ends they reveal no more than a decoy does.
     for (int n = 1; n <= 10; ++n) {
-        if (!StateLabels[n])
+        if (!labels[n])
             continue;
-        m_stateNames[n] = StateLabels[n]->StateName;
-        StateLabels[n]->StateName = kPracticeUncovered;
+        m_stateNames[n] = labels[n]->StateName;
+        labels[n]->StateName = kPracticeUncovered;
     }
+}
+
+void PracticeMode::LabelClick(TMyLabel* label)
+{
+    if (!m_over)
+        label->Toggle();
 }
 
 void PracticeMode::Check()
@@ -138,7 +110,7 @@ void PracticeMode::Check()
     if (m_over)
         return;
     ClearFeedback();
-    const bool mealy = m_form->MealyMode == 1;
+    const bool mealy = m_form->Exercise().MealyMode();
     const Verdict verdict = mealy ? JudgeMealy() : JudgeMoore();
     if (verdict.right()) {
         ShowMessage(MessageKind::Information, QStringLiteral("Information"), kMarkingRight);
@@ -152,6 +124,7 @@ void PracticeMode::Check()
     ShowMessage(MessageKind::Error, QStringLiteral("Error"),
         kMarkingWrong + QStringLiteral("\n\n") + verdict.faults.join(QLatin1Char('\n')));
     MarkExtras();
+    int& AttemptsLeft = m_form->Exercise().AttemptsLeft;
     --AttemptsLeft;
     SetCaption(m_form->Label12, QStringLiteral("Осталось: ") + QString::number(AttemptsLeft));
     if (AttemptsLeft > 0)
@@ -164,28 +137,27 @@ void PracticeMode::Check()
 PracticeMode::Verdict PracticeMode::JudgeMealy() const
 {
     Verdict verdict;
-    const QString upper = FragmentFault(QStringLiteral("Верхний фрагмент"),
-        Compare(FrameOf(SchemePart::Upper), m_solution, SchemePart::Upper));
-    const QString lower = FragmentFault(QStringLiteral("Нижний фрагмент"),
-        Compare(FrameOf(SchemePart::Lower), m_solution, SchemePart::Lower));
-    const PartMarks end = Compare(FrameOf(SchemePart::End), m_solution, SchemePart::End);
+    const MealyVerdict marks = JudgeMealyMarking(m_form->Exercise());
+    const QString upper = FragmentFault(QStringLiteral("Верхний фрагмент"), marks.upper);
+    const QString lower = FragmentFault(QStringLiteral("Нижний фрагмент"), marks.lower);
     for (const QString& fault : { upper, lower }) {
         if (!fault.isEmpty())
             verdict.faults << fault;
     }
     // The end frame's one clickable line is its answer line: it can only
     // be missing.
-    if (!end.missed.empty())
+    if (!marks.end.missed.empty())
         verdict.faults << QStringLiteral("Конец схемы: не хватает отметки.");
     return verdict;
 }
 
 PracticeMode::Verdict PracticeMode::JudgeMoore() const
 {
+    const StateLabelSet& labels = m_form->Exercise().StateLabels;
     int covered = 0;
     int extra = 0;
     for (int n = 1; n <= 10; ++n) {
-        const TMyLabel* label = StateLabels[n];
+        const TMyLabel* label = labels[n];
         if (!label)
             continue;
         if (IsState(n) && !label->IsUncovered())
@@ -206,7 +178,7 @@ PracticeMode::Verdict PracticeMode::JudgeMoore() const
 void PracticeMode::ClearFeedback()
 {
     for (SchemePart part : kMarkedParts) {
-        const TFrame* frame = FrameOf(part);
+        const TFrame* frame = m_form->Exercise().FrameOf(part);
         for (int n = 1; frame && n <= kLastLine; ++n) {
             if (TPaintLink* line = frame->Link(n))
                 line->setTickColor(Colors::clRed);
@@ -220,13 +192,15 @@ void PracticeMode::ClearFeedback()
 
 void PracticeMode::MarkExtras()
 {
-    for (SchemePart part : kMarkedParts) {
-        for (TPaintLink* line : Compare(FrameOf(part), m_solution, part).extra)
+    const MealyVerdict marks = JudgeMealyMarking(m_form->Exercise());
+    for (const PartMarks* part : { &marks.upper, &marks.lower, &marks.end }) {
+        for (TPaintLink* line : part->extra)
             line->setTickColor(kExtraMarkColor);
     }
+    const StateLabelSet& labels = m_form->Exercise().StateLabels;
     for (int n = 1; n <= 10; ++n) {
-        if (StateLabels[n] && !IsState(n) && StateLabels[n]->IsUncovered())
-            StateLabels[n]->SetFontColor(kExtraMarkColor);
+        if (labels[n] && !IsState(n) && labels[n]->IsUncovered())
+            labels[n]->SetFontColor(kExtraMarkColor);
     }
     for (TMyLabel* decoy : m_decoys) {
         if (decoy && decoy->IsUncovered())
@@ -236,13 +210,15 @@ void PracticeMode::MarkExtras()
 
 void PracticeMode::ShowAnswer()
 {
-    if (m_form->MealyMode != 1) {
+    if (!m_form->Exercise().MealyMode()) {
         ShowStateNames();
         return;
     }
-    // Shown, not marked: the counters stay the student's.
-    for (SchemePart part : kMarkedParts) {
-        for (TPaintLink* line : Compare(FrameOf(part), m_solution, part).missed) {
+    // Shown, not marked: the exercise is over, so nothing judges the
+    // marking again.
+    const MealyVerdict marks = JudgeMealyMarking(m_form->Exercise());
+    for (const PartMarks* part : { &marks.upper, &marks.lower, &marks.end }) {
+        for (TPaintLink* line : part->missed) {
             line->setCheck(true);
             line->setTickColor(kMissedMarkColor);
         }
@@ -251,8 +227,9 @@ void PracticeMode::ShowAnswer()
 
 void PracticeMode::ShowStateNames()
 {
+    const StateLabelSet& labels = m_form->Exercise().StateLabels;
     for (int n = 1; n <= 10; ++n) {
-        TMyLabel* label = StateLabels[n];
+        TMyLabel* label = labels[n];
         if (!label || !IsState(n))
             continue;
         label->StateName = m_stateNames[n];
@@ -267,8 +244,8 @@ void PracticeMode::ShowStateNames()
 
 void PracticeMode::ShowNameTags()
 {
-    for (const MealyMark& mark : m_solution.marks) {
-        TFrame* frame = FrameOf(mark.part);
+    for (const MealyMark& mark : Solution().marks) {
+        TFrame* frame = m_form->Exercise().FrameOf(mark.part);
         TPaintLink* line = frame ? frame->Link(mark.line) : nullptr;
         if (!line)
             continue;
@@ -286,12 +263,9 @@ void PracticeMode::ShowNameTags()
         // Transparent, and on bare ground: it hides nothing of the drawing.
         const FrameGround ground(frame);
         const auto bare = [&ground](const QRect& area) { return ground.isBare(area); };
-        const QPoint centre = line->pos() + QPoint(line->width() / 2, line->height() / 2);
-        const int top = centre.y() - tag->height() / 2;
-        const QPoint right(centre.x() + kNameGap, top);
-        const QPoint left(centre.x() - kNameGap - tag->width(), top);
-        const std::optional<QPoint> place
-            = NearestPlaceBeside(right, left, tag->size(), kNameReach, bare);
+        const NameSides sides = NameBesideTick(LineCentre(line->geometry()), tag->size());
+        const std::optional<QPoint> place = NearestPlaceBeside(
+            sides.right.topLeft(), sides.left.topLeft(), tag->size(), kNameReach, bare);
         if (!place) {
             delete tag;
             continue;
@@ -307,7 +281,7 @@ void PracticeMode::EndExercise(bool right)
 {
     m_over = true;
     m_right = right;
-    MarkingLocked = 1;
+    m_form->Exercise().SetMarkingLocked(true);
     ShowEndButtons();
     // In the focus order where "OK" was, the course's next step first:
     // disabled, "OK" passes the focus on along the order to them, not to
@@ -342,8 +316,9 @@ void PracticeMode::ShowEndButtons()
 void PracticeMode::OpenTransitionTable()
 {
     if (!m_table) {
-        const Automaton automaton = m_form->MealyMode == 1 ? Automaton::Mealy : Automaton::Moore;
-        m_table = new TransitionTableWindow(m_solution, automaton, m_form);
+        const Automaton automaton
+            = m_form->Exercise().MealyMode() ? Automaton::Mealy : Automaton::Moore;
+        m_table = new TransitionTableWindow(Solution(), automaton, m_form);
         // Beside the scheme, which stays in view with its state names, and
         // below Panel5, whose «Новый вариант» stays in reach.
         const auto global
@@ -357,25 +332,9 @@ void PracticeMode::OpenTransitionTable()
 
 void PracticeMode::NewVariant()
 {
-    // The button that asks for it is part of what goes.
+    // The button that asks for it is part of what goes, and this mode with
+    // it.
+    TForm1* form = m_form;
     QMetaObject::invokeMethod(
-        m_form, [this] { Restart(); }, Qt::QueuedConnection);
-}
-
-void PracticeMode::Restart()
-{
-    // The program-start values of the whole exercise's state: the counters,
-    // the ticks' link tables, the labels, the modes.
-    ResetExerciseState();
-    ResetFragmentState();
-    ResetStateLabels();
-    m_solution = {};
-    m_over = false;
-    m_right = false;
-    m_decoys.clear();
-    m_nameTags.clear();
-    delete m_table; // the student's rows go with the variant
-    for (QString& name : m_stateNames)
-        name.clear();
-    m_form->RecreateContent();
+        form, [form] { form->StartNewExercise(); }, Qt::QueuedConnection);
 }

@@ -4,16 +4,16 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QToolButton>
 
 #include <vector>
 
 #include "solution/Solution.h"
+#include "window/Mode.h"
 #include "window/TransitionTableWindow.h"
 
 class QLabel;
-class QToolButton;
 class TForm1;
-class TFrame;
 class TMyLabel;
 
 inline const QString kPracticeTitle = QStringLiteral("Разметка ГСА — тренировка");
@@ -29,30 +29,35 @@ inline const QColor kMissedMarkColor { 0, 160, 0 };
 // Practice mode: the exercise runs as the exam does up to "OK"; then the
 // check says what is wrong where, the last failed attempt shows the right
 // marking instead of closing the window, and «Новый вариант» starts another
-// exercise in the same window. The expected answer is the variant's
-// solution (solution/), taken when "Go" starts the marking.
+// exercise in the same window (a fresh exercise, mode and content). The
+// expected answer is the exercise's solution, taken when "Go" starts the
+// marking.
 //
 // An exercise ends right or with the attempts used up: the marking is then
 // locked, "OK" is disabled and Panel5 shows the end's buttons
 // (ShowEndButtons); a window that opens from a finished exercise reads
 // Solution() and MarkedRight().
-class PracticeMode {
+class PracticeMode final : public Mode {
 public:
     explicit PracticeMode(TForm1* form);
+    ~PracticeMode() override;
 
-    // The end of "Go": the solution of the variant, and for Moore the decoy
-    // labels and the state labels' practice face («●» when uncovered).
-    void MarkingStarted();
-    // "OK" in practice mode.
-    void Check();
+    QString Title() const override { return kPracticeTitle; }
+    // For Moore the decoy labels and the state labels' practice face («●»
+    // when uncovered).
+    void MarkingStarted() override;
+    void Check() override;
+    // No label changes once the exercise is over.
+    void LabelClick(TMyLabel* label) override;
+    bool IsOver() const override { return m_over; }
+
     // «Новый вариант»: once the click's event is done, the window goes back
     // as at start (selector, automaton choice, three attempts), still in
     // practice mode; nothing of the old exercise stays.
     void NewVariant();
 
-    bool IsOver() const { return m_over; }
     bool MarkedRight() const { return m_right; }
-    const VariantSolution& Solution() const { return m_solution; }
+    const VariantSolution& Solution() const;
     const std::vector<QPointer<TMyLabel>>& Decoys() const { return m_decoys; }
     // The state names shown beside the ticks after a right Mealy check.
     const std::vector<QPointer<QLabel>>& NameTags() const { return m_nameTags; }
@@ -83,14 +88,11 @@ private:
     void ShowEndButtons();
     QToolButton* EndButton(
         const QString& name, const QRect& bounds, const QString& text, const QColor& colour);
-    void Restart();
 
-    TFrame* FrameOf(SchemePart part) const;
     // Whether state label n (1 ... 10) stands for a state of the solution.
     bool IsState(int n) const;
 
     TForm1* m_form;
-    VariantSolution m_solution;
     bool m_over = false;
     bool m_right = false;
     std::vector<QPointer<TMyLabel>> m_decoys;

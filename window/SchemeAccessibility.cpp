@@ -5,14 +5,14 @@
 #include <map>
 #include <utility>
 
+#include "catalogue/Catalogue.h"
+#include "catalogue/FlowGraph.h"
 #include "controls/ControlAccessibility.h"
 #include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
-#include "fragments/FlowGraph.h"
 #include "fragments/Frame.h"
 #include "fragments/SchemeNames.h"
+#include "labels/MyLabel.h"
 #include "widgets/WidgetAccessibility.h"
-#include "window/MyLabel.h"
 #include "window/SchemeControls.h"
 
 namespace {
@@ -59,8 +59,9 @@ ControlMeaning Describe(const TPaintBlock& control)
         if (!row)
             return meaning;
         meaning.name = SpokenLineName(*scheme, place, row->lineNumber());
-        meaning.toggleable = row->isClickable() && !MooreMode;
-        meaning.enabled = MarkingLocked == 0;
+        const auto* frame = qobject_cast<const TFrame*>(control.parentWidget());
+        meaning.toggleable = row->isClickable() && frame && frame->LinesTickable();
+        meaning.enabled = frame && !frame->IsMarkingLocked();
         if (meaning.toggleable)
             meaning.role = QAccessible::CheckBox;
         return meaning;

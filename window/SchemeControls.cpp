@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "catalogue/Catalogue.h"
 #include "controls/PaintLink.h"
-#include "fragments/Catalogue.h"
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
 #include "fragments/Start.h"
-#include "window/MyLabel.h"
+#include "labels/MyLabel.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// The main window: its layout, start-up, the variant selector and the
-// window's own small behaviours.
+// The main window: creation, start-up, a new exercise, the variant selector
+// and the window's own small behaviours.
 #include "window/Unit1.h"
 
 #include <algorithm>
@@ -28,12 +28,9 @@
 #include "widgets/PreviewLoader.h"
 #include "widgets/SpeedButton.h"
 #include "widgets/WorkAreaFill.h"
-#include "window/ExerciseState.h"
+#include "window/Exercise.h"
 #include "window/KeyboardMarking.h"
-#include "window/Practice.h"
 #include "window/SchemeAccessibility.h"
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -70,14 +67,12 @@ int Wrapped(int digit)
 
 TForm1::TForm1(QWidget* parent, ExerciseMode mode)
     : QWidget(parent)
+    , m_modeKind(mode)
+    , m_exercise(std::make_unique<::Exercise>())
+    , m_mode(CreateMode(mode, this))
 {
-    Form1 = this;
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Разметка ГСА"));
-    if (mode == ExerciseMode::Practice) {
-        m_practice = std::make_unique<PracticeMode>(this);
-        setWindowTitle(kPracticeTitle);
-    }
+    setWindowTitle(m_mode->Title());
     setFont(DefaultWindowFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Colors::clSilver);
@@ -98,34 +93,38 @@ TForm1::~TForm1()
     // the keyboard's filter must not read a form that is no longer one.
     delete m_keyboard;
     m_keyboard = nullptr;
-    if (Client)
-        Client->removeEventFilter(this);
-    if (Form1 == this)
-        Form1 = nullptr;
+    UnhookContent();
 }
 
-void TForm1::RecreateContent()
+void TForm1::UnhookContent()
 {
-    // Unhooked first, so that nothing of the old content is measured while
-    // it goes; the frames, the labels and the selector go with it.
-    QWidget* oldContent = ScrollBox;
+    // Nothing of the content is measured while it goes.
+    if (!Client)
+        return;
     Client->removeEventFilter(this);
-    Client = nullptr;
-    ScrollBox = nullptr;
-    BitBtn1 = nullptr; // the focus follower must not reach it while it goes
-    oldContent->hide();
-    delete oldContent;
-    // The layout makes the window's shortcuts anew.
-    const QList<QShortcut*> shortcuts = findChildren<QShortcut*>(Qt::FindDirectChildrenOnly);
-    qDeleteAll(shortcuts);
+    for (QObject* child : Client->children())
+        child->removeEventFilter(this);
+}
 
-    MealyMode = 0;
+void TForm1::StartNewExercise()
+{
+    // The focus leaves the content before it goes, so no focus change
+    // reaches a widget of it while it is destroyed; then the content goes
+    // whole, with the frames, the labels, the selector and its shortcut,
+    // and the old exercise and mode with it.
+    setFocus(Qt::OtherFocusReason);
+    UnhookContent();
+    ScrollBox->hide();
+    delete ScrollBox;
+    m_mode.reset();
+    m_exercise = std::make_unique<::Exercise>();
+    m_mode = CreateMode(m_modeKind, this);
     m_mouseMoveFlag = 0;
     CreateLayout();
     FormCreate();
     ScrollBox->show();
     // The focus the layout gave while its widgets were hidden, now that they show.
-    if (QWidget* focus = focusWidget(); !focus || !focus->isVisible())
+    if (QWidget* focus = focusWidget(); !focus || focus == this || !focus->isVisible())
         SpeedButton2->setFocus();
     ScrollBox->horizontalScrollBar()->setValue(kFirstViewOffset.x());
     ScrollBox->verticalScrollBar()->setValue(kFirstViewOffset.y());
@@ -260,27 +259,23 @@ void TForm1::FormCreate()
     ShowPicture(Image4, firstPreview, error);
     ShowPicture(Image5, firstPreview, error);
     SpeedButton9->hide();
-    AttemptsLeft = 3;
     Label11->hide();
     Label12->hide();
-    MarkingLocked = 1;
     Edit3->setText(QStringLiteral("0"));
     Edit4->setText(QStringLiteral("0"));
-    LowerIndex = 0;
-    UpperIndex = 0;
-    SchemeShown = 0;
     WriteVariantCaption();
 }
 
 void TForm1::WriteVariantCaption()
 {
     SetShadowCaption(Label7, Label8,
-        kVariantCaption + QString::number(UpperIndex) + QString::number(LowerIndex));
+        kVariantCaption + QString::number(m_exercise->UpperIndex)
+            + QString::number(m_exercise->LowerIndex));
 }
 
 void TForm1::EnableChoiceBeforeFirstScheme()
 {
-    if (SchemeShown != 0)
+    if (m_exercise->SchemeShown != 0)
         return;
     if (RadioButton1)
         RadioButton1->setEnabled(true);
@@ -290,28 +285,28 @@ void TForm1::EnableChoiceBeforeFirstScheme()
 
 void TForm1::StepUpperDigit(int delta)
 {
-    UpperIndex = Wrapped(UpperIndex + delta);
+    m_exercise->UpperIndex = Wrapped(m_exercise->UpperIndex + delta);
     if (!Edit3)
         return;
-    Edit3->setText(QString::number(UpperIndex));
+    Edit3->setText(QString::number(m_exercise->UpperIndex));
     LoadPicture(Image4, PreviewFileName(Edit3->text()));
 }
 
 void TForm1::StepLowerDigit(int delta)
 {
-    LowerIndex = Wrapped(LowerIndex + delta);
+    m_exercise->LowerIndex = Wrapped(m_exercise->LowerIndex + delta);
     if (!Edit4)
         return;
-    Edit4->setText(QString::number(LowerIndex));
+    Edit4->setText(QString::number(m_exercise->LowerIndex));
     LoadPicture(Image5, PreviewFileName(Edit4->text()));
 }
 
 void TForm1::ShowDigits()
 {
     if (Edit3)
-        Edit3->setText(QString::number(UpperIndex));
+        Edit3->setText(QString::number(m_exercise->UpperIndex));
     if (Edit4)
-        Edit4->setText(QString::number(LowerIndex));
+        Edit4->setText(QString::number(m_exercise->LowerIndex));
 }
 
 void TForm1::LoadSelectedPreviews()
@@ -332,13 +327,13 @@ void TForm1::SpeedButton4Click() { StepLowerDigit(-1); }
 void TForm1::SpeedButton7Click()
 {
     EnableChoiceBeforeFirstScheme();
-    ++LowerIndex;
-    if (LowerIndex == 10) {
-        LowerIndex = 0;
-        ++UpperIndex;
+    ++m_exercise->LowerIndex;
+    if (m_exercise->LowerIndex == 10) {
+        m_exercise->LowerIndex = 0;
+        ++m_exercise->UpperIndex;
     }
-    if (UpperIndex == 10)
-        UpperIndex = 0;
+    if (m_exercise->UpperIndex == 10)
+        m_exercise->UpperIndex = 0;
     ShowDigits();
     LoadSelectedPreviews();
     WriteVariantCaption();
@@ -348,13 +343,13 @@ void TForm1::SpeedButton7Click()
 void TForm1::SpeedButton6Click()
 {
     EnableChoiceBeforeFirstScheme();
-    --LowerIndex;
-    if (LowerIndex == -1) {
-        LowerIndex = 9;
-        --UpperIndex;
+    --m_exercise->LowerIndex;
+    if (m_exercise->LowerIndex == -1) {
+        m_exercise->LowerIndex = 9;
+        --m_exercise->UpperIndex;
     }
-    if (UpperIndex == -1)
-        UpperIndex = 9;
+    if (m_exercise->UpperIndex == -1)
+        m_exercise->UpperIndex = 9;
     WriteVariantCaption();
     ShowDigits();
     LoadSelectedPreviews();

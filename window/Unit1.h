@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "window/Mode.h"
+
 class QImage;
 class QLabel;
 class QPushButton;
@@ -16,7 +18,7 @@ class TImage;
 class KeyboardMarking;
 class TMyLabel;
 class TPanel;
-class PracticeMode;
+class Exercise;
 class WorkAreaFill;
 
 // The variant caption's text before the two digits.
@@ -26,18 +28,15 @@ inline const QString kVariantCaption = QStringLiteral("Вариант №");
 inline const QString kMarkingRight = QStringLiteral("Разметка ГСА произведена верно");
 inline const QString kMarkingWrong = QStringLiteral("Разметка ГСА произведена неверно");
 
-// The exam (three checks that say right or wrong, then the window closes),
-// or practice (window/Practice.*), chosen by the command line.
-enum class ExerciseMode { Exam, Practice };
-
 // The main window: the scheme panel on the left, the variant selector, the
 // automaton choice (later the check) and the previews on the right.
 //
 // Where each group lives: the layout in Layout.cpp; creation, the selector
 // and the window's own behaviours in Unit1.cpp; the scheme assembly in
 // Assembly.cpp; the automaton choice, the marking stage and the check in
-// Marking.cpp; the Moore state labels in MyLabel.cpp; practice mode in
-// Practice.cpp.
+// Marking.cpp; the Moore state labels in MyLabel.cpp. What one exercise
+// needs is its Exercise (window/Exercise.h), what differs between the exam
+// and practice its Mode (window/Mode.h).
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -45,31 +44,33 @@ public:
     explicit TForm1(QWidget* parent = nullptr, ExerciseMode mode = ExerciseMode::Exam);
     ~TForm1() override;
 
-    // The scrolling client area and the content it scrolls.
-    QScrollArea* ScrollBox = nullptr;
-    QWidget* Client = nullptr;
+    // The content: the scrolling client area, which holds every widget
+    // below and is replaced whole for a new exercise, so these pointers are
+    // guarded, and the content it scrolls.
+    QPointer<QScrollArea> ScrollBox;
+    QPointer<QWidget> Client;
 
     // Direct children of the content, in creation order.
-    TImage* Image5 = nullptr;
-    QLabel* Label13 = nullptr;
-    QLabel* Label14 = nullptr;
-    TImage* Image4 = nullptr;
-    TImage* Image3 = nullptr;
-    TImage* Image2 = nullptr;
-    TImage* Image1 = nullptr;
-    TPanel* Panel5 = nullptr;
-    TPanel* Panel1 = nullptr;
-    TPanel* Panel2 = nullptr;
-    TPanel* Panel3 = nullptr;
-    TPanel* Panel4 = nullptr;
+    QPointer<TImage> Image5;
+    QPointer<QLabel> Label13;
+    QPointer<QLabel> Label14;
+    QPointer<TImage> Image4;
+    QPointer<TImage> Image3;
+    QPointer<TImage> Image2;
+    QPointer<TImage> Image1;
+    QPointer<TPanel> Panel5;
+    QPointer<TPanel> Panel1;
+    QPointer<TPanel> Panel2;
+    QPointer<TPanel> Panel3;
+    QPointer<TPanel> Panel4;
 
     // Panel3, the selector. "Go" destroys all of it but Label1 and Label2.
     QPointer<QToolButton> SpeedButton1;
     QPointer<QToolButton> SpeedButton2;
     QPointer<QToolButton> SpeedButton3;
     QPointer<QToolButton> SpeedButton4;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
+    QPointer<QLabel> Label1;
+    QPointer<QLabel> Label2;
     QPointer<QLabel> Label3;
     QPointer<QLabel> Label4;
     QPointer<QLabel> Label5;
@@ -81,21 +82,19 @@ public:
     QPointer<TDigitBox> Edit4;
 
     // Panel4, the variant caption.
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
+    QPointer<QLabel> Label7;
+    QPointer<QLabel> Label8;
 
     // Panel5, the automaton choice and later the check.
-    QToolButton* SpeedButton8 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
-    QToolButton* SpeedButton9 = nullptr;
+    QPointer<QToolButton> SpeedButton8;
+    QPointer<QLabel> Label9;
+    QPointer<QLabel> Label10;
+    QPointer<QLabel> Label11;
+    QPointer<QLabel> Label12;
+    QPointer<QToolButton> SpeedButton9;
     QPointer<QRadioButton> RadioButton1;
     QPointer<QRadioButton> RadioButton2;
-    QPushButton* BitBtn1 = nullptr;
-
-    unsigned char MealyMode = 0; // 1 once "Go" started the Mealy exercise
+    QPointer<QPushButton> BitBtn1;
 
     // Creation (Unit1.cpp).
     void FormCreate();
@@ -120,6 +119,8 @@ public:
     void SpeedButton8Click();
     void SpeedButton9Click();
     void labxClick(TMyLabel* sender);
+    // Binds a state label's (or a decoy's) click to labxClick.
+    void BindLabel(TMyLabel* label);
 
     // The window's own small behaviours (Unit1.cpp).
     void BitBtn1Click();
@@ -139,13 +140,14 @@ public:
     // The focus order and the keys of the exercise.
     KeyboardMarking* Keyboard() const { return m_keyboard; }
 
-    // Practice mode's state and feedback; null in the exam.
-    PracticeMode* Practice() const { return m_practice.get(); }
+    // The exercise on display and its mode.
+    ::Exercise& Exercise() const { return *m_exercise; }
+    ::Mode& Mode() const { return *m_mode; }
 
-    // Destroys the window's content (selector, scheme, labels, check) and
-    // builds it again as at start-up, FormCreate included, with the view
-    // where it first was. The module state is the caller's to reset first.
-    void RecreateContent();
+    // Replaces the exercise, its mode and the window's content (selector,
+    // scheme, labels, check) with fresh ones, built as at start-up,
+    // FormCreate included, with the view where it first was.
+    void StartNewExercise();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -155,6 +157,8 @@ protected:
 
 private:
     void CreateLayout(); // Layout.cpp
+    // Unhooks the content's size from its children, before it goes.
+    void UnhookContent();
     // Enables both radio buttons while no scheme has been assembled yet.
     void EnableChoiceBeforeFirstScheme();
     void StepUpperDigit(int delta);
@@ -177,7 +181,7 @@ private:
 
     int m_mouseMoveFlag = 0;
     bool m_firstLayoutDone = false;
-    std::unique_ptr<PracticeMode> m_practice;
+    ExerciseMode m_modeKind;
+    std::unique_ptr<::Exercise> m_exercise;
+    std::unique_ptr<::Mode> m_mode;
 };
-
-extern TForm1* Form1;

@@ -1,20 +1,29 @@
 #include "support/WindowFixture.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include "fragments/GSA.h"
 #include "widgets/Fonts.h"
-#include "window/ExerciseState.h"
-#include "window/MyLabel.h"
+#include "window/Practice.h"
 
 namespace testsupport {
 
-void ResetProgramState()
+void ResetProgramState() { ResetFragmentState(); }
+
+Exercise& TheExercise()
 {
-    ResetExerciseState();
-    ResetFragmentState();
-    ResetStateLabels();
+    TForm1* found = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<TForm1*>(widget);
+        if (form && (!found || form->isVisible()))
+            found = form;
+    }
+    Q_ASSERT(found);
+    return found->Exercise();
 }
+
+PracticeMode* PracticeOf(const TForm1& form) { return dynamic_cast<PracticeMode*>(&form.Mode()); }
 
 WindowFixture::WindowFixture(bool createForm)
 {

@@ -4,13 +4,24 @@
 
 #include "support/MessageRecorder.h"
 #include "support/Previews.h"
+#include "window/Exercise.h"
 #include "window/Unit1.h"
+
+class PracticeMode;
 
 namespace testsupport {
 
-// Puts every module-level state of the program back to its start value, as
-// a fresh process has it; tests and the benchmark run many windows in one.
+// Puts the fragment classes' counters back to their start values, as a fresh
+// process has them, for tests that write them; the window's own state is its
+// exercise's, fresh with every window.
 void ResetProgramState();
+
+// The exercise of the one main window that exists (of several, the one
+// shown): what the tests read of the exercise on display.
+Exercise& TheExercise();
+
+// The window's practice mode; null in the exam.
+PracticeMode* PracticeOf(const TForm1& form);
 
 // A clean program state, the preview folder as working directory, the message
 // boxes recorded, and a main window created in that state (its FormCreate

@@ -39,16 +39,16 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/StateLabelCells.h"
 #include "controls/PaintLink.h"
 #include "fragments/End__.h"
 #include "fragments/Frame.h"
 #include "fragments/GSA.h"
-#include "fragments/StateLabelCells.h"
+#include "labels/MyLabel.h"
 #include "support/AnswerKey.h"
 #include "support/Pixels.h"
 #include "support/Uncovered.h"
 #include "widgets/Fonts.h"
-#include "window/MyLabel.h"
 #include "window/TransitionTableWindow.h"
 
 using namespace testsupport;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/LinkKind.h"
+#include "catalogue/LinkKind.h"
 
 // The fixed drawings of the frames, as data. One builder (TFrame, Frame.cpp)
 // makes any frame from its FrameLayout. The layouts name each control's font

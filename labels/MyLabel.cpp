@@ -1,19 +1,16 @@
-#include "window/MyLabel.h"
+#include "labels/MyLabel.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
 
 #include <algorithm>
 
+#include "catalogue/StateLabelCells.h"
 #include "controls/Colors.h"
 #include "controls/ControlAccessibility.h"
 #include "controls/PaintBlock.h"
-#include "fragments/StateLabelCells.h"
+#include "labels/FramePlaces.h"
 #include "widgets/LabelText.h"
-#include "window/FramePlaces.h"
-#include "window/Unit1.h"
-
-QPointer<TMyLabel> StateLabels[11];
 
 namespace {
 const QString kCovered = QStringLiteral("___");
@@ -70,8 +67,6 @@ TMyLabel* CreateCoveredLabel(QWidget* frame, QPoint at, const QString& stateName
 {
     auto* label = new TMyLabel(frame);
     label->move(at);
-    if (Form1)
-        QObject::connect(label, &TMyLabel::OnClick, Form1, &TForm1::labxClick);
     label->SetCaption(kCovered);
     label->StateName = stateName;
     label->raise();
@@ -79,9 +74,9 @@ TMyLabel* CreateCoveredLabel(QWidget* frame, QPoint at, const QString& stateName
     return label;
 }
 
-void CreateStateLabel(QWidget* frame, int n, int digit, int column)
+TMyLabel* CreateStateLabel(QWidget* frame, int n, int digit, int column)
 {
-    StateLabels[n] = CreateCoveredLabel(frame,
+    return CreateCoveredLabel(frame,
         QPoint(StateLabelLeft[digit][column], StateLabelTop[digit][column]),
         QStringLiteral("a%1 ").arg(n));
 }
@@ -144,20 +139,17 @@ void KeepClearOfStrokes(TMyLabel* label)
         label->move(*place);
 }
 
-void CreateStateLabels(QWidget* upper, QWidget* lower, QWidget* end, int upperDigit, int lowerDigit)
+StateLabelSet CreateStateLabels(
+    QWidget* upper, QWidget* lower, QWidget* end, int upperDigit, int lowerDigit)
 {
+    StateLabelSet labels;
     for (int n = 1; n <= 5; ++n)
-        CreateStateLabel(upper, n, upperDigit, n);
+        labels[n] = CreateStateLabel(upper, n, upperDigit, n);
     for (int n = 6; n <= 9; ++n)
-        CreateStateLabel(lower, n, lowerDigit, n - 4);
-    CreateStateLabel(end, 10, lowerDigit, 6);
-    StateLabels[10]->StateName = QStringLiteral("a1");
+        labels[n] = CreateStateLabel(lower, n, lowerDigit, n - 4);
+    labels[10] = CreateStateLabel(end, 10, lowerDigit, 6);
+    labels[10]->StateName = QStringLiteral("a1");
     for (int n = 1; n <= 10; ++n)
-        KeepClearOfStrokes(StateLabels[n]);
-}
-
-void ResetStateLabels()
-{
-    for (auto& label : StateLabels)
-        label = nullptr;
+        KeepClearOfStrokes(labels[n]);
+    return labels;
 }

@@ -1,11 +1,11 @@
-#include "window/DecoyLabels.h"
+#include "labels/DecoyLabels.h"
 
 #include <QWidget>
 
 #include <optional>
 
-#include "window/FramePlaces.h"
-#include "window/MyLabel.h"
+#include "labels/FramePlaces.h"
+#include "labels/MyLabel.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "fragments/FlowGraph.h"
+#include "catalogue/FlowGraph.h"
 
 #include <array>
 #include <cstdlib>
 #include <cstring>
 #include <span>
 
-#include "fragments/Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <array>
+
 #include "controls/ClickOnRelease.h"
 
 class QWidget;
@@ -41,16 +43,15 @@ private:
     ClickOnRelease m_click;
 };
 
-// The ten labels of the Moore exercise, indices 1..10; empty otherwise.
-extern QPointer<TMyLabel> StateLabels[11];
+// The ten labels of the Moore exercise, indices 1..10; [0] is unused.
+using StateLabelSet = std::array<QPointer<TMyLabel>, 11>;
 
-// Creates a covered label on the frame at a place, revealing stateName, and
-// binds it to the main window's labxClick.
+// Creates a covered label on the frame at a place, revealing stateName. Its
+// click is the caller's to bind.
 TMyLabel* CreateCoveredLabel(QWidget* frame, QPoint at, const QString& stateName);
 
-// Creates label n on the frame at the table cell (digit, column) and binds it
-// to the main window's labxClick.
-void CreateStateLabel(QWidget* frame, int n, int digit, int column);
+// Creates label n on the frame at the table cell (digit, column).
+TMyLabel* CreateStateLabel(QWidget* frame, int n, int digit, int column);
 
 // The size that holds the label both covered and uncovered.
 QSize LabelExtent(const TMyLabel* label);
@@ -63,8 +64,5 @@ void KeepClearOfStrokes(TMyLabel* label);
 // The ten labels of the Moore exercise: 1 ... 5 on the upper fragment, 6 ... 9
 // on the lower one, 10 on the end frame (placed by the lower digit's row),
 // which reveals "a1"; each kept clear of the strokes.
-void CreateStateLabels(
+StateLabelSet CreateStateLabels(
     QWidget* upper, QWidget* lower, QWidget* end, int upperDigit, int lowerDigit);
-
-// Forgets the labels. For tests, and for practice mode's next exercise.
-void ResetStateLabels();

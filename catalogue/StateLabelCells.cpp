@@ -1,4 +1,4 @@
-#include "fragments/StateLabelCells.h"
+#include "catalogue/StateLabelCells.h"
 
 const int StateLabelTop[10][7] = {
     { 0, 0, 29, 178, 178, 178, 0 },

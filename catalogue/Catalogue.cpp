@@ -1,4 +1,4 @@
-#include "fragments/Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 #include <array>
 #include <cstdlib>

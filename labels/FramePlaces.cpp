@@ -1,4 +1,4 @@
-#include "window/FramePlaces.h"
+#include "labels/FramePlaces.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "controls/PaintLink.h"
-#include "window/MyLabel.h"
+#include "labels/MyLabel.h"
 
 std::optional<QPoint> NearestPlace(
     QPoint place, QSize size, int reach, const std::function<bool(const QRect&)>& fits)
