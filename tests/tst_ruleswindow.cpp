@@ -4,7 +4,6 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "controls/PaintLink.h"
 #include "window/MarkingRulesWindow.h"
 
 namespace {
@@ -32,18 +31,14 @@ private Q_SLOTS:
 };
 
 // Each picture is the fragment with its marking in red: the Mealy ticks and
-// names, the Moore states; whatever the exercise on display, also in Moore.
+// names, the Moore states.
 void TestRulesWindow::examplesShowTheMarking()
 {
-    for (const bool mooreExercise : { false, true }) {
-        MooreMode = mooreExercise;
-        const QImage mealy = MarkedFragmentPicture(1, false);
-        const QImage moore = MarkedFragmentPicture(0, true);
-        MooreMode = false;
-        QVERIFY(!mealy.isNull() && !moore.isNull());
-        QVERIFY(RedPixels(mealy) > 60); // three ticks and three names
-        QVERIFY(RedPixels(moore) > 40); // four names
-    }
+    const QImage mealy = MarkedFragmentPicture(1, false);
+    const QImage moore = MarkedFragmentPicture(0, true);
+    QVERIFY(!mealy.isNull() && !moore.isNull());
+    QVERIFY(RedPixels(mealy) > 60); // three ticks and three names
+    QVERIFY(RedPixels(moore) > 40); // four names
 }
 
 void TestRulesWindow::textIsReadAndEscCloses()

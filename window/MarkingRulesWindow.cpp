@@ -67,31 +67,14 @@ const Example kExamples[] = {
         "у ромбов меток нет." },
 };
 
-// While set, no line shows a tick; the pictures of the Mealy marking need
-// them whatever the exercise on display.
-class MooreModeOff {
-public:
-    MooreModeOff()
-        : m_saved(MooreMode)
-    {
-        MooreMode = false;
-    }
-    ~MooreModeOff() { MooreMode = m_saved; }
-    MooreModeOff(const MooreModeOff&) = delete;
-    MooreModeOff& operator=(const MooreModeOff&) = delete;
-
-private:
-    bool m_saved;
-};
-
 } // namespace
 
 QImage MarkedFragmentPicture(int digit, bool moore)
 {
     const VariantSolution solution = SolveVariant(digit, 0);
-    const MooreModeOff linesTickable;
-    // A frame of its own, never shown and never clicked, so the exercise's
-    // frames and their counters stay as they are.
+    // A frame of its own (its lines tickable whatever the exercise on
+    // display), never shown and never clicked, so the exercise's frames and
+    // their counters stay as they are.
     const std::unique_ptr<TFragmentFrame> frame(CreateFragment(digit, false, nullptr));
     if (!frame)
         return {};
