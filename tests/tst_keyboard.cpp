@@ -21,6 +21,7 @@
 #include "support/Selector.h"
 #include "support/WindowClick.h"
 #include "support/WindowFixture.h"
+#include "widgets/DigitBox.h"
 #include "widgets/Panel.h"
 #include "window/Exercise.h"
 #include "window/KeyboardMarking.h"
@@ -390,6 +391,10 @@ private Q_SLOTS:
         QVERIFY(TabTo(f, f->SpeedButton9, 30));
         for (int check = 0; check < 3; ++check) {
             QCOMPARE(Focused(), f->SpeedButton9);
+            // A new marking each time: a check of an unchanged one costs no
+            // attempt.
+            if (check > 0)
+                testsupport::PracticeOf(*f)->Decoys().front()->Click();
             Press(f, Qt::Key_Space);
         }
         QVERIFY(testsupport::PracticeOf(*f)->IsOver());
@@ -398,13 +403,21 @@ private Q_SLOTS:
         QCOMPARE(Focused(), again);
         Press(f, Qt::Key_Return);
         QVERIFY(f->isVisible());
+        QToolButton* repeat = testsupport::PracticeOf(*f)->RepeatButton();
+        Press(f, Qt::Key_Tab);
+        QCOMPARE(Focused(), repeat);
         Press(f, Qt::Key_Tab);
         QCOMPARE(Focused(), f->BitBtn1);
+        Press(f, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(Focused(), repeat);
         Press(f, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(Focused(), again);
         Press(f, Qt::Key_Space);
         QTRY_VERIFY(f->SpeedButton2);
         QTRY_COMPARE(Focused(), f->SpeedButton2.data());
+        // Another variant in the digit boxes; the steps below start at 00.
+        QVERIFY(f->Edit3->text() + f->Edit4->text() != QStringLiteral("37"));
+        f->SelectDigits(0, 0);
         // A whole exercise again, by keys.
         e.startMarking(1, 2, true);
         QCOMPARE(Focused(), f->Keyboard()->SchemeControls().front().data());
@@ -452,6 +465,8 @@ private Q_SLOTS:
         QCOMPARE(Focused(), testsupport::PracticeOf(*f)->TransitionTableButton());
         Press(f, Qt::Key_Tab);
         QCOMPARE(Focused(), testsupport::PracticeOf(*f)->NewVariantButton());
+        Press(f, Qt::Key_Tab);
+        QCOMPARE(Focused(), testsupport::PracticeOf(*f)->RepeatButton());
         Press(f, Qt::Key_Tab);
         QCOMPARE(Focused(), f->BitBtn1);
     }

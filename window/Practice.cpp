@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMetaObject>
+#include <QShortcut>
 
 #include <algorithm>
 #include <optional>
@@ -20,7 +21,10 @@
 #include "window/Exercise.h"
 #include "window/KeyboardMarking.h"
 #include "window/LayoutButtons.h"
+#include "window/MarkExplanations.h"
+#include "window/MarkingRulesWindow.h"
 #include "window/MealyJudge.h"
+#include "window/PracticeSession.h"
 #include "window/TransitionTableWindow.h"
 #include "window/Unit1.h"
 
@@ -33,6 +37,12 @@ constexpr int kNameReach = 12;
 // Where «Новый вариант» stands in Panel5 after the exercise: below EXIT,
 // level with "OK". The row below stays free for more buttons of the end.
 const QRect kNewVariantBounds { 296, 80, 121, 25 };
+// «Повторить», at the end: where "Go" stood, between the attempts and EXIT.
+const QRect kRepeatBounds { 184, 44, 105, 25 };
+// «Правила разметки», throughout: above EXIT, right of the panel's title.
+const QRect kRulesBounds { 296, 8, 121, 25 };
+// «Решено верно: R из D»: below «Новый вариант».
+const QRect kDoneCountBounds { 296, 106, 140, 14 };
 // «Таблица переходов», after a right marking: below the attempts, left of
 // "OK".
 const QRect kTransitionTableBounds { 16, 94, 150, 22 };
@@ -56,6 +66,56 @@ QString FragmentFault(const QString& part, const PartMarks& marks)
 
 constexpr SchemePart kMarkedParts[] = { SchemePart::Upper, SchemePart::Lower, SchemePart::End };
 
+// Practice's message boxes speak the student's language; the exam keeps its
+// own titles.
+const QString kErrorTitle = QStringLiteral("Ошибка");
+const QString kResultTitle = QStringLiteral("Результат");
+const QString kUnchanged = QStringLiteral("Разметка не изменилась с прошлой проверки.");
+
+// The legend under the attempts, after a failed check: one line across
+// Panel5 below "OK".
+const QRect kLegendBounds { 16, 106, 275, 14 };
+
+// n of PaintLink<n>.
+int LineNumber(const TPaintLink* line)
+{
+    return line->objectName().mid(int(qstrlen("PaintLink"))).toInt();
+}
+
+// The part of the scheme a frame on display shows.
+std::optional<SchemePart> PartOf(const Exercise& exercise, const QWidget* frame)
+{
+    for (SchemePart part : kMarkedParts) {
+        if (frame && exercise.FrameOf(part) == frame)
+            return part;
+    }
+    return std::nullopt;
+}
+
+// The vertex a decoy stands beside: the nearest that gets no state in the
+// decoy's frame.
+const StatelessVertex* VertexOfDecoy(
+    const Exercise& exercise, const VariantSolution& solution, const TMyLabel* decoy)
+{
+    const std::optional<SchemePart> part = PartOf(exercise, decoy->parentWidget());
+    const StatelessVertex* best = nullptr;
+    int bestGap = 0;
+    for (const StatelessVertex& vertex : solution.stateless) {
+        if (!part || vertex.part != *part)
+            continue;
+        const QRect r = decoy->geometry();
+        const int dx
+            = std::max({ 0, vertex.rect.left() - r.right(), r.left() - vertex.rect.right() });
+        const int dy
+            = std::max({ 0, vertex.rect.top() - r.bottom(), r.top() - vertex.rect.bottom() });
+        if (!best || dx + dy < bestGap) {
+            best = &vertex;
+            bestGap = dx + dy;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 PracticeMode::PracticeMode(TForm1* form)
@@ -76,9 +136,59 @@ bool PracticeMode::IsState(int n) const
         [&](const MooreState& state) { return state.state == name; });
 }
 
+void PracticeMode::ContentCreated()
+{
+    PracticeSession& session = PracticeSession::Of(m_form);
+    if (session.startOn) {
+        m_form->SelectDigits(*session.startOn / 10, *session.startOn % 10);
+        session.startOn.reset();
+    }
+    m_rulesButton = MakeTextButton(m_form->Panel5, QStringLiteral("RulesButton"), kRulesBounds,
+        QStringLiteral("Правила разметки"), LayoutFont(QStringLiteral("Arial"), 11, true),
+        Colors::clBlue, false);
+    m_rulesButton->setToolTip(QStringLiteral("Правила разметки курса с примерами (F1)"));
+    m_rulesButton->show();
+    QObject::connect(m_rulesButton, &QToolButton::clicked, m_form, [this] { OpenRules(); });
+    // F1 anywhere in the window; the shortcut goes with the content.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), m_form->Panel5);
+    help->setContext(Qt::WindowShortcut);
+    QObject::connect(help, &QShortcut::activated, m_form, [this] { OpenRules(); });
+    ShowDoneCount();
+}
+
+void PracticeMode::OpenRules()
+{
+    PracticeSession& session = PracticeSession::Of(m_form);
+    if (!session.rules)
+        session.rules = new MarkingRulesWindow(m_form);
+    session.rules->show();
+    session.rules->raise();
+    session.rules->activateWindow();
+}
+
+void PracticeMode::ShowDoneCount()
+{
+    const PracticeSession& session = PracticeSession::Of(m_form);
+    if (session.done == 0)
+        return;
+    if (!m_doneCount) {
+        m_doneCount = new QLabel(m_form->Panel5);
+        m_doneCount->setObjectName(QStringLiteral("DoneCount"));
+        m_doneCount->setTextFormat(Qt::PlainText);
+        m_doneCount->setGeometry(kDoneCountBounds);
+        m_doneCount->setFont(LayoutFont(QStringLiteral("Arial"), 11, true));
+    }
+    m_doneCount->setText(
+        QStringLiteral("Решено верно: %1 из %2").arg(session.right).arg(session.done));
+    m_doneCount->show();
+}
+
 void PracticeMode::MarkingStarted()
 {
     Exercise& exercise = m_form->Exercise();
+    PracticeSession& session = PracticeSession::Of(m_form);
+    session.lastVariant = exercise.ShownUpper * 10 + exercise.ShownLower;
+    session.deck.markHad(session.lastVariant);
     if (exercise.MealyMode())
         return;
     // The decoys keep clear of the state labels as they are at the end,
@@ -105,15 +215,46 @@ void PracticeMode::LabelClick(TMyLabel* label)
         label->Toggle();
 }
 
+// What the student has marked: every tick of the lines a student marks and
+// every uncovered label, decoys included.
+QList<bool> PracticeMode::MarkingNow() const
+{
+    QList<bool> marks;
+    const Exercise& exercise = m_form->Exercise();
+    for (SchemePart part : kMarkedParts) {
+        if (const TFrame* frame = exercise.FrameOf(part)) {
+            for (const TPaintLink* line : frame->ClickableLines())
+                marks << line->Check();
+        }
+    }
+    for (int n = 1; n <= 10; ++n)
+        marks << (exercise.StateLabels[n] && exercise.StateLabels[n]->IsUncovered());
+    for (const TMyLabel* decoy : m_decoys)
+        marks << (decoy && decoy->IsUncovered());
+    return marks;
+}
+
 void PracticeMode::Check()
 {
     if (m_over)
         return;
+    // A second look at the same marking costs no attempt.
+    const QList<bool> marking = MarkingNow();
+    if (m_checkedMarking && *m_checkedMarking == marking) {
+        ShowMessage(MessageKind::Information, kResultTitle, kUnchanged);
+        // A tick taken off and put back is red again: the last check's
+        // colours come back with its verdict.
+        ClearFeedback();
+        MarkExtras();
+        return;
+    }
+    m_checkedMarking = marking;
     ClearFeedback();
     const bool mealy = m_form->Exercise().MealyMode();
     const Verdict verdict = mealy ? JudgeMealy() : JudgeMoore();
     if (verdict.right()) {
-        ShowMessage(MessageKind::Information, QStringLiteral("Information"), kMarkingRight);
+        ShowMessage(MessageKind::Information, kResultTitle, kMarkingRight);
+        ShowLegend(false);
         if (mealy)
             ShowNameTags();
         else
@@ -121,15 +262,16 @@ void PracticeMode::Check()
         EndExercise(true);
         return;
     }
-    ShowMessage(MessageKind::Error, QStringLiteral("Error"),
+    ShowMessage(MessageKind::Error, kErrorTitle,
         kMarkingWrong + QStringLiteral("\n\n") + verdict.faults.join(QLatin1Char('\n')));
     MarkExtras();
+    ShowLegend(true);
     int& AttemptsLeft = m_form->Exercise().AttemptsLeft;
     --AttemptsLeft;
     SetCaption(m_form->Label12, QStringLiteral("Осталось: ") + QString::number(AttemptsLeft));
     if (AttemptsLeft > 0)
         return;
-    ShowMessage(MessageKind::Information, QStringLiteral("Information"), kAttemptsUsedUp);
+    ShowMessage(MessageKind::Information, kResultTitle, kAttemptsUsedUp);
     ShowAnswer();
     EndExercise(false);
 }
@@ -180,31 +322,75 @@ void PracticeMode::ClearFeedback()
     for (SchemePart part : kMarkedParts) {
         const TFrame* frame = m_form->Exercise().FrameOf(part);
         for (int n = 1; frame && n <= kLastLine; ++n) {
-            if (TPaintLink* line = frame->Link(n))
+            if (TPaintLink* line = frame->Link(n)) {
                 line->setTickColor(Colors::clRed);
+                ClearMarkExplanation(line);
+            }
         }
     }
     for (TMyLabel* decoy : m_decoys) {
+        ClearMarkExplanation(decoy);
         if (decoy && decoy->IsUncovered())
             decoy->SetFontColor(Colors::clRed);
     }
+    for (int n = 1; n <= 10; ++n)
+        ClearMarkExplanation(m_form->Exercise().StateLabels[n]);
+}
+
+void PracticeMode::ShowLegend(bool shown)
+{
+    if (!shown) {
+        if (m_legend)
+            m_legend->hide();
+        return;
+    }
+    if (!m_legend) {
+        m_legend = new QLabel(m_form->Panel5);
+        m_legend->setObjectName(QStringLiteral("MarksLegend"));
+        m_legend->setTextFormat(Qt::RichText);
+        m_legend->setGeometry(kLegendBounds);
+        m_legend->setFont(LayoutFont(QStringLiteral("Arial"), 11, false));
+        const auto square = [](const QColor& colour, const char* what) {
+            return QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
+                .arg(colour.name(), QString::fromUtf8(what));
+        };
+        m_legend->setText(square(kExtraMarkColor, "лишняя") + QStringLiteral("&nbsp;&nbsp; ")
+            + square(kMissedMarkColor, "пропущенная") + QStringLiteral("&nbsp;&nbsp; ")
+            + square(Colors::clRed, "ваша отметка"));
+        // The colours said in words, where the squares cannot be seen.
+        m_legend->setAccessibleName(kMarksLegend);
+        m_legend->setToolTip(kMarksLegend);
+    }
+    m_legend->show();
 }
 
 void PracticeMode::MarkExtras()
 {
-    const MealyVerdict marks = JudgeMealyMarking(m_form->Exercise());
-    for (const PartMarks* part : { &marks.upper, &marks.lower, &marks.end }) {
-        for (TPaintLink* line : part->extra)
+    const Exercise& exercise = m_form->Exercise();
+    const MealyVerdict marks = JudgeMealyMarking(exercise);
+    const std::pair<SchemePart, const PartMarks*> parts[] = { { SchemePart::Upper, &marks.upper },
+        { SchemePart::Lower, &marks.lower }, { SchemePart::End, &marks.end } };
+    for (const auto& [part, partMarks] : parts) {
+        for (TPaintLink* line : partMarks->extra) {
             line->setTickColor(kExtraMarkColor);
+            ExplainMark(line, ExplainLine(Solution(), part, LineNumber(line)));
+        }
     }
-    const StateLabelSet& labels = m_form->Exercise().StateLabels;
+    const StateLabelSet& labels = exercise.StateLabels;
     for (int n = 1; n <= 10; ++n) {
-        if (labels[n] && !IsState(n) && labels[n]->IsUncovered())
+        if (labels[n] && !IsState(n) && labels[n]->IsUncovered()) {
             labels[n]->SetFontColor(kExtraMarkColor);
+            ExplainMark(labels[n], ExplainVertex(Solution(), SchemePart::Upper, QString()));
+        }
     }
     for (TMyLabel* decoy : m_decoys) {
-        if (decoy && decoy->IsUncovered())
+        if (decoy && decoy->IsUncovered()) {
             decoy->SetFontColor(kExtraMarkColor);
+            const StatelessVertex* vertex = VertexOfDecoy(exercise, Solution(), decoy);
+            ExplainMark(decoy,
+                vertex ? ExplainVertex(Solution(), vertex->part, vertex->name)
+                       : ExplainVertex(Solution(), SchemePart::Upper, QString()));
+        }
     }
 }
 
@@ -217,10 +403,14 @@ void PracticeMode::ShowAnswer()
     // Shown, not marked: the exercise is over, so nothing judges the
     // marking again.
     const MealyVerdict marks = JudgeMealyMarking(m_form->Exercise());
-    for (const PartMarks* part : { &marks.upper, &marks.lower, &marks.end }) {
-        for (TPaintLink* line : part->missed) {
+    const std::pair<SchemePart, const PartMarks*> parts[] = { { SchemePart::Upper, &marks.upper },
+        { SchemePart::Lower, &marks.lower }, { SchemePart::End, &marks.end } };
+    for (const auto& [part, partMarks] : parts) {
+        for (TPaintLink* line : partMarks->missed) {
             line->setCheck(true);
             line->setTickColor(kMissedMarkColor);
+            line->setShownAnswer(true);
+            ExplainMark(line, ExplainLine(Solution(), part, LineNumber(line)), true);
         }
     }
 }
@@ -281,12 +471,16 @@ void PracticeMode::EndExercise(bool right)
 {
     m_over = true;
     m_right = right;
+    PracticeSession& session = PracticeSession::Of(m_form);
+    ++session.done;
+    session.right += right;
+    ShowDoneCount();
     m_form->Exercise().SetMarkingLocked(true);
     ShowEndButtons();
     // In the focus order where "OK" was, the course's next step first:
     // disabled, "OK" passes the focus on along the order to them, not to
     // EXIT.
-    m_form->Keyboard()->JoinAfterCheck({ m_tableButton, m_newVariant });
+    m_form->Keyboard()->JoinAfterCheck({ m_tableButton, m_newVariant, m_repeat });
     m_form->SpeedButton9->setEnabled(false);
 }
 
@@ -304,6 +498,10 @@ void PracticeMode::ShowEndButtons()
     m_newVariant = EndButton(QStringLiteral("NewVariantButton"), kNewVariantBounds,
         QStringLiteral("Новый вариант"), Colors::clRed);
     QObject::connect(m_newVariant, &QToolButton::clicked, m_form, [this] { NewVariant(); });
+    m_repeat = EndButton(
+        QStringLiteral("RepeatButton"), kRepeatBounds, QStringLiteral("Повторить"), Colors::clRed);
+    m_repeat->setToolTip(QStringLiteral("Тот же вариант ещё раз"));
+    QObject::connect(m_repeat, &QToolButton::clicked, m_form, [this] { Repeat(); });
     // The next step of the course, for a scheme marked right.
     if (m_right) {
         m_tableButton = EndButton(QStringLiteral("TransitionTableButton"), kTransitionTableBounds,
@@ -330,8 +528,13 @@ void PracticeMode::OpenTransitionTable()
     m_table->activateWindow();
 }
 
-void PracticeMode::NewVariant()
+void PracticeMode::NewVariant() { StartOn(PracticeSession::Of(m_form).deck.next()); }
+
+void PracticeMode::Repeat() { StartOn(PracticeSession::Of(m_form).lastVariant); }
+
+void PracticeMode::StartOn(int variant)
 {
+    PracticeSession::Of(m_form).startOn = variant;
     // The button that asks for it is part of what goes, and this mode with
     // it.
     TForm1* form = m_form;

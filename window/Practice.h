@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QToolButton>
 
+#include <optional>
 #include <vector>
 
 #include "solution/Solution.h"
@@ -50,19 +51,33 @@ public:
     // No label changes once the exercise is over.
     void LabelClick(TMyLabel* label) override;
     bool IsOver() const override { return m_over; }
+    // «Правила разметки» and F1, the count of the exercises done, and the
+    // digits of a variant chosen by «Новый вариант» or «Повторить».
+    void ContentCreated() override;
 
     // «Новый вариант»: once the click's event is done, the window goes back
     // as at start (selector, automaton choice, three attempts), still in
-    // practice mode; nothing of the old exercise stays.
+    // practice mode; nothing of the old exercise stays. The digit boxes then
+    // show a variant not had since the program started, at random.
     void NewVariant();
+    // «Повторить»: the same, on the variant just done.
+    void Repeat();
+    // The rules window, opened by «Правила разметки» or F1.
+    void OpenRules();
 
     bool MarkedRight() const { return m_right; }
     const VariantSolution& Solution() const;
     const std::vector<QPointer<TMyLabel>>& Decoys() const { return m_decoys; }
     // The state names shown beside the ticks after a right Mealy check.
     const std::vector<QPointer<QLabel>>& NameTags() const { return m_nameTags; }
+    // The colours' legend, once a check has failed.
+    QLabel* Legend() const { return m_legend; }
     // «Новый вариант», once the exercise is over.
     QToolButton* NewVariantButton() const { return m_newVariant; }
+    QToolButton* RepeatButton() const { return m_repeat; }
+    QToolButton* RulesButton() const { return m_rulesButton; }
+    // «Решено верно: R из D», once an exercise is done.
+    QLabel* DoneCount() const { return m_doneCount; }
     // «Таблица переходов», once the marking was right, and the window it
     // opens (null until it first opens; it keeps its rows until «Новый
     // вариант»).
@@ -81,11 +96,17 @@ private:
     // to its own colour.
     void ClearFeedback();
     void MarkExtras();
+    // The colours' legend under the attempts, after a failed check.
+    void ShowLegend(bool shown);
+    QList<bool> MarkingNow() const;
     void ShowAnswer();
     void ShowStateNames();
     void ShowNameTags();
     void EndExercise(bool right);
     void ShowEndButtons();
+    void ShowDoneCount();
+    // Starts the next exercise on a variant, once the click's event is done.
+    void StartOn(int variant);
     QToolButton* EndButton(
         const QString& name, const QRect& bounds, const QString& text, const QColor& colour);
 
@@ -98,7 +119,13 @@ private:
     std::vector<QPointer<TMyLabel>> m_decoys;
     QString m_stateNames[11]; // what the state labels reveal in the exam
     std::vector<QPointer<QLabel>> m_nameTags;
+    QPointer<QLabel> m_legend;
+    // The marking the last check judged: a check of the same costs nothing.
+    std::optional<QList<bool>> m_checkedMarking;
     QPointer<QToolButton> m_newVariant;
+    QPointer<QToolButton> m_repeat;
+    QPointer<QToolButton> m_rulesButton;
+    QPointer<QLabel> m_doneCount;
     QPointer<QToolButton> m_tableButton;
     QPointer<TransitionTableWindow> m_table;
 };

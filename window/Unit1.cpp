@@ -2,8 +2,6 @@
 // and the window's own small behaviours.
 #include "window/Unit1.h"
 
-#include <algorithm>
-
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,6 +13,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QWindowStateChangeEvent>
+
+#include <algorithm>
 
 #include "controls/Colors.h"
 #include "widgets/DigitBox.h"
@@ -85,6 +85,7 @@ TForm1::TForm1(QWidget* parent, ExerciseMode mode)
 
     CreateLayout();
     FormCreate();
+    m_mode->ContentCreated();
 }
 
 TForm1::~TForm1()
@@ -122,6 +123,7 @@ void TForm1::StartNewExercise()
     m_mouseMoveFlag = 0;
     CreateLayout();
     FormCreate();
+    m_mode->ContentCreated();
     ScrollBox->show();
     // The focus the layout gave while its widgets were hidden, now that they show.
     if (QWidget* focus = focusWidget(); !focus || focus == this || !focus->isVisible())
@@ -307,6 +309,14 @@ void TForm1::ShowDigits()
         Edit3->setText(QString::number(m_exercise->UpperIndex));
     if (Edit4)
         Edit4->setText(QString::number(m_exercise->LowerIndex));
+}
+
+void TForm1::SelectDigits(int upper, int lower)
+{
+    m_exercise->UpperIndex = std::clamp(upper, 0, 9);
+    m_exercise->LowerIndex = std::clamp(lower, 0, 9);
+    ShowDigits();
+    LoadSelectedPreviews();
 }
 
 void TForm1::LoadSelectedPreviews()

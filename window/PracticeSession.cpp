@@ -1,0 +1,15 @@
+#include "window/PracticeSession.h"
+
+#include "window/Unit1.h"
+
+PracticeSession::PracticeSession(QObject* parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("PracticeSession"));
+}
+
+PracticeSession& PracticeSession::Of(TForm1* form)
+{
+    auto* session = form->findChild<PracticeSession*>(QString(), Qt::FindDirectChildrenOnly);
+    return session ? *session : *new PracticeSession(form);
+}
