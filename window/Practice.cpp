@@ -159,8 +159,10 @@ void PracticeMode::ContentCreated()
 void PracticeMode::OpenRules()
 {
     PracticeSession& session = PracticeSession::Of(m_form);
+    // A window of its own, not the main window's child: the main window's
+    // Escape presses EXIT, which must not reach a student closing the rules.
     if (!session.rules)
-        session.rules = new MarkingRulesWindow(m_form);
+        session.rules = new MarkingRulesWindow();
     session.rules->show();
     session.rules->raise();
     session.rules->activateWindow();
@@ -189,8 +191,18 @@ void PracticeMode::MarkingStarted()
     PracticeSession& session = PracticeSession::Of(m_form);
     session.lastVariant = exercise.ShownUpper * 10 + exercise.ShownLower;
     session.deck.markHad(session.lastVariant);
-    if (exercise.MealyMode())
+    if (exercise.MealyMode()) {
+        // A tick clicked again is the student's plain red one: its reason
+        // goes with its colour.
+        for (SchemePart part : kMarkedParts) {
+            if (const TFrame* frame = exercise.FrameOf(part)) {
+                for (TPaintLink* line : frame->ClickableLines())
+                    QObject::connect(line, &TPaintLinkBase::OnClick, line,
+                        [line] { ClearMarkExplanation(line); });
+            }
+        }
         return;
+    }
     // The decoys keep clear of the state labels as they are at the end,
     // showing their names.
     for (TMyLabel* decoy : CreateDecoyLabels(exercise.FrameOf(SchemePart::Upper),
@@ -211,8 +223,16 @@ void PracticeMode::MarkingStarted()
 
 void PracticeMode::LabelClick(TMyLabel* label)
 {
-    if (!m_over)
-        label->Toggle();
+    if (m_over)
+        return;
+    // Uncovered, «●» is narrower than the «___» it replaces; the label keeps
+    // the rectangle it covered, which is bare ground, so a click where it
+    // was covers it again.
+    const QSize covered = label->IsUncovered() ? QSize() : label->size();
+    ClearMarkExplanation(label);
+    label->Toggle();
+    if (label->IsUncovered())
+        label->resize(label->size().expandedTo(covered));
 }
 
 // What the student has marked: every tick of the lines a student marks and

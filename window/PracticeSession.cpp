@@ -8,6 +8,8 @@ PracticeSession::PracticeSession(QObject* parent)
     setObjectName(QStringLiteral("PracticeSession"));
 }
 
+PracticeSession::~PracticeSession() { delete rules; }
+
 PracticeSession& PracticeSession::Of(TForm1* form)
 {
     auto* session = form->findChild<PracticeSession*>(QString(), Qt::FindDirectChildrenOnly);

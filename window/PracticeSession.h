@@ -5,9 +5,9 @@
 
 #include <optional>
 
+#include "window/MarkingRulesWindow.h"
 #include "window/VariantDeck.h"
 
-class MarkingRulesWindow;
 class TForm1;
 
 // What practice keeps from one exercise to the next while the window lives
@@ -26,7 +26,8 @@ public:
     int right = 0;
     int lastVariant = -1; // the variant of the exercise just done
     std::optional<int> startOn; // the variant the next exercise shows first
-    QPointer<MarkingRulesWindow> rules;
+    QPointer<MarkingRulesWindow> rules; // owned, a top-level window
+    ~PracticeSession() override;
 
 private:
     explicit PracticeSession(QObject* parent);
