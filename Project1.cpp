@@ -56,36 +56,88 @@ struct CommandLine {
     QString error; // one line; empty when the line is good
 };
 
-// The arguments the toolkit has left, after the program's name. Control
-// characters are shown as \xNN, so a message stays one line.
-CommandLine ParseCommandLine(const QStringList& arguments)
+// How many arguments from argument i on the toolkit takes as its own option
+// (and its value), 0 for none. The list is the toolkit's and its platform
+// plugins' together, so that an option the platform started will take is
+// not called unknown before the display is reached; what the platform does
+// not take after all is refused once it has started.
+int ToolkitOptionLength(const QStringList& arguments, qsizetype i)
+{
+    QString option = arguments.at(i);
+    if (option.startsWith(QLatin1String("--")))
+        option.remove(0, 1);
+    static const QStringList withValue { QStringLiteral("-platform"),
+        QStringLiteral("-platformpluginpath"), QStringLiteral("-platformtheme"),
+        QStringLiteral("-plugin"), QStringLiteral("-qwindowgeometry"),
+        QStringLiteral("-qwindowicon"), QStringLiteral("-qwindowtitle"),
+        QStringLiteral("-geometry"), QStringLiteral("-title"), QStringLiteral("-icon"),
+        QStringLiteral("-session"), QStringLiteral("-style"), QStringLiteral("-stylesheet"),
+        QStringLiteral("-display"), QStringLiteral("-name"), QStringLiteral("-visual") };
+    static const QStringList flags { QStringLiteral("-reverse"), QStringLiteral("-widgetcount"),
+        QStringLiteral("-sync"), QStringLiteral("-nograb"), QStringLiteral("-dograb"),
+        QStringLiteral("-testability") };
+    static const QStringList withJoinedValue { QStringLiteral("-style="),
+        QStringLiteral("-stylesheet="), QStringLiteral("-session="),
+        QStringLiteral("-qmljsdebugger=") };
+    if (withValue.contains(option))
+        return i + 1 < arguments.size() ? 2 : 1;
+    if (flags.contains(option))
+        return 1;
+    for (const QString& prefix : withJoinedValue)
+        if (option.startsWith(prefix))
+            return 1;
+    return 0;
+}
+
+// The arguments after the program's name: before the toolkit has started,
+// all of them, its own options passed over; after, those it has left.
+// Control characters are shown as \xNN, so a message stays one line.
+CommandLine ParseCommandLine(const QStringList& arguments, bool passToolkitOptions)
 {
     CommandLine line;
-    for (const QString& argument : arguments) {
-        if (argument == QLatin1String("--practice"))
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--practice")) {
             line.mode = ExerciseMode::Practice;
-        else if (argument.startsWith(QLatin1Char('-')))
+        } else if (const int length = passToolkitOptions ? ToolkitOptionLength(arguments, i) : 0) {
+            i += length - 1;
+        } else if (argument.startsWith(QLatin1Char('-'))) {
             return { line.mode,
                 QStringLiteral("unknown option '%1' (see --help)").arg(Printable(argument)) };
-        else
+        } else {
             return { line.mode,
                 QStringLiteral("unexpected argument '%1' (see --help)").arg(Printable(argument)) };
+        }
     }
     return line;
+}
+
+// Whether the line is bad; a bad one is said in one line on stderr.
+bool IsBadUse(const CommandLine& line)
+{
+    if (line.error.isEmpty())
+        return false;
+    std::fprintf(stderr, "gsa-marking: %s\n", line.error.toLocal8Bit().constData());
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // The help needs no display nor fonts, so it is answered before the
-    // toolkit connects to a display.
-    for (int i = 1; i < argc; ++i) {
-        if (IsHelpOption(QString::fromLocal8Bit(argv[i]))) {
+    // The help and a bad command line need no display nor fonts, so they
+    // are answered before the toolkit connects to a display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    for (const QString& argument : arguments) {
+        if (IsHelpOption(argument)) {
             std::fputs(kUsage, stdout);
             return 0;
         }
     }
+    if (IsBadUse(ParseCommandLine(arguments, true)))
+        return kBadUse;
     // The layout is in pixels of a 96 dpi screen. Qt's high-DPI scaling turns
     // them into device pixels by the screen's scale factor, unrounded, so on
     // a screen of another resolution the layout and its pixel-sized fonts
@@ -99,11 +151,9 @@ int main(int argc, char** argv)
     DisplayCheck displayCheck;
     TApplication app(argc, argv);
     displayCheck.connected();
-    const CommandLine line = ParseCommandLine(QCoreApplication::arguments().mid(1));
-    if (!line.error.isEmpty()) {
-        std::fprintf(stderr, "gsa-marking: %s\n", line.error.toLocal8Bit().constData());
+    const CommandLine line = ParseCommandLine(QCoreApplication::arguments().mid(1), false);
+    if (IsBadUse(line))
         return kBadUse;
-    }
     // The window's class and its desktop entry, so a task bar shows the
     // entry's name and icon for it.
     QGuiApplication::setApplicationName(QStringLiteral("gsa-marking"));

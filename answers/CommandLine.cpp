@@ -63,6 +63,8 @@ std::optional<OutputFormat> FormatOf(const QString& file)
         return OutputFormat::Json;
     if (suffix == QLatin1String("csv"))
         return OutputFormat::Csv;
+    if (suffix == QLatin1String("dot"))
+        return OutputFormat::Dot;
     return std::nullopt;
 }
 
@@ -126,6 +128,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             if (!once(name))
                 return fail(QStringLiteral("option --blank given twice"));
             options.blank = true;
+        } else if (name == QLatin1String("--graphs") && !value) {
+            if (!once(name))
+                return fail(QStringLiteral("option --graphs given twice"));
+            options.graphs = true;
         } else if (name == QLatin1String("--variant")) {
             if (!once(name))
                 return fail(QStringLiteral("option --variant given twice"));
@@ -158,13 +164,20 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
 
     const std::optional<OutputFormat> format = FormatOf(options.output);
     if (!format) {
-        return fail(QStringLiteral("unknown extension of '%1': use .pdf, .png, .svg, .json or .csv")
-                        .arg(Printable(options.output)));
+        return fail(
+            QStringLiteral("unknown extension of '%1': use .pdf, .png, .svg, .json, .csv or .dot")
+                .arg(PrintableName(options.output)));
     }
     options.format = *format;
     if (options.blank && !DrawsSheets(*format)) {
         return fail(QStringLiteral("--blank draws task sheets: use .pdf, .png or .svg, not .%1")
                         .arg(Printable(QFileInfo(options.output).suffix())));
+    }
+    if (options.graphs && (!DrawsSheets(*format) || options.blank)) {
+        return fail(options.blank
+                ? QStringLiteral("--graphs draws the answers' graphs: not with --blank")
+                : QStringLiteral("--graphs draws pages: use .pdf, .png or .svg, not .%1")
+                      .arg(Printable(QFileInfo(options.output).suffix())));
     }
     if ((*format == OutputFormat::Png || *format == OutputFormat::Svg)
         && options.variants.size() != 1) {
@@ -177,7 +190,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
 QString UsageText()
 {
     return QStringLiteral(
-        "Usage: gsa-answers -o FILE [--variant LIST] [--blank]\n"
+        "Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--graphs]\n"
         "       gsa-answers --check FILE.csv\n"
         "Writes the answer sheets of the flowchart marking exercise: for each variant\n"
         "the Mealy marking, the Moore marking and the transition tables of both\n"
@@ -189,12 +202,16 @@ QString UsageText()
         "                     .svg   the page of one variant as a vector drawing\n"
         "                     .json  the solutions as data\n"
         "                     .csv   the transition tables, one row a transition\n"
+        "                     .dot   both automata of each variant as Graphviz\n"
+        "                            digraphs (v37_mealy, v37_moore)\n"
         "  --variant LIST     only these variants: two digits 00-99 each, ranges and\n"
         "                     commas (10-19,23); all 100 when not given; exactly one\n"
         "                     for .png and .svg\n"
         "  --blank            task sheets to hand out instead: the scheme as a student\n"
         "                     sees it before the marking and empty tables (.pdf,\n"
         "                     .png or .svg)\n"
+        "  --graphs           after each answer sheet a page with the state graphs of\n"
+        "                     both automata (.pdf; a .png or .svg shows it below)\n"
         "  --check FILE.csv   judge the transition tables in FILE.csv, as -o FILE.csv\n"
         "                     writes them (the header variant,automaton,from,to,\n"
         "                     condition,output; automaton mealy or moore; for moore\n"

@@ -1,14 +1,21 @@
 #!/bin/sh
 # Installs the build into a scratch prefix and checks what it holds. Then
-# builds the Debian packages with dpkg-buildpackage (tests left out: the
-# build's own ctest runs them) from copies of the source in two folders of
-# different names, and checks that the packages hold the program, the
-# preview pictures, the desktop entry (started in the pictures' folder),
-# the icon, the AppStream metadata and the answer-sheet program with its
-# manual page; that lintian --pedantic finds no error and no warning; that
-# each library is named once in Depends; that no file holds the build
-# folder's path or a time after SOURCE_DATE_EPOCH; and that the two builds
-# are byte-identical.
+# builds the Debian packages with dpkg-buildpackage from copies of the
+# source in two folders of different names: once as a build daemon would
+# (tests left out, the C locale, no runtime folder), once with the tests on
+# under a non-English locale. It checks that the packages hold the program,
+# the preview pictures (in the architecture-independent gsa-marking-data),
+# the desktop entry (started in the pictures' folder, named in English and
+# in Russian), the icon, the AppStream metadata and the answer-sheet
+# program with the manual pages, dated as the changelog is; that lintian
+# --pedantic finds no error and no warning; that each library is named once
+# in Depends and libc6's version covers every symbol version the programs
+# need; that no file holds the build folder's path or a time after
+# SOURCE_DATE_EPOCH; that the two builds are byte-identical; that the
+# benchmark was not built and the toolkit never lacked a runtime folder.
+# It builds the second tree once more, arch-only, as a binNMU (a "+b1"
+# changelog entry), and runs the autopkgtest with the null runner where
+# autopkgtest is installed and packages may be installed (as root).
 # Last, it starts the packaged program as its desktop entry does (in the Path
 # folder) in a private X server, where one is to be had, and looks for the
 # preview pictures on the screen.
@@ -58,6 +65,18 @@ desktop_key() {
         inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$1"
 }
 
+# changelog_day CHANGELOG: the day of its newest entry, as written, as
+# YYYY-MM-DD; changelog_version CHANGELOG: that entry's version.
+changelog_day() {
+    date -u -d "$(sed -n 's/^ -- .*>  [A-Z][a-z][a-z], \([0-9]* [A-Z][a-z][a-z] [0-9]*\) .*/\1/p' "$1" | head -n 1)" +%F
+}
+changelog_version() {
+    sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p' "$1"
+}
+release_day=$(changelog_day "$source_dir/debian/changelog")
+# The upstream part: no epoch, Debian revision or rebuild suffix.
+project_version=$(changelog_version "$source_dir/debian/changelog" | sed 's/^[0-9]*://; s/-[^-]*$//; s/+.*//')
+
 # check_tree ROOT PREFIX: ROOT/PREFIX holds the files, and the desktop entry
 # names PREFIX's program, pictures and icon.
 check_tree() {
@@ -68,10 +87,14 @@ check_tree() {
     done
     [ -x "$root$prefix/bin/gsa-marking" ] || fail "$prefix/bin/gsa-marking is not executable"
     [ -x "$root$prefix/bin/gsa-answers" ] || fail "$prefix/bin/gsa-answers is not executable"
-    man="$root$prefix/share/man/man1/gsa-answers.1.gz"
-    if [ -f "$man" ]; then
-        gzip -dc "$man" | grep -q '^\.TH GSA-ANSWERS 1' || fail "$man is not the manual page gsa-answers(1)"
-    fi
+    for page in gsa-marking gsa-answers; do
+        man="$root$prefix/share/man/man1/$page.1.gz"
+        [ -f "$man" ] || continue
+        title=$(echo "$page" | tr a-z A-Z)
+        th=$(gzip -dc "$man" | head -n 1)
+        [ "$th" = ".TH $title 1 $release_day \"$page $project_version\" \"User Commands\"" ] \
+            || fail "$man: the title line '$th' is not of $page $project_version of $release_day"
+    done
 
     for size in 16 256; do
         png="$root$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
@@ -85,7 +108,12 @@ check_tree() {
 
     desktop="$root$prefix/share/applications/$app_id.desktop"
     [ -f "$desktop" ] || return 0
-    [ "$(desktop_key "$desktop" Name)" = "Разметка ГСА" ] || fail "desktop entry: Name"
+    [ "$(desktop_key "$desktop" Name)" = "GSA Marking" ] || fail "desktop entry: Name"
+    [ "$(desktop_key "$desktop" "Name[ru]")" = "Разметка ГСА" ] || fail "desktop entry: Name[ru]"
+    for key in GenericName Comment; do
+        [ -n "$(desktop_key "$desktop" "$key")" ] && [ -n "$(desktop_key "$desktop" "$key[ru]")" ] \
+            || fail "desktop entry: $key or $key[ru] is missing"
+    done
     [ "$(desktop_key "$desktop" Type)" = "Application" ] || fail "desktop entry: Type"
     [ "$(desktop_key "$desktop" Exec)" = "$prefix/bin/gsa-marking" ] \
         || fail "desktop entry: Exec is '$(desktop_key "$desktop" Exec)'"
@@ -96,8 +124,10 @@ check_tree() {
         || fail "desktop entry: StartupWMClass is '$(desktop_key "$desktop" StartupWMClass)'"
     [ "$(desktop_key "$desktop" StartupNotify)" = "true" ] || fail "desktop entry: StartupNotify"
     [ "$(desktop_key "$desktop" Actions)" = "practice;" ] || fail "desktop entry: Actions"
-    [ "$(desktop_key "$desktop" Name "Desktop Action practice")" = "Тренировка" ] \
+    [ "$(desktop_key "$desktop" Name "Desktop Action practice")" = "Practice" ] \
         || fail "desktop entry: the practice action's Name"
+    [ "$(desktop_key "$desktop" "Name[ru]" "Desktop Action practice")" = "Тренировка" ] \
+        || fail "desktop entry: the practice action's Name[ru]"
     [ "$(desktop_key "$desktop" Exec "Desktop Action practice")" = "$prefix/bin/gsa-marking --practice" ] \
         || fail "desktop entry: the practice action's Exec is '$(desktop_key "$desktop" Exec "Desktop Action practice")'"
     case ";$(desktop_key "$desktop" Categories)" in
@@ -112,7 +142,8 @@ check_tree() {
 
     metainfo="$root$prefix/share/metainfo/$app_id.metainfo.xml"
     [ -f "$metainfo" ] || return 0
-    for tag in "<id>$app_id</id>" "<name>" "<summary>" "<description>" "<metadata_license>" \
+    for tag in "<id>$app_id</id>" "<name>GSA Marking</name>" "<name xml:lang=\"ru\">Разметка ГСА</name>" \
+        "<summary>" "<description>" "<metadata_license>" "<release version=\"$project_version\" date=\"$release_day\">" \
         "<project_license>" "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
         "<category>Education</category>"; do
         grep -qF "$tag" "$metainfo" || fail "metainfo lacks $tag"
@@ -157,14 +188,43 @@ copy_source() {
 
 jobs=$(nproc)
 [ "$jobs" -le 6 ] || jobs=6
-# build_packages FOLDER NAME: the packages built from the source in
-# FOLDER/NAME, left in FOLDER.
+# A locale whose messages are not English, for the build with tests
+# (scripts/install-deps.sh generates ru_RU.UTF-8).
+foreign_locale=
+for wanted in ru_RU et_EE; do
+    [ -n "$foreign_locale" ] || foreign_locale=$(locale -a 2>/dev/null | grep -i -m 1 "^$wanted\.utf-\?8\$" || :)
+done
+if [ -z "$foreign_locale" ]; then
+    echo "note: neither ru_RU.UTF-8 nor et_EE.UTF-8 is generated; the tests run under C.UTF-8"
+    foreign_locale=C.UTF-8
+fi
+# build_packages FOLDER NAME OPTIONS LOCALE [ARGUMENTS...]: the packages
+# built from the source in FOLDER/NAME with DEB_BUILD_OPTIONS and the locale
+# given, without a runtime folder as on a build daemon, left in FOLDER;
+# dpkg-buildpackage's ARGUMENTS are -b unless given.
 build_packages() {
+    folder=$1
+    name=$2
+    options=$3
+    build_locale=$4
+    shift 4
+    [ "$#" -gt 0 ] || set -- -b
     started=$(date +%s)
-    (cd "$1/$2" && DEB_BUILD_OPTIONS="nocheck parallel=$jobs" \
-        dpkg-buildpackage -us -uc -b >"$1/build.log" 2>&1) \
-        || { tail -n 40 "$1/build.log"; echo "FAIL: dpkg-buildpackage in $1/$2"; exit 1; }
-    echo "dpkg-buildpackage in $1/$2: $(($(date +%s) - started)) s"
+    (cd "$folder/$name" && env -u XDG_RUNTIME_DIR -u LANGUAGE LC_ALL="$build_locale" \
+        DEB_BUILD_OPTIONS="$options parallel=$jobs" dpkg-buildpackage -us -uc "$@" \
+        >"$folder/build.log" 2>&1) || {
+        tail -n 60 "$folder/build.log"
+        echo "FAIL: dpkg-buildpackage $* in $folder/$name (${options:-tests on}, $build_locale)"
+        exit 1
+    }
+    echo "dpkg-buildpackage $* in $folder/$name (${options:-tests on}, $build_locale):" \
+        "$(($(date +%s) - started)) s"
+    # The toolkit had its runtime folder, and the benchmark, though the
+    # builder may have its library, was left out.
+    grep -n 'QStandardPaths: ' "$folder/build.log" | head -n 3 | grep . \
+        && fail "the toolkit lacked a runtime folder in the build in $folder/$name"
+    grep -q -e 'gsa-bench' "$folder/build.log" && fail "the build in $folder/$name built the benchmark"
+    return 0
 }
 
 echo "== dpkg-buildpackage, twice, in two folders"
@@ -172,32 +232,48 @@ echo "== dpkg-buildpackage, twice, in two folders"
 copy_source "$scratch/one/gsa-marking"
 mkdir "$scratch/two"
 cp -a "$scratch/one/gsa-marking" "$scratch/two/another-folder"
-build_packages "$scratch/one" gsa-marking
-build_packages "$scratch/two" another-folder
-for package in gsa-marking gsa-answers; do
+build_packages "$scratch/one" gsa-marking nocheck C.UTF-8
+build_packages "$scratch/two" another-folder "" "$foreign_locale"
+grep -q 'tests passed' "$scratch/two/build.log" || fail "the build with tests ran no tests"
+grep -q 'no benchmarks' "$scratch/two/build.log" || fail "the build with tests did not leave the benchmark out"
+packages="gsa-marking gsa-marking-data gsa-answers"
+for package in $packages; do
     debs=$(ls "$scratch"/one/"$package"_*.deb)
     echo "$(basename "$debs"):"
     dpkg-deb -c "$debs" | awk '{ print "  " $NF }'
     dpkg-deb -x "$debs" "$scratch/root"
 done
 check_tree "$scratch/root" /usr
-for package in gsa-marking gsa-answers; do
+for package in $packages; do
     for file in copyright changelog.gz; do
         [ -f "$scratch/root/usr/share/doc/$package/$file" ] \
             || fail "the package $package has no /usr/share/doc/$package/$file"
     done
 done
-[ -f "$scratch/root/usr/share/man/man1/gsa-answers.1.gz" ] || fail "no gsa-answers(1)"
+
+# The pictures are the data package's alone, which is the same for every
+# architecture, and the program depends on it at the source's version.
+version=$(changelog_version "$scratch/one/gsa-marking/debian/changelog")
+field() { dpkg-deb -f "$scratch/one/$1"_*.deb "$2"; }
+[ "$(field gsa-marking-data Architecture)" = all ] || fail "gsa-marking-data is not Architecture: all"
+[ "$(field gsa-marking-data Multi-Arch)" = foreign ] || fail "gsa-marking-data is not Multi-Arch: foreign"
+for package in gsa-marking gsa-answers; do
+    dpkg-deb -c "$scratch/one/$package"_*.deb | grep -q '\.bmp$' && fail "$package holds preview pictures"
+done
+[ "$(dpkg-deb -c "$scratch/one/gsa-marking-data"_*.deb | grep -c '/usr/share/gsa-marking/trigger.*\.bmp$')" -eq 20 ] \
+    || fail "gsa-marking-data does not hold the 20 preview pictures"
+field gsa-marking Depends | tr ',' '\n' | sed 's/^ *//' | grep -qx "gsa-marking-data (= $version)" \
+    || fail "gsa-marking does not depend on gsa-marking-data (= $version): $(field gsa-marking Depends)"
 
 # Each package holds nothing but /usr; each, its debug symbols' too, is the
-# same built in either folder.
-for package in gsa-marking gsa-answers; do
+# same built in either folder, in either locale, with or without tests.
+for package in $packages; do
     dpkg-deb -c "$scratch/one/$package"_*.deb | awk '{ print $6 }' \
         | grep -v -e '^\./$' -e '^\./usr/' && fail "$package holds files outside /usr"
 done
 for deb in "$scratch"/one/*.deb; do
     name=$(basename "$deb")
-    cmp -s "$deb" "$scratch/two/$name" || fail "$name differs between the two build folders"
+    cmp -s "$deb" "$scratch/two/$name" || fail "$name differs between the two builds"
 done
 
 # No build path in any file, and no time after the changelog's.
@@ -236,6 +312,85 @@ depends_of gsa-answers | grep -qx libqt6svg6 || fail "gsa-answers does not depen
 depends_of gsa-marking | grep -qx libqt6svg6 && fail "gsa-marking depends on libqt6svg6, which only gsa-answers uses"
 [ "$(dpkg-deb -f "$scratch/one/gsa-marking"_*.deb Recommends)" = qt6-wayland ] \
     || fail "gsa-marking does not recommend qt6-wayland"
+
+# libc6's version in Depends covers every version of the C library the
+# programs ask for, the packed relocations' need (glibc 2.36) included,
+# which is a version without a symbol that the dependency scan misses.
+for package in gsa-marking gsa-answers; do
+    libc=$(dpkg-deb -f "$scratch/one/$package"_*.deb Depends | tr ',' '\n' \
+        | sed -n 's/^ *libc6 (>= \([^)]*\)).*/\1/p')
+    for program in $(dpkg-deb -c "$scratch/one/$package"_*.deb | awk '$6 ~ /^\.\/usr\/bin\/./ { print $6 }'); do
+        program="$scratch/root/${program#./}"
+        needed=$(readelf -V --wide "$program" | awk '
+            /File: libc\.so\.6/ { inside = 1; next }
+            /File:/ { inside = 0 }
+            inside && / Name: GLIBC_ABI_DT_RELR/ { print "2.36"; next }
+            inside && / Name: GLIBC_[0-9]/ { sub(/.*Name: GLIBC_/, ""); sub(/ .*/, ""); print }' \
+            | sort -V | tail -n 1)
+        [ -n "$needed" ] || { fail "$(basename "$program") asks for no version of libc.so.6"; continue; }
+        dpkg --compare-versions "${libc:-0}" ge "$needed" \
+            || fail "$(basename "$program") needs glibc $needed, but $package depends on libc6 (>= ${libc:-?})"
+    done
+done
+
+echo "== a binNMU: the second tree built again, arch-only, with a +b1 entry"
+# As a build daemon does: an entry on top of the changelog, a day after the
+# newest, and only the architecture's packages. The tree is built already,
+# so only what the changelog feeds is made again.
+tree="$scratch/two/another-folder"
+binnmu="$version+b1"
+binnmu_time=$(date -u -R -d "@$((epoch + 86400))")
+{
+    printf 'gsa-marking (%s) unstable; urgency=low, binary-only=yes\n\n' "$binnmu"
+    printf '  * Binary-only non-maintainer upload for %s; no source changes.\n' \
+        "$(dpkg --print-architecture)"
+    printf '  * Rebuild.\n\n -- Build Daemon <buildd@example.org>  %s\n\n' "$binnmu_time"
+    cat "$tree/debian/changelog"
+} >"$scratch/changelog"
+mv "$scratch/changelog" "$tree/debian/changelog"
+rm -f "$tree/debian/debhelper-build-stamp" "$tree"/debian/*.debhelper.log
+build_packages "$scratch/two" another-folder nocheck C.UTF-8 -B -nc
+binnmu_day=$(date -u -d "@$((epoch + 86400))" +%F)
+for package in gsa-marking gsa-answers; do
+    deb="$scratch/two/${package}_${binnmu}_$(dpkg --print-architecture).deb"
+    if [ ! -f "$deb" ]; then
+        fail "the binNMU built no $(basename "$deb")"
+        continue
+    fi
+    th=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./usr/share/man/man1/$package.1.gz" | gzip -dc | head -n 1)
+    [ "$th" = ".TH $(echo "$package" | tr a-z A-Z) 1 $binnmu_day \"$package $project_version\" \"User Commands\"" ] \
+        || fail "the binNMU's $package.1 begins '$th'"
+done
+ls "$scratch"/two/gsa-marking-data_"$binnmu"_* >/dev/null 2>&1 && fail "the binNMU built gsa-marking-data"
+dpkg-deb -f "$scratch/two/gsa-marking_${binnmu}_$(dpkg --print-architecture).deb" Depends 2>/dev/null \
+    | tr ',' '\n' | sed 's/^ *//' | grep -qx "gsa-marking-data (= $version)" \
+    || fail "the binNMU's gsa-marking does not depend on gsa-marking-data (= $version)"
+
+echo "== autopkgtest, null runner"
+# It installs the packages on this machine, so it runs only as root, and
+# removes again those that were not installed before.
+if ! command -v autopkgtest >/dev/null 2>&1; then
+    echo "note: autopkgtest is not installed; the package's tests are not run"
+elif [ "$(id -u)" -ne 0 ]; then
+    echo "note: not root; the autopkgtest, which installs the packages, is not run"
+else
+    installed_before=$(for package in $packages; do
+        dpkg-query -W -f='${db:Status-Status} ${Package}\n' "$package" 2>/dev/null || :
+    done | awk '$1 == "installed" { print $2 }')
+    started=$(date +%s)
+    debs=$(for package in $packages; do ls "$scratch"/one/"$package"_*.deb; done)
+    # shellcheck disable=SC2086
+    autopkgtest -o "$scratch/autopkgtest" "$scratch/one/gsa-marking/" $debs -- null \
+        >"$scratch/autopkgtest.log" 2>&1 || {
+        tail -n 40 "$scratch/autopkgtest.log"
+        fail "autopkgtest fails"
+    }
+    sed -n '/^[a-z-]* *\(PASS\|FAIL\|SKIP\)/p' "$scratch/autopkgtest/summary" 2>/dev/null | sed 's/^/  /'
+    echo "autopkgtest: $(($(date +%s) - started)) s"
+    for package in $packages; do
+        echo "$installed_before" | grep -qx "$package" || dpkg --purge "$package" >/dev/null 2>&1 || :
+    done
+fi
 
 echo "== the packaged answer-sheet program writes a sheet without a display"
 (cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \

@@ -7,9 +7,7 @@ PACKAGES="
 build-essential
 cmake
 qt6-base-dev
-qt6-base-dev-tools
 qt6-qpa-plugins
-libgl-dev
 libfontconfig-dev
 pkg-config
 fonts-liberation2
@@ -26,16 +24,25 @@ clang
 clang-format
 libclang-rt-14-dev
 qt6-svg-dev
+libgraphviz-dev
+graphviz
 poppler-utils
 lintian
 debhelper
+autopkgtest
+locales
+libc-l10n
 x11-utils
 openbox
 dbus
 at-spi2-core
 python3-pyatspi
+orca
+speech-dispatcher
+speech-dispatcher-audio-plugins
 "
 
+# qt6-base-dev brings its tools (moc, rcc) and the OpenGL headers itself.
 missing=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -43,9 +50,9 @@ for p in $PACKAGES; do
     fi
 done
 
-if [ -z "$missing" ]; then
-    exit 0
-fi
+# The package test builds once under a locale whose messages are not
+# English.
+LOCALE=ru_RU.UTF-8
 
 if [ "$(id -u)" -eq 0 ]; then
     SUDO=""
@@ -53,8 +60,17 @@ else
     SUDO="sudo"
 fi
 
-echo "Installing:$missing"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-# shellcheck disable=SC2086
-$SUDO apt-get install -y -qq --no-install-recommends $missing
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    export DEBIAN_FRONTEND=noninteractive
+    $SUDO apt-get update -qq
+    # shellcheck disable=SC2086
+    $SUDO apt-get install -y -qq --no-install-recommends $missing
+fi
+
+if ! locale -a | grep -qix "$(echo "$LOCALE" | sed 's/UTF-8$/utf8/')"; then
+    echo "Generating the locale $LOCALE"
+    $SUDO sed -i "s/^# *\($LOCALE UTF-8\)$/\1/" /etc/locale.gen
+    grep -qx "$LOCALE UTF-8" /etc/locale.gen || echo "$LOCALE UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
+    $SUDO locale-gen >/dev/null
+fi

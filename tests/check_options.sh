@@ -1,8 +1,8 @@
 #!/bin/sh
 # The program's command line, run as a user runs it: --help lists
 # --practice and needs no display; an unknown option or a stray argument is
-# one line on the standard error and exit status 2; the toolkit's own
-# options keep working beside ours.
+# one line on the standard error and exit status 2, with a display or
+# without; the toolkit's own options keep working beside ours.
 # Usage: check_options.sh PROGRAM PREVIEW_FOLDER
 set -u
 GSA=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -45,10 +45,25 @@ for args in "-platform offscreen --frobnicate" "-platform offscreen --practice -
     [ -s "$scratch/out" ] && fail "'$args' writes on the standard output"
 done
 
+# Without a display the line is judged before the display is looked for:
+# a bad one is named, with status 2, and the toolkit's own options and
+# their values are passed over.
+for case in "--bogus|unknown option '--bogus'" "--practice stray|unexpected argument 'stray'" \
+    "-display :0 --bogus|unknown option '--bogus'" "-style fusion -x|unknown option '-x'" \
+    "-qwindowtitle --bogus stray|unexpected argument 'stray'"; do
+    args=${case%%|*}
+    # shellcheck disable=SC2086
+    (unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM && run $args && exit "$status")
+    status=$?
+    [ "$status" -eq 2 ] || fail "'$args' without a display exits with $status, not 2"
+    [ "$(cat "$scratch/err")" = "gsa-marking: ${case#*|} (see --help)" ] \
+        || fail "'$args' without a display says: $(cat "$scratch/err")"
+done
+
 # The toolkit's options before and after ours; the window is made and
 # painted, and the program ends by itself.
 for args in "-platform offscreen --practice" "--practice -platform offscreen" \
-    "-platform offscreen"; do
+    "-platform offscreen" "-style=fusion -qwindowtitle --x -platform offscreen"; do
     # shellcheck disable=SC2086
     GSA_QUIT_AFTER_FIRST_PAINT=1 run $args
     [ "$status" -eq 0 ] || fail "'$args' exits with $status: $(cat "$scratch/err")"

@@ -1,7 +1,9 @@
 #!/bin/sh
 # What the program says on stderr where it cannot start properly. Without a
 # reachable display: one line naming the display it tried and saying that
-# it needs a graphical session, and status 1 (not the toolkit's abort).
+# it needs a graphical session, and status 1 (not the toolkit's abort); the
+# same for a Wayland display without the Wayland platform plugin, which the
+# line names.
 # Without any of the faces its captions need: one line naming the faces,
 # and the window starts all the same.
 # Usage: check_start_messages.sh PROGRAM PREVIEW_FOLDER
@@ -54,6 +56,25 @@ expect "an empty display" 1 "DISPLAY is not set; $session"
 run "$scratch" -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE QT_QPA_PLATFORM=xcb DISPLAY=":$number"
 expect "the X11 platform asked for by name" 1 \
     "cannot connect to the display \":$number\" (DISPLAY); $session"
+
+# A Wayland display without the toolkit's Wayland platform plugin (Debian's
+# qt6-wayland): the plugin named, alone or beside the X11 display tried.
+# Where the plugin is installed, the display nothing answers at is named.
+core=$(ldd "$program" | awk '/libQt6Core\.so/ { print $3; exit }')
+wayland_plugins=$(ls "$(dirname "${core:-/nowhere}")"/qt6/plugins/platforms/libqwayland* 2>/dev/null || :)
+plugin="the Wayland platform plugin"
+if [ -n "$wayland_plugins" ]; then
+    missing="cannot connect to the display \"gsa-nowhere\" (WAYLAND_DISPLAY); $session"
+    missing_beside_x11="cannot connect to the display \"gsa-nowhere\" (WAYLAND_DISPLAY) or a display: DISPLAY is not set; $session"
+    echo "note: the Wayland platform plugin is installed; its absence is not tried"
+else
+    missing="cannot connect to the display \"gsa-nowhere\" (WAYLAND_DISPLAY): $plugin is not installed (package qt6-wayland)"
+    missing_beside_x11="cannot connect to a display: DISPLAY is not set, and the display \"gsa-nowhere\" (WAYLAND_DISPLAY) needs $plugin, which is not installed (package qt6-wayland)"
+fi
+run "$scratch" -u DISPLAY -u XDG_SESSION_TYPE QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=gsa-nowhere
+expect "the Wayland platform asked for by name" 1 "$missing"
+run "$scratch" -u DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=gsa-nowhere
+expect "a Wayland session" 1 "$missing_beside_x11"
 
 # No fonts at all: a font configuration that names no font folder.
 cat >"$scratch/fonts.conf" <<EOF

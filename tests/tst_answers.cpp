@@ -15,6 +15,8 @@
 #include <QXmlStreamReader>
 
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <map>
 #include <pwd.h>
@@ -92,6 +94,29 @@ Run RunAnswers(const QStringList& arguments, const QString& folder,
     return run;
 }
 
+// What the system calls an error, in the test's locale, which the program
+// it starts shares.
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Whether a pseudo-terminal can be had (a build chroot may have none).
+bool HasPseudoTerminal()
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0)
+        return false;
+    bool usable = false;
+    if (grantpt(master) == 0 && unlockpt(master) == 0) {
+        if (const char* name = ptsname(master)) {
+            const int slave = open(name, O_RDWR | O_NOCTTY);
+            usable = slave >= 0;
+            if (usable)
+                close(slave);
+        }
+    }
+    close(master);
+    return usable;
+}
+
 QStringList Entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -139,7 +164,7 @@ FullRun RunOnFullDisk(const QStringList& arguments, const QString& file)
         full.run.status = lines.takeFirst().toInt();
         full.entries = lines;
         full.file = full.run.out.mid(mark + 4).toUtf8();
-        full.reason = QStringLiteral("No space left on device");
+        full.reason = SystemReason(ENOSPC);
     } else {
         QFile old(folder.filePath(file));
         old.open(QIODevice::WriteOnly);
@@ -153,7 +178,7 @@ FullRun RunOnFullDisk(const QStringList& arguments, const QString& file)
         full.entries = Entries(folder.path());
         old.open(QIODevice::ReadOnly);
         full.file = old.read(16);
-        full.reason = QStringLiteral("File too large");
+        full.reason = SystemReason(EFBIG);
     }
     return full;
 }
@@ -967,7 +992,7 @@ private Q_SLOTS:
                                             << "```csv"
                                             << "```";
         QTest::newRow("manual json") << "74.json"
-                                     << "packaging/gsa-answers.1"
+                                     << "packaging/gsa-answers.1.in"
                                      << ".SH JSON FORMAT"
                                      << ".nf"
                                      << ".fi";
@@ -1280,6 +1305,8 @@ private Q_SLOTS:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty())
             QSKIP("script(1) is not installed");
+        if (!HasPseudoTerminal())
+            QSKIP("no pseudo-terminal can be opened here");
         const QString command
             = QStringLiteral("env -u QT_QPA_PLATFORM -u DISPLAY '%1' -o '%2'")
                   .arg(QStringLiteral(GSA_ANSWERS_BIN), m_dir.filePath(QStringLiteral("tty.json")));
@@ -1526,7 +1553,7 @@ private Q_SLOTS:
         QTest::newRow("missing folder")
             << QStringList { "-o", "no/such/folder/a.pdf", "--variant", "00" }
             << "no/such/folder/a.pdf"
-            << "cannot write 'no/such/folder/a.pdf': No such file or directory";
+            << "cannot write 'no/such/folder/a.pdf': " + SystemReason(ENOENT);
         QTest::newRow("a folder") << QStringList { "-o", "folder.json" } << "folder.json/x"
                                   << "cannot write 'folder.json': it is a folder";
     }

@@ -43,7 +43,9 @@ QString NoDisplayLine(
     };
     const bool triedX11 = said("could not connect to display");
     const bool triedWayland = said("wl_display");
-    if (!triedX11 && !triedWayland)
+    // Asked for by name or by a Wayland session, but not installed.
+    const bool noWaylandPlugin = said("could not find the Qt platform plugin \"wayland\"");
+    if (!triedX11 && !triedWayland && !noWaylandPlugin)
         return {};
     const auto named = [](const char* variable, const char* value) {
         return value && *value
@@ -51,12 +53,22 @@ QString NoDisplayLine(
                   .arg(QString::fromLocal8Bit(value), QLatin1String(variable))
             : QStringLiteral("a display: %1 is not set").arg(QLatin1String(variable));
     };
-    QStringList tried;
     // Unset, the Wayland client library tries "wayland-0".
+    const QString wayland = waylandDisplay && *waylandDisplay
+        ? named("WAYLAND_DISPLAY", waylandDisplay)
+        : QStringLiteral("the display \"wayland-0\" (WAYLAND_DISPLAY is not set)");
+    const QString plugin = QStringLiteral("package qt6-wayland");
+    if (noWaylandPlugin && !triedX11)
+        return QStringLiteral("gsa-marking: cannot connect to %1: the Wayland platform plugin is "
+                              "not installed (%2)")
+            .arg(wayland, plugin);
+    if (noWaylandPlugin)
+        return QStringLiteral("gsa-marking: cannot connect to %1, and %2 needs the Wayland "
+                              "platform plugin, which is not installed (%3)")
+            .arg(named("DISPLAY", x11Display), wayland, plugin);
+    QStringList tried;
     if (triedWayland)
-        tried << (waylandDisplay && *waylandDisplay
-                ? named("WAYLAND_DISPLAY", waylandDisplay)
-                : QStringLiteral("the display \"wayland-0\" (WAYLAND_DISPLAY is not set)"));
+        tried << wayland;
     if (triedX11)
         tried << named("DISPLAY", x11Display);
     return QStringLiteral("gsa-marking: cannot connect to %1; the program needs a graphical "

@@ -2,11 +2,12 @@
 
 // Watches the toolkit's messages while the application connects to its
 // display server. Where no platform can be started for want of a display
-// (none set, or one that nothing answers at), the toolkit would print its
-// advice to reinstall and abort; instead one line on stderr names the
-// display tried and says that the program needs a graphical session, and
-// the program exits with status 1. Any other failure keeps the toolkit's
-// own messages and its abort.
+// (none set, or one that nothing answers at) or of the Wayland platform
+// plugin, the toolkit would print its advice to reinstall and abort;
+// instead one line on stderr names the display tried and what it lacks (a
+// graphical session, or the plugin's package), and the program exits with
+// status 1. Any other failure keeps the toolkit's own messages and its
+// abort.
 class DisplayCheck {
 public:
     // Starts watching: made before the application.

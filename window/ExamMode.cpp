@@ -48,8 +48,7 @@ void ExamMode::Check()
     --exercise.AttemptsLeft;
     if (exercise.AttemptsLeft == 0)
         m_form->close();
-    SetCaption(
-        m_form->Label12, QStringLiteral("Осталось: ") + QString::number(exercise.AttemptsLeft));
+    m_form->WriteAttemptsLeft();
 }
 
 void ExamMode::LabelClick(TMyLabel* label) { label->Toggle(); }

@@ -18,6 +18,7 @@ class TForm1;
 class TMyLabel;
 
 inline const QString kPracticeTitle = QStringLiteral("Разметка ГСА — тренировка");
+inline const QString kQuitPractice = QStringLiteral("Завершить тренировку?");
 inline const QString kAttemptsUsedUp
     = QStringLiteral("Попытки исчерпаны. Правильная разметка показана на схеме.");
 
@@ -51,6 +52,9 @@ public:
     // No label changes once the exercise is over.
     void LabelClick(TMyLabel* label) override;
     bool IsOver() const override { return m_over; }
+    // Asks «Завершить тренировку?» while an exercise is under way (the
+    // marking started and not over) or the transition table holds rows.
+    bool MayClose() override;
     // «Правила разметки» and F1, the count of the exercises done, and the
     // digits of a variant chosen by «Новый вариант» or «Повторить».
     void ContentCreated() override;
@@ -84,6 +88,11 @@ public:
     QToolButton* TransitionTableButton() const { return m_tableButton; }
     TransitionTableWindow* TransitionTable() const { return m_table; }
     void OpenTransitionTable();
+    // Shows on the scheme where the state stands, as the table window's
+    // graph chose it: its Mealy lines' ticks and names, or its Moore
+    // labels, in the graph's selection colour; the others in red. Empty
+    // shows none.
+    void ShowChosenState(const QString& state);
 
 private:
     struct Verdict {

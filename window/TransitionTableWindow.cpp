@@ -1,5 +1,6 @@
 #include "window/TransitionTableWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -17,6 +18,8 @@
 #include "controls/Colors.h"
 #include "solution/ConditionParser.h"
 #include "solution/TableVerdictText.h"
+#include "widgets/SpokenStatus.h"
+#include "window/StateGraphPane.h"
 #include "window/TransitionTableTexts.h"
 
 namespace {
@@ -24,6 +27,8 @@ namespace {
 const QString kNone = QStringLiteral("—");
 const QString kNotation
     = QStringLiteral("Условие: X1&!X2 или X1·¬X2, «|» — или, «1» или пусто — без условия");
+// Whether the verdict cell says that its row is faulty.
+constexpr int kFaultyRole = Qt::UserRole;
 // The smallest the window is made to stand beside the scheme.
 constexpr QSize kSmallest(380, 260);
 
@@ -56,6 +61,11 @@ public:
     {
         auto* box = new QComboBox(parent);
         box->addItems(m_choices);
+        // The stock combo box tells a reader nothing of the value chosen.
+        connect(box, &QComboBox::currentTextChanged, box, [box](const QString& text) {
+            if (box->hasFocus() || box->view()->hasFocus())
+                SpeakStatus(box, text);
+        });
         return box;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -220,6 +230,7 @@ TransitionTableWindow::TransitionTableWindow(
         if (!m_showingVerdicts && item->column() != columnOf(Verdict)) {
             clearVerdict(item->row());
             m_summary->clear();
+            updateGraph();
         }
     });
 
@@ -243,6 +254,17 @@ TransitionTableWindow::TransitionTableWindow(
     m_summary->setObjectName(QStringLiteral("TransitionTableSummary"));
     m_summary->setWordWrap(true);
     m_summary->setTextFormat(Qt::PlainText);
+    // Focused once «Проверить» has written it, so that a screen reader
+    // reads it (a label's new text is not read); Tab goes on from it.
+    m_summary->setFocusPolicy(Qt::NoFocus);
+
+    // After the buttons, so that Tab reaches it after them.
+    m_graph = new StateGraphPane(this);
+    connect(m_table, &QTableWidget::currentCellChanged, m_graph,
+        [this](int row) { m_graph->selectRow(row); });
+    connect(m_graph, &StateGraphPane::rowSelected, this,
+        [this](int row) { m_table->setCurrentCell(row, std::max(0, m_table->currentColumn())); });
+    connect(m_graph, &StateGraphPane::stateSelected, this, &TransitionTableWindow::stateChosen);
 
     m_notation = new QLabel(kNotation, this);
     m_notation->setObjectName(QStringLiteral("TransitionTableNotation"));
@@ -260,9 +282,10 @@ TransitionTableWindow::TransitionTableWindow(
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_notation);
+    layout->addWidget(m_graph, 1);
     layout->addWidget(m_summary);
     layout->addLayout(buttons);
-    resize(560, 480);
+    resize(560, 640);
     addRow(); // ready for the first row
 }
 
@@ -308,6 +331,7 @@ void TransitionTableWindow::addRow()
     m_summary->clear();
     m_table->setCurrentCell(row, 0);
     m_table->setFocus();
+    updateGraph();
 }
 
 void TransitionTableWindow::removeCurrentRow()
@@ -321,6 +345,7 @@ void TransitionTableWindow::removeCurrentRow()
     m_summary->clear();
     if (m_table->rowCount() > 0)
         m_table->setCurrentCell(std::min(row, m_table->rowCount() - 1), 0);
+    updateGraph();
 }
 
 void TransitionTableWindow::setVerdict(int row, const QString& text, bool right)
@@ -330,6 +355,7 @@ void TransitionTableWindow::setVerdict(int row, const QString& text, bool right)
     item->setText(text);
     item->setToolTip(text);
     item->setForeground(right ? QColor(0, 128, 0) : QColor(Colors::clRed));
+    item->setData(kFaultyRole, !right);
     m_showingVerdicts = false;
 }
 
@@ -337,6 +363,28 @@ void TransitionTableWindow::clearVerdict(int row)
 {
     if (m_table->item(row, columnOf(Verdict)))
         setVerdict(row, QString(), true);
+}
+
+void TransitionTableWindow::showSummary(const QString& text)
+{
+    m_summary->setText(text);
+    m_summary->setFocusPolicy(Qt::TabFocus);
+    m_summary->setFocus(Qt::OtherFocusReason);
+}
+
+bool TransitionTableWindow::isUntouched(int row) const
+{
+    return cellText(row, To).isEmpty() && cellText(row, Condition).trimmed().isEmpty()
+        && cellText(row, Output) == kNone;
+}
+
+bool TransitionTableWindow::hasRows() const
+{
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        if (!isUntouched(r))
+            return true;
+    }
+    return false;
 }
 
 void TransitionTableWindow::check()
@@ -349,10 +397,7 @@ void TransitionTableWindow::check()
     for (int r = 0; r < m_table->rowCount(); ++r) {
         const QString from = cellText(r, From);
         const QString to = cellText(r, To);
-        // A row added and left as it came (Enter after the last row) is
-        // no row.
-        if (to.isEmpty() && cellText(r, Condition).trimmed().isEmpty()
-            && cellText(r, Output) == kNone) {
+        if (isUntouched(r)) {
             setVerdict(r, QString(), true);
             continue;
         }
@@ -380,8 +425,9 @@ void TransitionTableWindow::check()
     }
     m_answer->setEnabled(true);
     m_answer->setToolTip(QStringLiteral("Заполнить таблицу правильным ответом"));
+    updateGraph();
     if (verdict.right() && unfilled.isEmpty()) {
-        m_summary->setText(kTableRight);
+        showSummary(kTableRight);
         return;
     }
     QStringList lines;
@@ -393,7 +439,24 @@ void TransitionTableWindow::check()
     lines << unfilled;
     for (const MissingCombinations& missing : verdict.missing)
         lines << MissingText(missing, verdict.notation, Language::Russian);
-    m_summary->setText(lines.join(QLatin1Char('\n')));
+    showSummary(lines.join(QLatin1Char('\n')));
+}
+
+void TransitionTableWindow::updateGraph()
+{
+    if (!m_graph)
+        return;
+    std::vector<TableRow> rows;
+    std::vector<bool> faulty;
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        const QString output = cellText(r, Output);
+        rows.push_back({ cellText(r, From), cellText(r, To), cellText(r, Condition),
+            output == kNone ? QString() : output });
+        const QTableWidgetItem* verdict = m_table->item(r, columnOf(Verdict));
+        faulty.push_back(verdict && verdict->data(kFaultyRole).toBool());
+    }
+    m_graph->setRows(m_automaton, rows, faulty);
+    m_graph->selectRow(m_table->currentRow());
 }
 
 void TransitionTableWindow::showAnswer()

@@ -11,6 +11,7 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class StateGraphPane;
 
 // The transition table exercise: a window of its own beside the main
 // window, where the student writes the automaton's transition table of the
@@ -25,7 +26,10 @@ class QTableWidget;
 // says how). Tab goes from cell to cell; Enter commits a cell, and on the
 // last cell of the last row adds a row, as Insert and «Добавить строку» do;
 // Delete removes the current row. After a check «Показать ответ» fills in
-// the sheet's table and ends the table exercise.
+// the sheet's table and ends the table exercise. Below the table the pane
+// «Граф автомата» draws the automaton the rows describe, its faulty rows'
+// transitions orange after a check; selecting a row selects its transition
+// and the other way round.
 class TransitionTableWindow : public QWidget {
     Q_OBJECT
 
@@ -46,6 +50,7 @@ public:
     bool answerShown() const { return m_answerShown; }
     // What the last check found about the whole table.
     QLabel* summary() const { return m_summary; }
+    StateGraphPane* graphPane() const { return m_graph; }
     // The table's column that shows one of the row's cells.
     int columnOf(Column column) const;
     QStringList states() const { return m_states; }
@@ -59,14 +64,27 @@ public:
     void check();
     // Replaces the rows by the sheet's table and locks it.
     void showAnswer();
+    // Whether the student has written any row.
+    bool hasRows() const;
 
     // Places the window on the screen right of scheme and below controls
     // (global rectangles of the main window, which must stay in view and in
     // reach), as large as it fits up to its own size.
     void placeBeside(const QRect& scheme, const QRect& controls);
 
+Q_SIGNALS:
+    // The student chose a state on the graph (empty: none), for the scheme
+    // to show where it stands.
+    void stateChosen(const QString& state);
+
 private:
     QString cellText(int row, Column column) const;
+    // The rows as they stand, to the graph pane.
+    void updateGraph();
+    // Writes the summary and gives it the focus.
+    void showSummary(const QString& text);
+    // A row added and left as it came (Enter after the last row) is no row.
+    bool isUntouched(int row) const;
     void setVerdict(int row, const QString& text, bool right);
     void clearVerdict(int row);
 
@@ -82,5 +100,6 @@ private:
     QLabel* m_summary = nullptr;
     QLabel* m_notation = nullptr;
     bool m_answerShown = false;
+    StateGraphPane* m_graph = nullptr;
     bool m_showingVerdicts = false; // the window itself is writing cells
 };

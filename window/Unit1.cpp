@@ -2,6 +2,9 @@
 // and the window's own small behaviours.
 #include "window/Unit1.h"
 
+#include <algorithm>
+
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -14,10 +17,9 @@
 #include <QShortcut>
 #include <QWindowStateChangeEvent>
 
-#include <algorithm>
-
 #include "controls/Colors.h"
 #include "widgets/DigitBox.h"
+#include "widgets/FocusMarkStyle.h"
 #include "widgets/Fonts.h"
 #include "widgets/Image.h"
 #include "widgets/LabelText.h"
@@ -27,6 +29,8 @@
 #include "widgets/PreviewFolders.h"
 #include "widgets/PreviewLoader.h"
 #include "widgets/SpeedButton.h"
+#include "widgets/SpokenStatus.h"
+#include "widgets/WidgetAccessibility.h"
 #include "widgets/WorkAreaFill.h"
 #include "window/Exercise.h"
 #include "window/KeyboardMarking.h"
@@ -82,6 +86,7 @@ TForm1::TForm1(QWidget* parent, ExerciseMode mode)
     m_workArea = new WorkAreaFill(this);
     m_keyboard = new KeyboardMarking(this);
     InstallWindowAccessibility();
+    UseVisibleFocusMarks();
 
     CreateLayout();
     FormCreate();
@@ -115,8 +120,11 @@ void TForm1::StartNewExercise()
     // and the old exercise and mode with it.
     setFocus(Qt::OtherFocusReason);
     UnhookContent();
-    ScrollBox->hide();
-    delete ScrollBox;
+    {
+        const SilentAccessibility quiet;
+        ScrollBox->hide();
+        delete ScrollBox;
+    }
     m_mode.reset();
     m_exercise = std::make_unique<::Exercise>();
     m_mode = CreateMode(m_modeKind, this);
@@ -291,6 +299,7 @@ void TForm1::StepUpperDigit(int delta)
     if (!Edit3)
         return;
     Edit3->setText(QString::number(m_exercise->UpperIndex));
+    SpeakStatus(Edit3, QStringLiteral("Верхняя цифра варианта: ") + Edit3->text());
     LoadPicture(Image4, PreviewFileName(Edit3->text()));
 }
 
@@ -300,6 +309,7 @@ void TForm1::StepLowerDigit(int delta)
     if (!Edit4)
         return;
     Edit4->setText(QString::number(m_exercise->LowerIndex));
+    SpeakStatus(Edit4, QStringLiteral("Нижняя цифра варианта: ") + Edit4->text());
     LoadPicture(Image5, PreviewFileName(Edit4->text()));
 }
 
@@ -347,6 +357,7 @@ void TForm1::SpeedButton7Click()
     ShowDigits();
     LoadSelectedPreviews();
     WriteVariantCaption();
+    SpeakStatus(Label7, Label7->text());
     AssembleScheme();
 }
 
@@ -361,12 +372,22 @@ void TForm1::SpeedButton6Click()
     if (m_exercise->UpperIndex == -1)
         m_exercise->UpperIndex = 9;
     WriteVariantCaption();
+    SpeakStatus(Label7, Label7->text());
     ShowDigits();
     LoadSelectedPreviews();
     AssembleScheme();
 }
 
 void TForm1::BitBtn1Click() { close(); }
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (m_mode && !m_mode->MayClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
 
 void TForm1::Image3MouseDown() { Image2->hide(); }
 
