@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "solution/TableDiagnosis.h"
+
 namespace {
 
 class Wording {
@@ -31,17 +33,97 @@ public:
             "выхода и не получает состояния)");
     }
 
+    bool russian() const { return m_russian; }
+
 private:
     bool m_russian;
 };
+
+// The student's text before the break, short enough for one line.
+QString Echoed(const QString& text)
+{
+    constexpr int kShown = 16;
+    const QString trimmed = text.trimmed();
+    return trimmed.size() <= kShown ? trimmed : QStringLiteral("…") + trimmed.right(kShown);
+}
+
+// What --check tells a teacher of a row with a wrong target or output: the
+// sheet's transitions.
+QString TeacherText(
+    const RowVerdict& verdict, const TableRow& row, Automaton automaton, const Notation& notation)
+{
+    const Wording say(Language::English);
+    QStringList others;
+    for (const OtherTransition& other : verdict.others) {
+        QString transition = say.arrow(row.from, other.to);
+        if (automaton == Automaton::Mealy) {
+            transition += other.output.isEmpty() ? QStringLiteral(" without output")
+                                                 : QStringLiteral(" with %1").arg(other.output);
+        }
+        others << QStringLiteral("%1 of %2").arg(other.combinations.text(notation), transition);
+    }
+    switch (verdict.fault) {
+    case RowFault::WrongTarget:
+        return QStringLiteral("the target is wrong: %1, not %2")
+            .arg(verdict.expectedTarget, row.to);
+    case RowFault::CoversOtherTransition:
+        return QStringLiteral("the condition covers input combinations of another transition: %1")
+            .arg(others.join(QStringLiteral("; ")));
+    case RowFault::JoinsOutputs:
+        return QStringLiteral("the condition joins transitions with different outputs: %1")
+            .arg(others.join(QStringLiteral("; ")));
+    default:
+        break;
+    }
+    QString right = say.output(verdict.expectedOutput);
+    if (automaton == Automaton::Moore) {
+        right = verdict.expectedOutput.isEmpty()
+            ? QStringLiteral("%1 has no output").arg(row.from)
+            : QStringLiteral("%1 outputs %2").arg(row.from, verdict.expectedOutput);
+    } else if (verdict.expectedOutput.isEmpty()) {
+        right = QStringLiteral("no output");
+    }
+    return QStringLiteral("the transition is right, the output is wrong: %1, not %2")
+        .arg(right, say.output(row.output));
+}
+
+// What the window tells a student of such a row: the kind of the fault and
+// one group of inputs where the row goes wrong, never the right target,
+// output or condition.
+QString StudentText(const RowVerdict& verdict, const TableRow& row, Automaton automaton)
+{
+    const auto goesElsewhere = [&](const char* kind) {
+        return QStringLiteral("%1: %2 из %3 автомат переходит не в %4")
+            .arg(
+                QString::fromUtf8(kind), CounterexampleText(verdict.wrongTarget), row.from, row.to);
+    };
+    switch (verdict.fault) {
+    case RowFault::WrongTarget:
+        return goesElsewhere("переход неверный");
+    case RowFault::CoversOtherTransition:
+        return goesElsewhere("условие неверное");
+    case RowFault::JoinsOutputs:
+        return QStringLiteral("условие объединяет переходы с разными выходами: %1 выход другой")
+            .arg(CounterexampleText(verdict.wrongOutput));
+    default:
+        break;
+    }
+    if (automaton == Automaton::Moore)
+        return QStringLiteral("выход неверный: у %1 выход другой").arg(row.from);
+    return QStringLiteral("выход неверный: %1 выход другой")
+        .arg(CounterexampleText(verdict.wrongOutput));
+}
 
 QString UnreadableText(const ParsedCondition& parsed, const QString& text, const Wording& say)
 {
     const int column = parsed.column(text);
     switch (parsed.fault) {
     case ConditionFault::UnexpectedEnd:
-        return say("the condition breaks off: after character %1 an input X1 ... X4 must follow",
-            "условие обрывается: после символа %1 нужен вход X1 … X4")
+        if (say.russian())
+            return QStringLiteral("условие обрывается: после «%1» нужен ещё вход, X1 … X4")
+                .arg(Echoed(text.left(parsed.position)));
+        return QStringLiteral(
+            "the condition breaks off: after character %1 an input X1 ... X4 must follow")
             .arg(column - 1);
     case ConditionFault::NoSuchInput:
         return say("the condition cannot be read: character %1 is no input, the inputs are X1 "
@@ -86,36 +168,13 @@ QString RowVerdictText(const RowVerdict& verdict, const TableRow& row, Automaton
             text += say(": the scheme has no state for %1", ": на схеме нет состояния %1")
                         .arg(verdict.unknownState);
         break;
-    case RowFault::CoversOtherTransition: {
-        QStringList others;
-        for (const OtherTransition& other : verdict.others) {
-            QString transition = say.arrow(row.from, other.to);
-            if (automaton == Automaton::Mealy) {
-                transition += other.output.isEmpty()
-                    ? say(" without output", ", без выхода")
-                    : say(" with %1", ", выход %1").arg(other.output);
-            }
-            others << say("%1 of %2", "%1 (%2)").arg(other.combinations.text(notation), transition);
-        }
-        text = say("the condition covers input combinations of another transition: %1",
-            "условие захватывает входы другого перехода: %1")
-                   .arg(others.join(QStringLiteral("; ")));
+    case RowFault::WrongTarget:
+    case RowFault::CoversOtherTransition:
+    case RowFault::JoinsOutputs:
+    case RowFault::WrongOutput:
+        text = say.russian() ? StudentText(verdict, row, automaton)
+                             : TeacherText(verdict, row, automaton, notation);
         break;
-    }
-    case RowFault::WrongOutput: {
-        QString right = say.output(verdict.expectedOutput);
-        if (automaton == Automaton::Moore) {
-            right = verdict.expectedOutput.isEmpty()
-                ? say("%1 has no output", "у %1 нет выхода").arg(row.from)
-                : say("%1 outputs %2", "у %1 выход %2").arg(row.from, verdict.expectedOutput);
-        } else if (verdict.expectedOutput.isEmpty()) {
-            right = say("no output", "без выхода");
-        }
-        text = say("the transition is right, the output is wrong: %1, not %2",
-            "переход верный, выход неверный: %1, а не %2")
-                   .arg(right, say.output(row.output));
-        break;
-    }
     case RowFault::Overlaps:
         text = say("overlaps row %1 in %2", "пересекается со строкой %1 при %2")
                    .arg(rowNumbers[verdict.overlapsRow])
@@ -134,8 +193,12 @@ QString MissingText(const MissingCombinations& missing, const Notation& notation
         ? say("missing: the state %1 of the sheet, with all its transitions",
             "Нет ни одной строки из состояния %1.")
               .arg(missing.state)
-        : say("missing from %1: %2", "Из %1 не хватает переходов при %2.")
-              .arg(missing.state, missing.combinations.text(notation));
+        : !say.russian() ? QStringLiteral("missing from %1: %2")
+                               .arg(missing.state, missing.combinations.text(notation))
+        : missing.combinations.isAll()
+        ? QStringLiteral("Из %1 нет ни одной строки.").arg(missing.state)
+        : QStringLiteral("Из %1 не описан переход %2.")
+              .arg(missing.state, CounterexampleText(missing.combinations));
     if (missing.passThrough)
         text += say.passThrough();
     return text;

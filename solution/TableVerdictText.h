@@ -7,7 +7,10 @@
 #include "solution/TableCheck.h"
 
 // What the checker's verdicts say, in English for gsa-answers --check and
-// in Russian for the transition table window: one wording, two languages.
+// in Russian for the transition table window. The teacher's English names
+// the sheet's transition; the student's Russian names the kind of fault and
+// a counterexample (TableDiagnosis), never the right target, output or
+// condition.
 
 enum class Language { English, Russian };
 

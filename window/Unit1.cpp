@@ -90,6 +90,7 @@ TForm1::TForm1(QWidget* parent, ExerciseMode mode)
 
     CreateLayout();
     FormCreate();
+    m_mode->contentCreated();
 }
 
 TForm1::~TForm1()
@@ -130,6 +131,7 @@ void TForm1::StartNewExercise()
     m_mouseMoveFlag = 0;
     CreateLayout();
     FormCreate();
+    m_mode->contentCreated();
     ScrollBox->show();
     // The focus the layout gave while its widgets were hidden, now that they show.
     if (QWidget* focus = focusWidget(); !focus || focus == this || !focus->isVisible())
@@ -317,6 +319,14 @@ void TForm1::ShowDigits()
         Edit3->setText(QString::number(m_exercise->UpperIndex));
     if (Edit4)
         Edit4->setText(QString::number(m_exercise->LowerIndex));
+}
+
+void TForm1::SelectDigits(int upper, int lower)
+{
+    m_exercise->UpperIndex = std::clamp(upper, 0, 9);
+    m_exercise->LowerIndex = std::clamp(lower, 0, 9);
+    ShowDigits();
+    LoadSelectedPreviews();
 }
 
 void TForm1::LoadSelectedPreviews()

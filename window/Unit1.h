@@ -146,6 +146,10 @@ public:
     ::Exercise& Exercise() const { return *m_exercise; }
     ::Mode& Mode() const { return *m_mode; }
 
+    // Selects a variant as the stepping buttons would: the digits, their
+    // boxes and their previews.
+    void SelectDigits(int upper, int lower);
+
     // Replaces the exercise, its mode and the window's content (selector,
     // scheme, labels, check) with fresh ones, built as at start-up,
     // FormCreate included, with the view where it first was.
