@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include "answers/AnswersLanguage.h"
 #include "answers/CsvWriter.h"
 #include "answers/JsonWriter.h"
 #include "answers/OutputFile.h"
@@ -43,8 +44,9 @@ QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, bool sh
     writer.setResolution(kPdfResolution);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(kind == SheetPage::Kind::Task ? QStringLiteral("Разметка ГСА: задания")
-                                                  : QStringLiteral("Разметка ГСА: ответы"));
+    writer.setTitle(kind == SheetPage::Kind::Task
+            ? SheetText(QT_TRANSLATE_NOOP("Sheet", "Разметка ГСА: задания"))
+            : SheetText(QT_TRANSLATE_NOOP("Sheet", "Разметка ГСА: ответы")));
     writer.setCreator(QStringLiteral("gsa-answers"));
     QPainter painter;
     if (!painter.begin(&writer))
@@ -103,7 +105,8 @@ QString WriteSvg(QIODevice& out, int variant, SheetPage::Kind kind)
     generator.setViewBox(QRect(QPoint(0, 0), SheetPage::kSize));
     // So that the drawing's size is the A4 page's.
     generator.setResolution(qRound(SheetPage::kSize.width() * kMillimetresPerInch / 210.0));
-    generator.setTitle(QStringLiteral("Вариант №%1%2").arg(variant / 10).arg(variant % 10));
+    generator.setTitle(
+        SheetText(QT_TRANSLATE_NOOP("Sheet", "Вариант №%1%2")).arg(variant / 10).arg(variant % 10));
     QPainter painter;
     if (!painter.begin(&generator))
         return QStringLiteral("cannot start an SVG drawing");

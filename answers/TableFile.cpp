@@ -262,7 +262,7 @@ TableFileCheck CheckTableBytes(const QByteArray& bytes)
         lines << QStringLiteral("row %1: %2")
                      .arg(table.lines[r])
                      .arg(RowVerdictText(verdicts[t].rows[r], table.rows[r], table.key.automaton,
-                         verdicts[t].notation, table.lines, Language::English));
+                         verdicts[t].notation, table.lines));
     }
     for (std::size_t t = 0; t < file.tables.size(); ++t) {
         const FileTable& table = file.tables[t];
@@ -288,8 +288,7 @@ TableFileCheck CheckTableBytes(const QByteArray& bytes)
                     + pairs.join(QStringLiteral(", "));
         }
         for (const MissingCombinations& missing : verdict.missing)
-            lines << QStringLiteral("  ")
-                    + MissingText(missing, verdict.notation, Language::English);
+            lines << QStringLiteral("  ") + MissingText(missing, verdict.notation);
     }
     check.report = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     return check;

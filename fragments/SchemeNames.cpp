@@ -1,5 +1,6 @@
 #include "fragments/SchemeNames.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <vector>
@@ -52,16 +53,16 @@ QString SpokenVertexName(const FlowNode& node)
     QString kind;
     switch (node.kind) {
     case NodeKind::Start:
-        kind = QStringLiteral("Начальная вершина");
+        kind = QCoreApplication::translate("SchemeNames", "Начальная вершина");
         break;
     case NodeKind::End:
-        kind = QStringLiteral("Конечная вершина");
+        kind = QCoreApplication::translate("SchemeNames", "Конечная вершина");
         break;
     case NodeKind::Operator:
-        kind = QStringLiteral("Операторная вершина");
+        kind = QCoreApplication::translate("SchemeNames", "Операторная вершина");
         break;
     case NodeKind::Condition:
-        kind = QStringLiteral("Условная вершина");
+        kind = QCoreApplication::translate("SchemeNames", "Условная вершина");
         break;
     default:
         return {};
@@ -80,14 +81,16 @@ QString SpokenLineName(const FlowGraph& scheme, int frame, int n)
     QString from;
     for (qsizetype i = 0; i < sources.size(); ++i) {
         if (i > 0)
-            from += i + 1 == sources.size() ? QStringLiteral(" или ") : QStringLiteral(", ");
+            from += i + 1 == sources.size() ? QCoreApplication::translate("SchemeNames", " или ")
+                                            : QStringLiteral(", ");
         from += sources[i];
     }
     const int target = TargetVertex(scheme, line->to);
-    QString name = QStringLiteral("Линия %1:").arg(n);
+    QString name = QCoreApplication::translate("SchemeNames", "Линия %1:").arg(n);
     if (!from.isEmpty())
-        name += QStringLiteral(" из ") + from;
+        name += QCoreApplication::translate("SchemeNames", " из ") + from;
     if (target >= 0)
-        name += QStringLiteral(" в ") + Quoted(scheme.nodes[target].caption);
+        name += QCoreApplication::translate("SchemeNames", " в ")
+            + Quoted(scheme.nodes[target].caption);
     return name;
 }

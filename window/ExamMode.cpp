@@ -1,5 +1,6 @@
 #include "window/ExamMode.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QToolButton>
 
@@ -23,7 +24,7 @@ ExamMode::ExamMode(TForm1* form)
 {
 }
 
-QString ExamMode::Title() const { return QStringLiteral("Разметка ГСА"); }
+QString ExamMode::Title() const { return QCoreApplication::translate("Window", "Разметка ГСА"); }
 
 bool ExamMode::MooreMarkingRight() const
 {
@@ -48,8 +49,9 @@ void ExamMode::Check()
     --exercise.AttemptsLeft;
     if (exercise.AttemptsLeft == 0)
         m_form->close();
-    SetCaption(
-        m_form->Label12, QStringLiteral("Осталось: ") + QString::number(exercise.AttemptsLeft));
+    SetCaption(m_form->Label12,
+        QCoreApplication::translate("Window", "Осталось: ")
+            + QString::number(exercise.AttemptsLeft));
 }
 
 void ExamMode::LabelClick(TMyLabel* label) { label->Toggle(); }

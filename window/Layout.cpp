@@ -2,6 +2,7 @@
 // and colours, in creation order.
 #include "window/Unit1.h"
 
+#include <QCoreApplication>
 #include <QInputDevice>
 #include <QLabel>
 #include <QPushButton>
@@ -160,10 +161,12 @@ void TForm1::CreateLayout()
     // The preview boxes get their design picture only where start-up cannot
     // load a preview (FormCreate).
     Image5 = MakeImage(Client, "Image5", { 584, 320, 230, 250 }, QImage());
-    Label13 = MakeLabel(Client, "Label13", { 424, 304 }, QStringLiteral("Верхнее ГСА"),
+    Label13 = MakeLabel(Client, "Label13", { 424, 304 },
+        QCoreApplication::translate("Window", "Верхнее ГСА"),
         LayoutFont(QStringLiteral("MS Sans Serif"), 11, true), Colors::clWindowText,
         Colors::clSilver);
-    Label14 = MakeLabel(Client, "Label14", { 656, 304 }, QStringLiteral("Нижнее ГСА"),
+    Label14 = MakeLabel(Client, "Label14", { 656, 304 },
+        QCoreApplication::translate("Window", "Нижнее ГСА"),
         LayoutFont(QStringLiteral("MS Sans Serif"), 11, true), Colors::clBlack, Colors::clSilver);
     Image4 = MakeImage(Client, "Image4", { 344, 320, 230, 250 }, QImage());
     Image3 = MakeImage(Client, "Image3", { 832, 344, 57, 57 }, QImage());
@@ -184,21 +187,23 @@ void TForm1::CreateLayout()
         QStringLiteral("Go"), LayoutFont(QStringLiteral("Comic Sans MS"), 13, true), Colors::clRed,
         true);
     SpeedButton8->setEnabled(false);
-    Label9 = MakeLabel(Panel5, "Label9", { 17, 8 }, QStringLiteral("Выбор автомата"), ArialBold(19),
-        Colors::clBlue);
-    Label10 = MakeLabel(Panel5, "Label10", { 16, 6 }, QStringLiteral("Выбор автомата"),
-        ArialBold(19), Colors::clWhite);
-    Label11 = MakeLabel(Panel5, "Label11", { 16, 40 }, QStringLiteral("Количество попыток:"),
-        ArialBold(13), Colors::clRed, Colors::clBtnFace);
-    Label12 = MakeLabel(Panel5, "Label12", { 16, 72 }, QStringLiteral("Осталось"), ArialBold(13),
-        Colors::clRed, Colors::clBtnFace);
+    Label9 = MakeLabel(Panel5, "Label9", { 17, 8 },
+        QCoreApplication::translate("Window", "Выбор автомата"), ArialBold(19), Colors::clBlue);
+    Label10 = MakeLabel(Panel5, "Label10", { 16, 6 },
+        QCoreApplication::translate("Window", "Выбор автомата"), ArialBold(19), Colors::clWhite);
+    Label11 = MakeLabel(Panel5, "Label11", { 16, 40 },
+        QCoreApplication::translate("Window", "Количество попыток:"), ArialBold(13), Colors::clRed,
+        Colors::clBtnFace);
+    Label12 = MakeLabel(Panel5, "Label12", { 16, 72 },
+        QCoreApplication::translate("Window", "Осталось"), ArialBold(13), Colors::clRed,
+        Colors::clBtnFace);
     SpeedButton9 = MakeTextButton(Panel5, QStringLiteral("SpeedButton9"), { 184, 80, 73, 25 },
         QStringLiteral("OK"), LayoutFont(QStringLiteral("Comic Sans MS"), 13, true), Colors::clRed,
         false);
-    RadioButton1
-        = MakeRadioButton(Panel5, "RadioButton1", { 16, 40 }, QStringLiteral("Автомат Мили"));
-    RadioButton2
-        = MakeRadioButton(Panel5, "RadioButton2", { 16, 72 }, QStringLiteral("Автомат Мура"));
+    RadioButton1 = MakeRadioButton(
+        Panel5, "RadioButton1", { 16, 40 }, QCoreApplication::translate("Window", "Автомат Мили"));
+    RadioButton2 = MakeRadioButton(
+        Panel5, "RadioButton2", { 16, 72 }, QCoreApplication::translate("Window", "Автомат Мура"));
     BitBtn1 = new QPushButton(QStringLiteral("EXIT"), Panel5);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(296, 40, 121, 33);
@@ -236,21 +241,24 @@ void TForm1::CreateLayout()
         = MakePictureButton(Panel3, "SpeedButton3", { 190, 75, 23, 22 }, ArrowPicture::Right);
     SpeedButton4
         = MakePictureButton(Panel3, "SpeedButton4", { 148, 75, 23, 22 }, ArrowPicture::Left);
-    Label1 = MakeLabel(Panel3, "Label1", { 17, 8 }, QStringLiteral("Выбор номера варианта"),
-        PromtImperial(19), Colors::clBlue);
-    Label2 = MakeLabel(Panel3, "Label2", { 16, 6 }, QStringLiteral("Выбор номера варианта"),
-        PromtImperial(19), Colors::clWhite);
-    Label3 = MakeLabel(Panel3, "Label3", { 32, 46 }, QStringLiteral("Верхнее ГСА"),
-        PromtImperial(16), Colors::clRed);
-    Label4 = MakeLabel(Panel3, "Label4", { 32, 44 }, QStringLiteral("Верхнее ГСА"),
-        PromtImperial(16), Colors::clWhite);
-    Label5 = MakeLabel(Panel3, "Label5", { 34, 78 }, QStringLiteral("Нижнее  ГСА"),
-        PromtImperial(16), Colors::clRed, Colors::clSilver);
-    Label6 = MakeLabel(Panel3, "Label6", { 33, 76 }, QStringLiteral("Нижнее  ГСА"),
-        PromtImperial(16), Colors::clWhite);
+    Label1 = MakeLabel(Panel3, "Label1", { 17, 8 },
+        QCoreApplication::translate("Window", "Выбор номера варианта"), PromtImperial(19),
+        Colors::clBlue);
+    Label2 = MakeLabel(Panel3, "Label2", { 16, 6 },
+        QCoreApplication::translate("Window", "Выбор номера варианта"), PromtImperial(19),
+        Colors::clWhite);
+    Label3 = MakeLabel(Panel3, "Label3", { 32, 46 },
+        QCoreApplication::translate("Window", "Верхнее ГСА"), PromtImperial(16), Colors::clRed);
+    Label4 = MakeLabel(Panel3, "Label4", { 32, 44 },
+        QCoreApplication::translate("Window", "Верхнее ГСА"), PromtImperial(16), Colors::clWhite);
+    Label5 = MakeLabel(Panel3, "Label5", { 34, 78 },
+        QCoreApplication::translate("Window", "Нижнее  ГСА"), PromtImperial(16), Colors::clRed,
+        Colors::clSilver);
+    Label6 = MakeLabel(Panel3, "Label6", { 33, 76 },
+        QCoreApplication::translate("Window", "Нижнее  ГСА"), PromtImperial(16), Colors::clWhite);
     SpeedButton5 = MakeTextButton(Panel3, QStringLiteral("SpeedButton5"), { 229, 62, 94, 22 },
-        QStringLiteral("Показать"), LayoutFont(QStringLiteral("MS Serif"), 13, true),
-        Colors::clGreen, false);
+        QCoreApplication::translate("Window", "Показать"),
+        LayoutFont(QStringLiteral("MS Serif"), 13, true), Colors::clGreen, false);
     SpeedButton6
         = MakePictureButton(Panel3, "SpeedButton6", { 140, 107, 35, 22 }, ArrowPicture::DoubleLeft);
     SpeedButton7 = MakePictureButton(
@@ -274,14 +282,18 @@ void TForm1::CreateLayout()
 
     // What a screen reader says of the controls that show only a picture or
     // a digit; the white layer of each shadow caption stays unread.
-    SpeedButton1->setAccessibleName(QStringLiteral("Верхний фрагмент: следующий"));
-    SpeedButton2->setAccessibleName(QStringLiteral("Верхний фрагмент: предыдущий"));
-    SpeedButton3->setAccessibleName(QStringLiteral("Нижний фрагмент: следующий"));
-    SpeedButton4->setAccessibleName(QStringLiteral("Нижний фрагмент: предыдущий"));
-    SpeedButton6->setAccessibleName(QStringLiteral("Вариант: предыдущий"));
-    SpeedButton7->setAccessibleName(QStringLiteral("Вариант: следующий"));
-    Edit3->setAccessibleName(QStringLiteral("Верхняя цифра варианта"));
-    Edit4->setAccessibleName(QStringLiteral("Нижняя цифра варианта"));
+    SpeedButton1->setAccessibleName(
+        QCoreApplication::translate("Window", "Верхний фрагмент: следующий"));
+    SpeedButton2->setAccessibleName(
+        QCoreApplication::translate("Window", "Верхний фрагмент: предыдущий"));
+    SpeedButton3->setAccessibleName(
+        QCoreApplication::translate("Window", "Нижний фрагмент: следующий"));
+    SpeedButton4->setAccessibleName(
+        QCoreApplication::translate("Window", "Нижний фрагмент: предыдущий"));
+    SpeedButton6->setAccessibleName(QCoreApplication::translate("Window", "Вариант: предыдущий"));
+    SpeedButton7->setAccessibleName(QCoreApplication::translate("Window", "Вариант: следующий"));
+    Edit3->setAccessibleName(QCoreApplication::translate("Window", "Верхняя цифра варианта"));
+    Edit4->setAccessibleName(QCoreApplication::translate("Window", "Нижняя цифра варианта"));
     for (QLabel* white :
         { Label2.data(), Label4.data(), Label6.data(), Label8.data(), Label10.data() })
         MarkShadowLayer(white);

@@ -1,4 +1,5 @@
 // The automaton choice, the marking stage and the check.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -66,8 +67,9 @@ void TForm1::SpeedButton8Click()
 
     m_exercise->StartMarking(mealy ? MarkingKind::Mealy : MarkingKind::Moore);
 
-    SetShadowCaption(
-        Label1, Label2, mealy ? QStringLiteral("Автомат Мили") : QStringLiteral("Автомат Мура"));
+    SetShadowCaption(Label1, Label2,
+        mealy ? QCoreApplication::translate("Window", "Автомат Мили")
+              : QCoreApplication::translate("Window", "Автомат Мура"));
 
     Panel3->resize(Panel3->width(), 33);
 
@@ -76,7 +78,7 @@ void TForm1::SpeedButton8Click()
     Panel5->move(Panel5->x(), 88 + scrolled);
     Panel5->resize(Panel5->width(), 148);
 
-    SetShadowCaption(Label9, Label10, QStringLiteral("Проверка разметки"));
+    SetShadowCaption(Label9, Label10, QCoreApplication::translate("Window", "Проверка разметки"));
 
     Destroy(RadioButton1);
     Destroy(RadioButton2);
@@ -85,8 +87,9 @@ void TForm1::SpeedButton8Click()
 
     Label11->show();
     Label12->show();
-    SetCaption(Label11, QStringLiteral("Количество попыток: ") + QString::number(3));
-    SetCaption(Label12, QStringLiteral("Осталось: ") + QString::number(3));
+    SetCaption(Label11,
+        QCoreApplication::translate("Window", "Количество попыток: ") + QString::number(3));
+    SetCaption(Label12, QCoreApplication::translate("Window", "Осталось: ") + QString::number(3));
 
     SpeedButton9->show();
 

@@ -1,5 +1,6 @@
 #include "window/Practice.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMetaObject>
 
@@ -46,9 +47,11 @@ QString FragmentFault(const QString& part, const PartMarks& marks)
 {
     QStringList counts;
     if (!marks.extra.empty())
-        counts << QStringLiteral("лишних отметок — %1").arg(marks.extra.size());
+        counts << QCoreApplication::translate("Practice", "лишних отметок — %1")
+                      .arg(marks.extra.size());
     if (!marks.missed.empty())
-        counts << QStringLiteral("не хватает — %1").arg(marks.missed.size());
+        counts
+            << QCoreApplication::translate("Practice", "не хватает — %1").arg(marks.missed.size());
     if (counts.isEmpty())
         return {};
     return part + QStringLiteral(": ") + counts.join(QStringLiteral(", ")) + QLatin1Char('.');
@@ -126,7 +129,8 @@ void PracticeMode::Check()
     MarkExtras();
     int& AttemptsLeft = m_form->Exercise().AttemptsLeft;
     --AttemptsLeft;
-    SetCaption(m_form->Label12, QStringLiteral("Осталось: ") + QString::number(AttemptsLeft));
+    SetCaption(m_form->Label12,
+        QCoreApplication::translate("Practice", "Осталось: ") + QString::number(AttemptsLeft));
     if (AttemptsLeft > 0)
         return;
     ShowMessage(MessageKind::Information, QStringLiteral("Information"), kAttemptsUsedUp);
@@ -138,8 +142,10 @@ PracticeMode::Verdict PracticeMode::JudgeMealy() const
 {
     Verdict verdict;
     const MealyVerdict marks = JudgeMealyMarking(m_form->Exercise());
-    const QString upper = FragmentFault(QStringLiteral("Верхний фрагмент"), marks.upper);
-    const QString lower = FragmentFault(QStringLiteral("Нижний фрагмент"), marks.lower);
+    const QString upper
+        = FragmentFault(QCoreApplication::translate("Practice", "Верхний фрагмент"), marks.upper);
+    const QString lower
+        = FragmentFault(QCoreApplication::translate("Practice", "Нижний фрагмент"), marks.lower);
     for (const QString& fault : { upper, lower }) {
         if (!fault.isEmpty())
             verdict.faults << fault;
@@ -147,7 +153,8 @@ PracticeMode::Verdict PracticeMode::JudgeMealy() const
     // The end frame's one clickable line is its answer line: it can only
     // be missing.
     if (!marks.end.missed.empty())
-        verdict.faults << QStringLiteral("Конец схемы: не хватает отметки.");
+        verdict.faults << QCoreApplication::translate(
+            "Practice", "Конец схемы: не хватает отметки.");
     return verdict;
 }
 
@@ -169,9 +176,11 @@ PracticeMode::Verdict PracticeMode::JudgeMoore() const
         extra += decoy && decoy->IsUncovered();
     Verdict verdict;
     if (covered > 0)
-        verdict.faults << QStringLiteral("Не открыто меток состояний: %1.").arg(covered);
+        verdict.faults << QCoreApplication::translate("Practice", "Не открыто меток состояний: %1.")
+                              .arg(covered);
     if (extra > 0)
-        verdict.faults << QStringLiteral("Открыто лишних меток: %1.").arg(extra);
+        verdict.faults
+            << QCoreApplication::translate("Practice", "Открыто лишних меток: %1.").arg(extra);
     return verdict;
 }
 
@@ -302,12 +311,12 @@ QToolButton* PracticeMode::EndButton(
 void PracticeMode::ShowEndButtons()
 {
     m_newVariant = EndButton(QStringLiteral("NewVariantButton"), kNewVariantBounds,
-        QStringLiteral("Новый вариант"), Colors::clRed);
+        QCoreApplication::translate("Practice", "Новый вариант"), Colors::clRed);
     QObject::connect(m_newVariant, &QToolButton::clicked, m_form, [this] { NewVariant(); });
     // The next step of the course, for a scheme marked right.
     if (m_right) {
         m_tableButton = EndButton(QStringLiteral("TransitionTableButton"), kTransitionTableBounds,
-            QStringLiteral("Таблица переходов"), Colors::clBlue);
+            QCoreApplication::translate("Practice", "Таблица переходов"), Colors::clBlue);
         QObject::connect(
             m_tableButton, &QToolButton::clicked, m_form, [this] { OpenTransitionTable(); });
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "solution/Solution.h"
+#include "widgets/Languages.h"
 #include "window/Mode.h"
 #include "window/TransitionTableWindow.h"
 
@@ -16,9 +17,10 @@ class QLabel;
 class TForm1;
 class TMyLabel;
 
-inline const QString kPracticeTitle = QStringLiteral("Разметка ГСА — тренировка");
-inline const QString kAttemptsUsedUp
-    = QStringLiteral("Попытки исчерпаны. Правильная разметка показана на схеме.");
+inline constexpr TranslatedText kPracticeTitle { "Practice",
+    QT_TRANSLATE_NOOP("Practice", "Разметка ГСА — тренировка") };
+inline constexpr TranslatedText kAttemptsUsedUp { "Practice",
+    QT_TRANSLATE_NOOP("Practice", "Попытки исчерпаны. Правильная разметка показана на схеме.") };
 
 // The colours of the feedback: what the student marked and the answer has
 // not (a tick, an uncovered decoy), and the answer lines the student missed,

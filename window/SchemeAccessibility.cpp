@@ -1,6 +1,7 @@
 #include "window/SchemeAccessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 #include <map>
 #include <utility>
@@ -85,7 +86,7 @@ public:
             return QAccessibleWidget::text(t);
         // What the label shows once uncovered, without the blank that
         // the caption keeps for its width.
-        const QString name = QStringLiteral("Метка состояния");
+        const QString name = QCoreApplication::translate("SchemeAccessibility", "Метка состояния");
         return label()->IsUncovered() ? name + QLatin1Char(' ') + label()->text().trimmed() : name;
     }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -167,9 +168,12 @@ TransitionTableWindow::TransitionTableWindow(
     m_table->setObjectName(QStringLiteral("TransitionTable"));
     m_table->setColumnCount(5);
     QStringList headers(5);
-    const std::pair<Column, QString> names[] = { { From, QStringLiteral("Из") },
-        { To, QStringLiteral("В") }, { Condition, QStringLiteral("Условие") },
-        { Output, QStringLiteral("Выход") }, { Verdict, QStringLiteral("Проверка") } };
+    const std::pair<Column, QString> names[]
+        = { { From, QCoreApplication::translate("TransitionTable", "Из") },
+              { To, QCoreApplication::translate("TransitionTable", "В") },
+              { Condition, QCoreApplication::translate("TransitionTable", "Условие") },
+              { Output, QCoreApplication::translate("TransitionTable", "Выход") },
+              { Verdict, QCoreApplication::translate("TransitionTable", "Проверка") } };
     for (const auto& [column, name] : names)
         headers[columnOf(column)] = name;
     m_table->setHorizontalHeaderLabels(headers);
@@ -195,9 +199,11 @@ TransitionTableWindow::TransitionTableWindow(
         }
     });
 
-    m_add = new QPushButton(QStringLiteral("Добавить строку"), this);
-    m_remove = new QPushButton(QStringLiteral("Удалить строку"), this);
-    m_check = new QPushButton(QStringLiteral("Проверить"), this);
+    m_add
+        = new QPushButton(QCoreApplication::translate("TransitionTable", "Добавить строку"), this);
+    m_remove
+        = new QPushButton(QCoreApplication::translate("TransitionTable", "Удалить строку"), this);
+    m_check = new QPushButton(QCoreApplication::translate("TransitionTable", "Проверить"), this);
     for (QPushButton* button : { m_add, m_remove, m_check })
         button->setAutoDefault(false);
     connect(m_add, &QPushButton::clicked, this, &TransitionTableWindow::addRow);
@@ -312,8 +318,9 @@ void TransitionTableWindow::check()
         }
         if (from.isEmpty() || to.isEmpty()) {
             setVerdict(r,
-                QStringLiteral("не выбрано состояние «%1»")
-                    .arg(from.isEmpty() ? QStringLiteral("Из") : QStringLiteral("В")),
+                QCoreApplication::translate("TransitionTable", "не выбрано состояние «%1»")
+                    .arg(from.isEmpty() ? QCoreApplication::translate("TransitionTable", "Из")
+                                        : QCoreApplication::translate("TransitionTable", "В")),
                 false);
             ++unfilled;
             continue;
@@ -328,8 +335,7 @@ void TransitionTableWindow::check()
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const RowVerdict& judged = verdict.rows[i];
         setVerdict(tableRowOf[i],
-            RowVerdictText(
-                judged, rows[i], m_automaton, verdict.notation, numbers, Language::Russian),
+            RowVerdictText(judged, rows[i], m_automaton, verdict.notation, numbers),
             judged.right());
     }
     if (verdict.right() && unfilled == 0) {
@@ -339,10 +345,11 @@ void TransitionTableWindow::check()
     QStringList lines;
     const int faulty = verdict.faultyRows() + unfilled;
     if (faulty > 0)
-        lines
-            << QStringLiteral("Неверных строк: %1 из %2.").arg(faulty).arg(rows.size() + unfilled);
+        lines << QCoreApplication::translate("TransitionTable", "Неверных строк: %1 из %2.")
+                     .arg(faulty)
+                     .arg(rows.size() + unfilled);
     for (const MissingCombinations& missing : verdict.missing)
-        lines << MissingText(missing, verdict.notation, Language::Russian);
+        lines << MissingText(missing, verdict.notation);
     m_summary->setText(lines.join(QLatin1Char('\n')));
 }
 
