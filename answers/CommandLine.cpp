@@ -1,15 +1,15 @@
 #include "answers/CommandLine.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <optional>
 #include <set>
 
+#include "widgets/Languages.h"
 #include "widgets/PrintableText.h"
 
 namespace {
-
-const QString kSeeHelp = QStringLiteral(" (see gsa-answers --help)");
 
 // "00" ... "99": exactly two ASCII digits.
 std::optional<int> VariantNumber(const QString& text)
@@ -31,17 +31,22 @@ std::optional<std::vector<int>> VariantList(const QString& text, QString& error)
         const std::optional<int> first = VariantNumber(ends.front());
         const std::optional<int> last = ends.size() == 2 ? VariantNumber(ends.back()) : first;
         if (ends.size() > 2 || !first || !last) {
-            error = QStringLiteral("--variant needs two digits 00-99 or a range NN-NN, not '%1'")
+            error = QCoreApplication::translate(
+                "CommandLine", "--variant needs two digits 00-99 or a range NN-NN, not '%1'")
                         .arg(Printable(item));
             return std::nullopt;
         }
         if (*last < *first) {
-            error = QStringLiteral("--variant range '%1' runs backwards").arg(Printable(item));
+            error
+                = QCoreApplication::translate("CommandLine", "--variant range '%1' runs backwards")
+                      .arg(Printable(item));
             return std::nullopt;
         }
         for (int v = *first; v <= *last; ++v) {
             if (!seen.insert(v).second) {
-                error = QStringLiteral("--variant names %1%2 twice").arg(v / 10).arg(v % 10);
+                error = QCoreApplication::translate("CommandLine", "--variant names %1%2 twice")
+                            .arg(v / 10)
+                            .arg(v % 10);
                 return std::nullopt;
             }
             variants.push_back(v);
@@ -79,16 +84,19 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     ParsedCommandLine parsed;
     Options& options = parsed.options;
     const auto fail = [&](const QString& message) {
-        parsed.error = message + kSeeHelp;
+        parsed.error
+            = message + QCoreApplication::translate("CommandLine", " (see gsa-answers --help)");
         return parsed;
     };
     std::set<QString> given; // options by their long name
+    bool languageGiven = false; // --lang goes with every other option
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument.isEmpty())
-            return fail(QStringLiteral("an empty argument"));
+            return fail(QCoreApplication::translate("CommandLine", "an empty argument"));
         if (argument == QLatin1String("--"))
-            return fail(QStringLiteral("'--' ends no options here: give FILE with -o"));
+            return fail(QCoreApplication::translate(
+                "CommandLine", "'--' ends no options here: give FILE with -o"));
         QString name = argument;
         std::optional<QString> value;
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
@@ -110,45 +118,65 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             options.version = true;
         } else if (name == QLatin1String("-o") || name == QLatin1String("--output")) {
             if (!once(QStringLiteral("--output")))
-                return fail(QStringLiteral("option -o (--output) given twice"));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "option -o (--output) given twice"));
             const std::optional<QString> file = takeValue();
             if (!file || file->isEmpty())
-                return fail(QStringLiteral("option %1 needs a file name").arg(Printable(name)));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "option %1 needs a file name")
+                        .arg(Printable(name)));
             options.output = *file;
         } else if (name == QLatin1String("--check")) {
             if (!once(name))
-                return fail(QStringLiteral("option --check given twice"));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "option --check given twice"));
             const std::optional<QString> file = takeValue();
             if (!file || file->isEmpty())
-                return fail(QStringLiteral("option --check needs a file name"));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "option --check needs a file name"));
             options.check = *file;
         } else if (name == QLatin1String("--blank") && !value) {
             if (!once(name))
-                return fail(QStringLiteral("option --blank given twice"));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "option --blank given twice"));
             options.blank = true;
+        } else if (name == QLatin1String("--lang")) {
+            if (languageGiven)
+                return fail(
+                    QCoreApplication::translate("CommandLine", "option --lang given twice"));
+            languageGiven = true;
+            const QString text = takeValue().value_or(QString());
+            options.language = LanguageNamed(text);
+            if (!options.language)
+                return fail(BadLanguageMessage(text));
         } else if (name == QLatin1String("--variant")) {
             if (!once(name))
-                return fail(QStringLiteral("option --variant given twice"));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "option --variant given twice"));
             const std::optional<QString> text = takeValue();
             if (!text || text->isEmpty())
-                return fail(QStringLiteral("--variant needs two digits 00-99 or a list"));
+                return fail(QCoreApplication::translate(
+                    "CommandLine", "--variant needs two digits 00-99 or a list"));
             QString error;
             const std::optional<std::vector<int>> variants = VariantList(*text, error);
             if (!variants)
                 return fail(error);
             options.variants = *variants;
         } else if (argument.startsWith(QLatin1Char('-'))) {
-            return fail(QStringLiteral("unknown option '%1'").arg(Printable(argument)));
+            return fail(QCoreApplication::translate("CommandLine", "unknown option '%1'")
+                            .arg(Printable(argument)));
         } else {
-            return fail(QStringLiteral("unexpected argument '%1'").arg(Printable(argument)));
+            return fail(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
+                            .arg(Printable(argument)));
         }
     }
     if (options.help || options.version)
         return parsed;
     if (!options.check.isEmpty()) {
         if (given.size() > 1)
-            return fail(QStringLiteral("--check judges FILE.csv alone: give no -o, --variant or "
-                                       "--blank with it"));
+            return fail(QCoreApplication::translate("CommandLine",
+                "--check judges FILE.csv alone: give no -o, --variant or "
+                "--blank with it"));
         return parsed;
     }
     if (options.output.isEmpty()) {
@@ -158,17 +186,20 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
 
     const std::optional<OutputFormat> format = FormatOf(options.output);
     if (!format) {
-        return fail(QStringLiteral("unknown extension of '%1': use .pdf, .png, .svg, .json or .csv")
+        return fail(QCoreApplication::translate(
+            "CommandLine", "unknown extension of '%1': use .pdf, .png, .svg, .json or .csv")
                         .arg(Printable(options.output)));
     }
     options.format = *format;
     if (options.blank && !DrawsSheets(*format)) {
-        return fail(QStringLiteral("--blank draws task sheets: use .pdf, .png or .svg, not .%1")
+        return fail(QCoreApplication::translate(
+            "CommandLine", "--blank draws task sheets: use .pdf, .png or .svg, not .%1")
                         .arg(Printable(QFileInfo(options.output).suffix())));
     }
     if ((*format == OutputFormat::Png || *format == OutputFormat::Svg)
         && options.variants.size() != 1) {
-        return fail(QStringLiteral("a .%1 file holds one variant: give --variant NN")
+        return fail(QCoreApplication::translate(
+            "CommandLine", "a .%1 file holds one variant: give --variant NN")
                         .arg(Printable(QFileInfo(options.output).suffix())));
     }
     return parsed;
@@ -176,9 +207,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
 
 QString UsageText()
 {
-    return QStringLiteral(
-        "Usage: gsa-answers -o FILE [--variant LIST] [--blank]\n"
-        "       gsa-answers --check FILE.csv\n"
+    return QCoreApplication::translate("CommandLine",
+        "Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--lang ru|en]\n"
+        "       gsa-answers --check FILE.csv [--lang ru|en]\n"
         "Writes the answer sheets of the flowchart marking exercise: for each variant\n"
         "the Mealy marking, the Moore marking and the transition tables of both\n"
         "automata.\n"
@@ -201,6 +232,9 @@ QString UsageText()
         "                     the output is that of from): a line per row (row N:\n"
         "                     ok, or the fault), then per table right, or wrong: K\n"
         "                     of M rows faulty, L transitions missing\n"
+        "  --lang LANGUAGE    ru or en: the language of the messages and the sheets\n"
+        "                     (by default Russian under a Russian locale, else\n"
+        "                     English, the sheets Russian under C and POSIX)\n"
         "  -h, --help         show this help and exit\n"
         "  --version          show the version and exit\n"
         "\n"

@@ -3,9 +3,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
-// gsa-answers -o FILE [--variant LIST] [--blank] | --check FILE.csv | --help | --version
+#include "widgets/Languages.h"
+
+// gsa-answers -o FILE [--variant LIST] [--blank] | --check FILE.csv | --help | --version,
+// each with [--lang ru|en]
 
 enum class OutputFormat { Pdf, Png, Svg, Json, Csv };
 
@@ -18,6 +22,7 @@ struct Options {
     std::vector<int> variants; // 0 ... 99 in the order given; all when empty
     bool blank = false; // task sheets, not answer sheets
     QString check; // the tables to judge instead of writing; empty when not asked
+    std::optional<InterfaceLanguage> language; // --lang; the locale's when not given
     bool help = false;
     bool version = false;
 };

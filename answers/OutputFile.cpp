@@ -1,5 +1,6 @@
 #include "answers/OutputFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -82,17 +83,17 @@ bool OutputFile::open()
         if (S_ISLNK(info.st_mode)) {
             char resolved[PATH_MAX];
             if (stat(path.constData(), &info) != 0 || !realpath(path.constData(), resolved)) {
-                m_problem = QStringLiteral("it is a link to nothing");
+                m_problem = QCoreApplication::translate("OutputFile", "it is a link to nothing");
                 return false;
             }
             m_target = resolved;
         }
         if (S_ISDIR(info.st_mode)) {
-            m_problem = QStringLiteral("it is a folder");
+            m_problem = QCoreApplication::translate("OutputFile", "it is a folder");
             return false;
         }
         if (!S_ISREG(info.st_mode)) {
-            m_problem = QStringLiteral("it is not a regular file");
+            m_problem = QCoreApplication::translate("OutputFile", "it is not a regular file");
             return false;
         }
     } else if (errno != ENOENT) {

@@ -1,6 +1,7 @@
 #include "answers/SheetWriter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -50,7 +51,7 @@ QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, bool sh
     writer.setCreator(QStringLiteral("gsa-answers"));
     QPainter painter;
     if (!painter.begin(&writer))
-        return QStringLiteral("cannot start a PDF document");
+        return QCoreApplication::translate("SheetWriter", "cannot start a PDF document");
     // The page's width exactly, not the whole device pixels it holds: one
     // sheet unit is then a fixed part of a point, and the schemes' pictures
     // meet a viewer's pixel grid alike on every page.
@@ -92,7 +93,7 @@ QString WritePng(QIODevice& out, int variant, SheetPage::Kind kind)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        return QStringLiteral("the picture could not be encoded");
+        return QCoreApplication::translate("SheetWriter", "the picture could not be encoded");
     out.write(png);
     return {};
 }
@@ -109,7 +110,7 @@ QString WriteSvg(QIODevice& out, int variant, SheetPage::Kind kind)
         SheetText(QT_TRANSLATE_NOOP("Sheet", "Вариант №%1%2")).arg(variant / 10).arg(variant % 10));
     QPainter painter;
     if (!painter.begin(&generator))
-        return QStringLiteral("cannot start an SVG drawing");
+        return QCoreApplication::translate("SheetWriter", "cannot start an SVG drawing");
     SchemeRaster raster(kPrintRatio, false);
     SheetPage::Draw(painter, Solve(variant), raster, kind);
     painter.end();
@@ -133,7 +134,8 @@ QString WriteAnswers(const QString& file, OutputFormat format, SheetPage::Kind k
     const std::vector<int>& variants, const Progress& progress)
 {
     const auto cannot = [&](const QString& why) {
-        return QStringLiteral("cannot write '%1': %2").arg(Printable(file), why);
+        return QCoreApplication::translate("SheetWriter", "cannot write '%1': %2")
+            .arg(Printable(file), why);
     };
     OutputFile out(file);
     if (!out.open())

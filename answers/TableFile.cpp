@@ -1,5 +1,6 @@
 #include "answers/TableFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -36,8 +37,10 @@ public:
 // A field that cannot be taken; problem holds %1 for the field as written.
 BadInput FieldProblem(int row, const CsvField& field, const QString& problem)
 {
-    return { QStringLiteral("row %1, column %2: ").arg(row).arg(field.column)
-        + problem.arg(Printable(field.text)) };
+    return {
+        QCoreApplication::translate("TableFile", "row %1, column %2: ").arg(row).arg(field.column)
+        + problem.arg(Printable(field.text))
+    };
 }
 
 // One line of comma-separated fields, a field optionally in double quotes
@@ -53,8 +56,9 @@ std::vector<CsvField> SplitLine(const QString& line, int row)
             ++at;
             for (;;) {
                 if (at >= line.size())
-                    throw BadInput { QStringLiteral("row %1: a quote opened at column %2 is not "
-                                                    "closed")
+                    throw BadInput { QCoreApplication::translate("TableFile",
+                        "row %1: a quote opened at column %2 is not "
+                        "closed")
                                          .arg(row)
                                          .arg(field.column - 1) };
                 if (line[at] == QLatin1Char('"')) {
@@ -71,7 +75,8 @@ std::vector<CsvField> SplitLine(const QString& line, int row)
             while (at < line.size() && line[at] == QLatin1Char(' '))
                 ++at;
             if (at < line.size() && line[at] != QLatin1Char(',')) {
-                throw BadInput { QStringLiteral("row %1, column %2: '%3' after a quoted field")
+                throw BadInput { QCoreApplication::translate(
+                    "TableFile", "row %1, column %2: '%3' after a quoted field")
                                      .arg(row)
                                      .arg(CharacterColumn(line, at))
                                      .arg(Printable(line.mid(at, 1))) };
@@ -98,8 +103,9 @@ QString StateName(const CsvField& field, int row, const char* what)
         ok = text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9');
     if (!ok) {
         throw FieldProblem(row, field,
-            QStringLiteral("'%1' in ") + QLatin1String(what)
-                + QStringLiteral(" is no state: a state is 'a' and a number, as a1"));
+            QCoreApplication::translate("TableFile", "'%1' in ") + QLatin1String(what)
+                + QCoreApplication::translate(
+                    "TableFile", " is no state: a state is 'a' and a number, as a1"));
     }
     return QStringLiteral("a%1").arg(text.mid(1).toInt());
 }
@@ -107,27 +113,32 @@ QString StateName(const CsvField& field, int row, const char* what)
 QString ConditionProblem(const ParsedCondition& parsed, const CsvField& field, int row)
 {
     const int column = field.column + parsed.column(field.text) - 1;
-    const QString where = QStringLiteral("row %1, column %2: the condition '%3' ")
-                              .arg(row)
-                              .arg(column)
-                              .arg(Printable(field.text));
+    const QString where
+        = QCoreApplication::translate("TableFile", "row %1, column %2: the condition '%3' ")
+              .arg(row)
+              .arg(column)
+              .arg(Printable(field.text));
     switch (parsed.fault) {
     case ConditionFault::UnexpectedEnd:
-        return where + QStringLiteral("ends where an input X1 ... X4 should follow");
+        return where
+            + QCoreApplication::translate(
+                "TableFile", "ends where an input X1 ... X4 should follow");
     case ConditionFault::NoSuchInput: {
         qsizetype end = parsed.position + 1;
         while (end < field.text.size() && field.text[end].isDigit())
             ++end;
         return where
-            + QStringLiteral("names '%1': the inputs are X1 ... X4")
+            + QCoreApplication::translate("TableFile", "names '%1': the inputs are X1 ... X4")
                   .arg(Printable(field.text.mid(parsed.position, end - parsed.position)));
     }
     default: {
         const QString character = field.text.mid(parsed.position, 1);
         QString hint;
         if (character == QStringLiteral("Х") || character == QStringLiteral("х"))
-            hint = QStringLiteral(" (a Cyrillic letter: type a Latin X)");
-        return where + QStringLiteral("cannot be read at '%1'%2").arg(Printable(character), hint);
+            hint = QCoreApplication::translate("TableFile", " (a Cyrillic letter: type a Latin X)");
+        return where
+            + QCoreApplication::translate("TableFile", "cannot be read at '%1'%2")
+                  .arg(Printable(character), hint);
     }
     }
 }
@@ -157,7 +168,7 @@ ParsedFile ParseFile(const QByteArray& bytes)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
-        throw BadInput { QStringLiteral("the file is not UTF-8 text") };
+        throw BadInput { QCoreApplication::translate("TableFile", "the file is not UTF-8 text") };
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     QStringList lines = text.split(QLatin1Char('\n'));
@@ -170,7 +181,8 @@ ParsedFile ParseFile(const QByteArray& bytes)
         for (const CsvField& f : SplitLine(lines[0], 1))
             header << f.text.trimmed().toLower();
     if (header != TableCsvHeader()) {
-        throw BadInput { QStringLiteral("row 1: the header must be '%1', not '%2'")
+        throw BadInput { QCoreApplication::translate(
+            "TableFile", "row 1: the header must be '%1', not '%2'")
                              .arg(TableCsvHeader().join(QLatin1Char(',')),
                                  Printable(lines.isEmpty() ? QString() : lines[0].left(80))) };
     }
@@ -183,7 +195,8 @@ ParsedFile ParseFile(const QByteArray& bytes)
             continue;
         const std::vector<CsvField> fields = SplitLine(lines[i], row);
         if (fields.size() != std::size_t(TableCsvHeader().size())) {
-            throw BadInput { QStringLiteral("row %1: %2 fields, the header has %3")
+            throw BadInput { QCoreApplication::translate(
+                "TableFile", "row %1: %2 fields, the header has %3")
                                  .arg(row)
                                  .arg(fields.size())
                                  .arg(TableCsvHeader().size()) };
@@ -194,12 +207,14 @@ ParsedFile ParseFile(const QByteArray& bytes)
             ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
         if (!ok) {
             throw FieldProblem(row, fields[kVariant],
-                QStringLiteral("unknown variant '%1': a variant is 00 ... 99"));
+                QCoreApplication::translate(
+                    "TableFile", "unknown variant '%1': a variant is 00 ... 99"));
         }
         const QString automatonText = fields[kAutomaton].text.trimmed().toLower();
         if (automatonText != QLatin1String("mealy") && automatonText != QLatin1String("moore")) {
             throw FieldProblem(row, fields[kAutomaton],
-                QStringLiteral("unknown automaton '%1': it is mealy or moore"));
+                QCoreApplication::translate(
+                    "TableFile", "unknown automaton '%1': it is mealy or moore"));
         }
         TableRow tableRow;
         tableRow.from = StateName(fields[kFrom], row, "from");
@@ -214,7 +229,8 @@ ParsedFile ParseFile(const QByteArray& bytes)
                 && output[1] <= QLatin1Char('8'));
         if (!outputOk) {
             throw FieldProblem(row, fields[kOutput],
-                QStringLiteral("unknown output '%1': an output is Y1 ... Y8, or empty for none"));
+                QCoreApplication::translate(
+                    "TableFile", "unknown output '%1': an output is Y1 ... Y8, or empty for none"));
         }
         tableRow.output = output;
 
@@ -229,7 +245,7 @@ ParsedFile ParseFile(const QByteArray& bytes)
         table.lines.push_back(row);
     }
     if (file.rowOrder.empty())
-        throw BadInput { QStringLiteral("no rows below the header") };
+        throw BadInput { QCoreApplication::translate("TableFile", "no rows below the header") };
     return file;
 }
 
@@ -259,7 +275,7 @@ TableFileCheck CheckTableBytes(const QByteArray& bytes)
     QStringList lines;
     for (const auto& [t, r] : file.rowOrder) {
         const FileTable& table = file.tables[t];
-        lines << QStringLiteral("row %1: %2")
+        lines << QCoreApplication::translate("TableFile", "row %1: %2")
                      .arg(table.lines[r])
                      .arg(RowVerdictText(verdicts[t].rows[r], table.rows[r], table.key.automaton,
                          verdicts[t].notation, table.lines));
@@ -271,10 +287,11 @@ TableFileCheck CheckTableBytes(const QByteArray& bytes)
                                  .arg(table.key.variant, 2, 10, QLatin1Char('0'))
                                  .arg(AutomatonName(table.key.automaton));
         if (verdict.right()) {
-            lines << name + QStringLiteral(": right");
+            lines << name + QCoreApplication::translate("TableFile", ": right");
         } else {
             check.exitCode = kWrong;
-            lines << QStringLiteral("%1: wrong: %2 of %3 rows faulty, %4 transitions missing")
+            lines << QCoreApplication::translate(
+                "TableFile", "%1: wrong: %2 of %3 rows faulty, %4 transitions missing")
                          .arg(name)
                          .arg(verdict.faultyRows())
                          .arg(table.rows.size())
@@ -283,8 +300,8 @@ TableFileCheck CheckTableBytes(const QByteArray& bytes)
         if (!verdict.renaming.empty()) {
             QStringList pairs;
             for (const auto& [yours, sheets] : verdict.renaming)
-                pairs << QStringLiteral("%1 is %2").arg(yours, sheets);
-            lines << QStringLiteral("  states renamed to the sheet's: ")
+                pairs << QCoreApplication::translate("TableFile", "%1 is %2").arg(yours, sheets);
+            lines << QCoreApplication::translate("TableFile", "  states renamed to the sheet's: ")
                     + pairs.join(QStringLiteral(", "));
         }
         for (const MissingCombinations& missing : verdict.missing)
@@ -300,19 +317,19 @@ TableFileCheck CheckTableFile(const QString& path)
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
         TableFileCheck check;
         check.exitCode = kBadInput;
-        check.problem
-            = QStringLiteral("cannot read '%1'%2")
-                  .arg(Printable(path),
-                      QFileInfo(path).isDir() ? QStringLiteral(": it is a folder")
-                                              : QStringLiteral(": ") + file.errorString());
+        check.problem = QCoreApplication::translate("TableFile", "cannot read '%1'%2")
+                            .arg(Printable(path),
+                                QFileInfo(path).isDir()
+                                    ? QCoreApplication::translate("TableFile", ": it is a folder")
+                                    : QStringLiteral(": ") + file.errorString());
         return check;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         TableFileCheck check;
         check.exitCode = kBadInput;
-        check.problem
-            = QStringLiteral("cannot read '%1': %2").arg(Printable(path), file.errorString());
+        check.problem = QCoreApplication::translate("TableFile", "cannot read '%1': %2")
+                            .arg(Printable(path), file.errorString());
         return check;
     }
     TableFileCheck check = CheckTableBytes(bytes);

@@ -1,12 +1,15 @@
 // gsa-answers: the answer sheets of the exercise, as PDF, PNG, SVG, JSON or
 // CSV.
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <unistd.h>
 
+#include "answers/AnswersLanguage.h"
 #include "answers/CommandLine.h"
 #include "answers/RuntimeFolder.h"
 #include "answers/SheetFaces.h"
@@ -39,6 +42,16 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // The language is known before the line is read, so that what is said
+    // of the line is said in it; a bad --lang is refused by the parse.
+    const std::optional<QString> languageOption = LanguageOption(arguments);
+    const AnswersLanguages languages
+        = ChooseAnswersLanguages(languageOption ? LanguageNamed(*languageOption) : std::nullopt,
+            LanguageOfLocale(MessagesLocale()));
+    // Until the sheets are drawn, a core application is enough to carry the
+    // catalogues: the help, a bad line and --check need no platform.
+    std::optional<QCoreApplication> core(std::in_place, argc, argv);
+    InstallCatalogues(languages.messages);
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
     if (!parsed.error.isEmpty()) {
         Complain(parsed.error);
@@ -66,6 +79,8 @@ int main(int argc, char** argv)
         return kBadUse;
     }
 
+    core.reset();
+
     // A file size limit makes a write fail with EFBIG, reported as any other
     // failure, instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -78,11 +93,13 @@ int main(int argc, char** argv)
     const RuntimeFolder runtime;
     qInstallMessageHandler(KeepToolkitQuiet);
     QApplication app(argc, argv);
+    InstallCatalogues(languages.messages);
+    SetSheetLanguage(languages.sheets);
     InstallFontSubstitutions();
     if (DrawsSheets(options.format)) {
         if (const QString missing = MissingSheetFaces(); !missing.isEmpty()) {
-            Complain(
-                QStringLiteral("cannot draw '%1': %2").arg(Printable(options.output), missing));
+            Complain(QCoreApplication::translate("GsaAnswers", "cannot draw '%1': %2")
+                         .arg(Printable(options.output), missing));
             return kBadUse;
         }
     }
@@ -97,7 +114,10 @@ int main(int argc, char** argv)
     bool progressLineOpen = false;
     if (variants.size() > 1 && isatty(STDERR_FILENO)) {
         progress = [&](int done, int total) {
-            std::fprintf(stderr, "\rgsa-answers: %d of %d variants", done, total);
+            const QString line = QCoreApplication::translate("GsaAnswers", "%1 of %2 variants")
+                                     .arg(done)
+                                     .arg(total);
+            std::fprintf(stderr, "\rgsa-answers: %s", line.toLocal8Bit().constData());
             progressLineOpen = done != total;
             if (!progressLineOpen)
                 std::fputc('\n', stderr);
