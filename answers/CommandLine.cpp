@@ -68,6 +68,8 @@ std::optional<OutputFormat> FormatOf(const QString& file)
         return OutputFormat::Json;
     if (suffix == QLatin1String("csv"))
         return OutputFormat::Csv;
+    if (suffix == QLatin1String("dot"))
+        return OutputFormat::Dot;
     return std::nullopt;
 }
 
@@ -140,6 +142,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
                 return fail(
                     QCoreApplication::translate("CommandLine", "option --blank given twice"));
             options.blank = true;
+        } else if (name == QLatin1String("--graphs") && !value) {
+            if (!once(name))
+                return fail(
+                    QCoreApplication::translate("CommandLine", "option --graphs given twice"));
+            options.graphs = true;
         } else if (name == QLatin1String("--lang")) {
             if (languageGiven)
                 return fail(
@@ -187,14 +194,21 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     const std::optional<OutputFormat> format = FormatOf(options.output);
     if (!format) {
         return fail(QCoreApplication::translate(
-            "CommandLine", "unknown extension of '%1': use .pdf, .png, .svg, .json or .csv")
-                        .arg(Printable(options.output)));
+            "CommandLine", "unknown extension of '%1': use .pdf, .png, .svg, .json, .csv or .dot")
+                        .arg(PrintableName(options.output)));
     }
     options.format = *format;
     if (options.blank && !DrawsSheets(*format)) {
         return fail(QCoreApplication::translate(
             "CommandLine", "--blank draws task sheets: use .pdf, .png or .svg, not .%1")
                         .arg(Printable(QFileInfo(options.output).suffix())));
+    }
+    if (options.graphs && (!DrawsSheets(*format) || options.blank)) {
+        return fail(options.blank ? QCoreApplication::translate(
+                        "CommandLine", "--graphs draws the answers' graphs: not with --blank")
+                                  : QCoreApplication::translate("CommandLine",
+                                      "--graphs draws pages: use .pdf, .png or .svg, not .%1")
+                                        .arg(Printable(QFileInfo(options.output).suffix())));
     }
     if ((*format == OutputFormat::Png || *format == OutputFormat::Svg)
         && options.variants.size() != 1) {
@@ -208,7 +222,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
 QString UsageText()
 {
     return QCoreApplication::translate("CommandLine",
-        "Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--lang ru|en]\n"
+        "Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--graphs] [--lang ru|en]\n"
         "       gsa-answers --check FILE.csv [--lang ru|en]\n"
         "Writes the answer sheets of the flowchart marking exercise: for each variant\n"
         "the Mealy marking, the Moore marking and the transition tables of both\n"
@@ -220,12 +234,16 @@ QString UsageText()
         "                     .svg   the page of one variant as a vector drawing\n"
         "                     .json  the solutions as data\n"
         "                     .csv   the transition tables, one row a transition\n"
+        "                     .dot   both automata of each variant as Graphviz\n"
+        "                            digraphs (v37_mealy, v37_moore)\n"
         "  --variant LIST     only these variants: two digits 00-99 each, ranges and\n"
         "                     commas (10-19,23); all 100 when not given; exactly one\n"
         "                     for .png and .svg\n"
         "  --blank            task sheets to hand out instead: the scheme as a student\n"
         "                     sees it before the marking and empty tables (.pdf,\n"
         "                     .png or .svg)\n"
+        "  --graphs           after each answer sheet a page with the state graphs of\n"
+        "                     both automata (.pdf; a .png or .svg shows it below)\n"
         "  --check FILE.csv   judge the transition tables in FILE.csv, as -o FILE.csv\n"
         "                     writes them (the header variant,automaton,from,to,\n"
         "                     condition,output; automaton mealy or moore; for moore\n"

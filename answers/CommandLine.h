@@ -8,10 +8,10 @@
 
 #include "widgets/Languages.h"
 
-// gsa-answers -o FILE [--variant LIST] [--blank] | --check FILE.csv | --help | --version,
-// each with [--lang ru|en]
+// gsa-answers -o FILE [--variant LIST] [--blank] [--graphs] | --check FILE.csv | --help |
+// --version
 
-enum class OutputFormat { Pdf, Png, Svg, Json, Csv };
+enum class OutputFormat { Pdf, Png, Svg, Json, Csv, Dot };
 
 // Whether the format is drawn (answer or task sheets), not written as data.
 bool DrawsSheets(OutputFormat format);
@@ -21,6 +21,7 @@ struct Options {
     OutputFormat format = OutputFormat::Pdf;
     std::vector<int> variants; // 0 ... 99 in the order given; all when empty
     bool blank = false; // task sheets, not answer sheets
+    bool graphs = false; // each answer sheet followed by its automata's graphs
     QString check; // the tables to judge instead of writing; empty when not asked
     std::optional<InterfaceLanguage> language; // --lang; the locale's when not given
     bool help = false;

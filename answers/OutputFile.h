@@ -8,12 +8,21 @@
 // FILE as a whole or not at all: the bytes go into a temporary file beside
 // it, which is renamed onto FILE only when every write, the flush to disk
 // and the close have succeeded. On any failure, on destruction without
-// commit(), and on SIGINT, SIGTERM or SIGHUP halfway, the temporary file is
-// removed and the old FILE is left as it was.
+// commit(), and on any signal that ends the process halfway, the temporary
+// file is removed and the old FILE is left as it was. The temporary file is
+// named ".FILE.gsa-answers-PID.XXXXXX" (FILE shortened where the name would
+// pass the system's limit) and locked while it is written, so that the next
+// run writing FILE removes one a killed run left.
 //
 // A FILE that exists must be a regular file or a link to one (the link
-// stays and its target is replaced): a pipe, a device or a folder is
-// refused, not replaced by a regular file.
+// stays and its target is replaced), which the process may write by its
+// permissions: a pipe, a device, a folder or a read-only file is refused,
+// not replaced. In a world-writable sticky folder (/tmp) a link is followed
+// only when it is the folder owner's or the user's own, as the kernel's
+// protected_symlinks rule has it, whatever the machine's setting. A
+// replaced file keeps its owner, group and mode where the process may set
+// them; where its group cannot be kept, the group's permissions are not
+// passed to the user's own group.
 class OutputFile : public QIODevice {
 public:
     explicit OutputFile(const QString& path);
@@ -22,7 +31,7 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
 
     // Checks FILE and creates the temporary file; false with problem() set.
-    bool open();
+    bool begin();
     // Renames the complete file onto FILE; false with problem() set, and
     // the temporary file gone.
     bool commit();
@@ -35,6 +44,8 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
+    bool resolveTarget();
+    bool setOwnerAndMode();
     bool flushBuffer();
     void fail(int error);
     void discard();

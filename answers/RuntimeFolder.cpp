@@ -27,12 +27,24 @@ std::string TemporaryFolder()
     return folder;
 }
 
+std::optional<std::string> Variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (!value)
+        return std::nullopt;
+    return std::string(value);
+}
+
+// Not a folder, nor anything beneath it can be one.
+constexpr char kNowhere[] = "/dev/null";
+
 } // namespace
 
 RuntimeFolder::RuntimeFolder()
 {
-    const char* set = std::getenv("XDG_RUNTIME_DIR");
-    if (set && *set)
+    m_runtime.value = Variable(m_runtime.name);
+    m_temporary.value = Variable(m_temporary.name);
+    if (m_runtime.value && FitForRuntime(*m_runtime.value))
         return;
     const uid_t uid = geteuid();
     std::vector<std::string> candidates { "/run/user/" + std::to_string(uid) };
@@ -40,23 +52,29 @@ RuntimeFolder::RuntimeFolder()
         candidates.push_back(TemporaryFolder() + "/runtime-" + user->pw_name);
     for (const std::string& candidate : candidates) {
         if (FitForRuntime(candidate)) {
-            setenv("XDG_RUNTIME_DIR", candidate.c_str(), 1);
+            set(m_runtime, candidate);
             return;
         }
     }
-    std::string pattern = TemporaryFolder() + "/gsa-answers-XXXXXX";
-    if (mkdtemp(pattern.data())) { // mode 0700
-        m_made = pattern;
-        setenv("XDG_RUNTIME_DIR", m_made.c_str(), 1);
-    }
+    set(m_runtime, kNowhere);
+    set(m_temporary, kNowhere);
 }
 
-RuntimeFolder::~RuntimeFolder()
+void RuntimeFolder::set(Saved& saved, const std::string& value)
 {
-    if (m_made.empty())
-        return;
-    // Nothing is put into it; if something was, it stays rather than being
-    // removed unseen.
-    rmdir(m_made.c_str());
-    unsetenv("XDG_RUNTIME_DIR");
+    setenv(saved.name, value.c_str(), 1);
+    saved.changed = true;
+}
+
+void RuntimeFolder::giveBack()
+{
+    for (Saved* saved : { &m_runtime, &m_temporary }) {
+        if (!saved->changed)
+            continue;
+        if (saved->value)
+            setenv(saved->name, saved->value->c_str(), 1);
+        else
+            unsetenv(saved->name);
+        saved->changed = false;
+    }
 }

@@ -9,6 +9,8 @@
 
 #include "answers/AnswersLanguage.h"
 #include "answers/CsvWriter.h"
+#include "answers/DotWriter.h"
+#include "answers/GraphPage.h"
 #include "answers/JsonWriter.h"
 #include "answers/OutputFile.h"
 #include "answers/SchemeRaster.h"
@@ -39,7 +41,8 @@ void ScaleToSheet(QPainter& painter, qreal width)
 } // namespace
 
 QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, bool shareFrames,
-    SheetPage::Kind kind, const Progress& progress, const std::function<bool()>& failed)
+    SheetPage::Kind kind, const Progress& progress, const std::function<bool()>& failed,
+    bool graphs)
 {
     QPdfWriter writer(&out);
     writer.setResolution(kPdfResolution);
@@ -62,10 +65,20 @@ QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, bool sh
     for (std::size_t i = 0; i < variants.size() && !(failed && failed()); ++i) {
         if (i > 0)
             writer.newPage();
+        const VariantSolution solution = Solve(variants[i]);
         painter.save();
         ScaleToSheet(painter, width);
-        SheetPage::Draw(painter, Solve(variants[i]), raster, kind);
+        SheetPage::Draw(painter, solution, raster, kind);
         painter.restore();
+        if (graphs) {
+            writer.newPage();
+            painter.save();
+            ScaleToSheet(painter, width);
+            const QString problem = GraphPage::Draw(painter, solution);
+            painter.restore();
+            if (!problem.isEmpty())
+                return problem;
+        }
         if (progress)
             progress(int(i) + 1, int(variants.size()));
     }
@@ -75,9 +88,25 @@ QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, bool sh
 
 namespace {
 
-QString WritePng(QIODevice& out, int variant, SheetPage::Kind kind)
+// The height of a picture: the sheet, and with graphs its graph page below.
+QSize PictureSize(bool graphs)
 {
-    QImage image(SheetPage::kSize * kPngScale, QImage::Format_RGB32);
+    return QSize(SheetPage::kSize.width(), SheetPage::kSize.height() * (graphs ? 2 : 1));
+}
+
+// The graph page below the sheet, in sheet units.
+QString DrawGraphsBelow(QPainter& painter, int variant)
+{
+    painter.save();
+    painter.translate(0, SheetPage::kSize.height());
+    const QString problem = GraphPage::Draw(painter, Solve(variant));
+    painter.restore();
+    return problem;
+}
+
+QString WritePng(QIODevice& out, int variant, SheetPage::Kind kind, bool graphs)
+{
+    QImage image(PictureSize(graphs) * kPngScale, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(1000 * kPngScale * SheetPage::kSize.width() / 210.0));
     image.setDotsPerMeterY(image.dotsPerMeterX());
     image.fill(Qt::white);
@@ -86,7 +115,10 @@ QString WritePng(QIODevice& out, int variant, SheetPage::Kind kind)
     // The schemes at the picture's own resolution, pixel for pixel.
     SchemeRaster raster(kPngScale, false);
     SheetPage::Draw(painter, Solve(variant), raster, kind);
+    const QString problem = graphs ? DrawGraphsBelow(painter, variant) : QString();
     painter.end();
+    if (!problem.isEmpty())
+        return problem;
     // Encoded in memory: the encoder's own complaint about a failing device
     // would go to stderr, and the file's failure is reported by the file.
     QByteArray png;
@@ -98,12 +130,12 @@ QString WritePng(QIODevice& out, int variant, SheetPage::Kind kind)
     return {};
 }
 
-QString WriteSvg(QIODevice& out, int variant, SheetPage::Kind kind)
+QString WriteSvg(QIODevice& out, int variant, SheetPage::Kind kind, bool graphs)
 {
     QSvgGenerator generator;
     generator.setOutputDevice(&out);
-    generator.setSize(SheetPage::kSize);
-    generator.setViewBox(QRect(QPoint(0, 0), SheetPage::kSize));
+    generator.setSize(PictureSize(graphs));
+    generator.setViewBox(QRect(QPoint(0, 0), PictureSize(graphs)));
     // So that the drawing's size is the A4 page's.
     generator.setResolution(qRound(SheetPage::kSize.width() * kMillimetresPerInch / 210.0));
     generator.setTitle(
@@ -113,8 +145,9 @@ QString WriteSvg(QIODevice& out, int variant, SheetPage::Kind kind)
         return QCoreApplication::translate("SheetWriter", "cannot start an SVG drawing");
     SchemeRaster raster(kPrintRatio, false);
     SheetPage::Draw(painter, Solve(variant), raster, kind);
+    const QString problem = graphs ? DrawGraphsBelow(painter, variant) : QString();
     painter.end();
-    return {};
+    return problem;
 }
 
 std::vector<VariantSolution> SolveAll(const std::vector<int>& variants, const Progress& progress)
@@ -131,14 +164,14 @@ std::vector<VariantSolution> SolveAll(const std::vector<int>& variants, const Pr
 } // namespace
 
 QString WriteAnswers(const QString& file, OutputFormat format, SheetPage::Kind kind,
-    const std::vector<int>& variants, const Progress& progress)
+    const std::vector<int>& variants, const Progress& progress, bool graphs)
 {
     const auto cannot = [&](const QString& why) {
         return QCoreApplication::translate("SheetWriter", "cannot write '%1': %2")
-            .arg(Printable(file), why);
+            .arg(PrintableName(file), why);
     };
     OutputFile out(file);
-    if (!out.open())
+    if (!out.begin())
         return cannot(out.problem());
 
     // The writers' failures to write are the file's, reported by it; what
@@ -147,19 +180,22 @@ QString WriteAnswers(const QString& file, OutputFormat format, SheetPage::Kind k
     switch (format) {
     case OutputFormat::Pdf:
         problem = WriteSheetsPdf(
-            out, variants, true, kind, progress, [&] { return !out.problem().isEmpty(); });
+            out, variants, true, kind, progress, [&] { return !out.problem().isEmpty(); }, graphs);
         break;
     case OutputFormat::Png:
-        problem = WritePng(out, variants.front(), kind);
+        problem = WritePng(out, variants.front(), kind, graphs);
         break;
     case OutputFormat::Svg:
-        problem = WriteSvg(out, variants.front(), kind);
+        problem = WriteSvg(out, variants.front(), kind, graphs);
         break;
     case OutputFormat::Json:
         out.write(SolutionsJson(SolveAll(variants, progress)));
         break;
     case OutputFormat::Csv:
         out.write(SolutionsCsv(SolveAll(variants, progress)));
+        break;
+    case OutputFormat::Dot:
+        out.write(SolutionsDot(SolveAll(variants, progress)));
         break;
     }
     if (!out.problem().isEmpty())

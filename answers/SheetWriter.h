@@ -16,12 +16,16 @@ using Progress = std::function<void(int, int)>;
 // gsa-answers writes it, each frame's picture stored once (SchemeRaster);
 // without, each scheme a picture of its own, drawn and freed page by page,
 // as the benchmark's floor writes it. Stops after the page on which failed()
-// turns true. Returns an empty string or the problem.
+// turns true. With graphs, each sheet is followed by its graph page
+// (GraphPage). Returns an empty string or the problem.
 QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, bool shareFrames,
-    SheetPage::Kind kind, const Progress& progress = {}, const std::function<bool()>& failed = {});
+    SheetPage::Kind kind, const Progress& progress = {}, const std::function<bool()>& failed = {},
+    bool graphs = false);
 
-// Writes the sheets (or the JSON or the CSV) of the variants into file,
-// through an OutputFile: on failure file is left as it was. Returns an empty
-// string or one line naming file and the problem.
+// Writes the sheets (or the JSON, the CSV or the DOT) of the variants into
+// file, through an OutputFile: on failure file is left as it was. With
+// graphs, a PDF has each sheet's graph page after it and a PNG or an SVG
+// shows it below the sheet. Returns an empty string or one line naming file
+// and the problem.
 QString WriteAnswers(const QString& file, OutputFormat format, SheetPage::Kind kind,
-    const std::vector<int>& variants, const Progress& progress);
+    const std::vector<int>& variants, const Progress& progress, bool graphs = false);

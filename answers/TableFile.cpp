@@ -1,8 +1,6 @@
 #include "answers/TableFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "answers/CsvWriter.h"
+#include "answers/InputFile.h"
 #include "solution/ConditionParser.h"
 #include "solution/TableCheck.h"
 #include "solution/TableVerdictText.h"
@@ -21,6 +20,8 @@ namespace {
 constexpr int kRight = 0;
 constexpr int kWrong = 1;
 constexpr int kBadInput = 2;
+// A class's tables are a few hundred kilobytes; far more is not a table.
+constexpr qint64 kMaxTableFileBytes = 16 * 1024 * 1024;
 
 enum Field { kVariant, kAutomaton, kFrom, kTo, kCondition, kOutput };
 
@@ -184,7 +185,7 @@ ParsedFile ParseFile(const QByteArray& bytes)
         throw BadInput { QCoreApplication::translate(
             "TableFile", "row 1: the header must be '%1', not '%2'")
                              .arg(TableCsvHeader().join(QLatin1Char(',')),
-                                 Printable(lines.isEmpty() ? QString() : lines[0].left(80))) };
+                                 Printable(lines.isEmpty() ? QString() : lines[0])) };
     }
 
     ParsedFile file;
@@ -313,27 +314,16 @@ TableFileCheck CheckTableBytes(const QByteArray& bytes)
 
 TableFileCheck CheckTableFile(const QString& path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    const InputRead input = ReadInputFile(path, kMaxTableFileBytes);
+    if (!input.ok()) {
         TableFileCheck check;
         check.exitCode = kBadInput;
-        check.problem = QCoreApplication::translate("TableFile", "cannot read '%1'%2")
-                            .arg(Printable(path),
-                                QFileInfo(path).isDir()
-                                    ? QCoreApplication::translate("TableFile", ": it is a folder")
-                                    : QStringLiteral(": ") + file.errorString());
+        check.problem = QCoreApplication::translate("TableFile", "cannot read %1: %2")
+                            .arg(InputName(path), input.problem);
         return check;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        TableFileCheck check;
-        check.exitCode = kBadInput;
-        check.problem = QCoreApplication::translate("TableFile", "cannot read '%1': %2")
-                            .arg(Printable(path), file.errorString());
-        return check;
-    }
-    TableFileCheck check = CheckTableBytes(bytes);
+    TableFileCheck check = CheckTableBytes(input.bytes);
     if (!check.problem.isEmpty())
-        check.problem = QStringLiteral("%1: %2").arg(Printable(path), check.problem);
+        check.problem = QStringLiteral("%1: %2").arg(PrintableName(path), check.problem);
     return check;
 }

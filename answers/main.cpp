@@ -1,11 +1,14 @@
-// gsa-answers: the answer sheets of the exercise, as PDF, PNG, SVG, JSON or
-// CSV.
+// gsa-answers: the answer sheets of the exercise, as PDF, PNG, SVG, JSON,
+// CSV or DOT.
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <optional>
 #include <unistd.h>
 
@@ -15,6 +18,7 @@
 #include "answers/SheetFaces.h"
 #include "answers/SheetWriter.h"
 #include "answers/TableFile.h"
+#include "widgets/ArgumentText.h"
 #include "widgets/Fonts.h"
 #include "widgets/PrintableText.h"
 
@@ -35,13 +39,46 @@ void KeepToolkitQuiet(QtMsgType type, const QMessageLogContext&, const QString& 
         Complain(message);
 }
 
+// A standard descriptor the caller closed is taken by a descriptor on which
+// every use fails: otherwise the next file opened would get its number, and
+// the report or an error line would go into the output or the input.
+void HoldClosedStandardDescriptors()
+{
+    const int flags[] = { O_WRONLY, O_RDONLY, O_RDONLY }; // each the wrong way round
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            const int held = open("/dev/null", flags[fd] | O_CLOEXEC);
+            if (held >= 0 && held != fd) {
+                dup2(held, fd);
+                close(held);
+            }
+        }
+    }
+}
+
+// Writes text on the standard output and flushes it: a report that is lost
+// (a full disk, a closed output) must not look like a success to a grading
+// script, so the exit status becomes 2 with the system's reason.
+int WriteOut(const QByteArray& text, int status)
+{
+    errno = 0;
+    if (std::fputs(text.constData(), stdout) == EOF || std::fflush(stdout) == EOF
+        || std::ferror(stdout)) {
+        Complain(QCoreApplication::translate("GsaAnswers", "cannot write the report: %1")
+                     .arg(QString::fromLocal8Bit(std::strerror(errno ? errno : EIO))));
+        return kBadUse;
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    HoldClosedStandardDescriptors();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << ArgumentText(QByteArray(argv[i]));
     // The language is known before the line is read, so that what is said
     // of the line is said in it; a bad --lang is refused by the parse.
     const std::optional<QString> languageOption = LanguageOption(arguments);
@@ -59,27 +96,21 @@ int main(int argc, char** argv)
     }
     const Options& options = parsed.options;
     if (options.help) {
-        std::fputs(UsageText().toLocal8Bit().constData(), stdout);
-        return 0;
+        return WriteOut(UsageText().toLocal8Bit(), 0);
     }
-    if (options.version) {
-        std::printf("gsa-answers %s\n", GSA_VERSION);
-        return 0;
-    }
+    if (options.version)
+        return WriteOut(QByteArrayLiteral("gsa-answers " GSA_VERSION "\n"), 0);
     if (!options.check.isEmpty()) {
         // Judging draws nothing, so it needs no application either.
         const TableFileCheck check = CheckTableFile(options.check);
         if (!check.problem.isEmpty())
             Complain(check.problem);
-        std::fputs(check.report.toUtf8().constData(), stdout);
-        return check.exitCode;
+        return WriteOut(check.report.toUtf8(), check.exitCode);
     }
     if (parsed.showUsage) {
         std::fputs(UsageText().toLocal8Bit().constData(), stderr);
         return kBadUse;
     }
-
-    core.reset();
 
     // A file size limit makes a write fail with EFBIG, reported as any other
     // failure, instead of killing the program.
@@ -88,18 +119,31 @@ int main(int argc, char** argv)
     // program needs no display, and one that points nowhere (a stale
     // forwarded X display) must not stop it.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Without a font configuration the library prints an error of its own:
+    // a drawing is refused with the program's line, a CSV or JSON needs no
+    // fonts.
+    if (const QString missing = MissingFontConfiguration(); !missing.isEmpty()) {
+        if (DrawsSheets(options.format)) {
+            Complain(QCoreApplication::translate("GsaAnswers", "cannot draw '%1': %2")
+                         .arg(PrintableName(options.output), missing));
+            return kBadUse;
+        }
+        UseEmptyFontConfiguration();
+    }
     // Run headless (cron, CI), the toolkit would otherwise warn and create a
     // runtime folder of its own.
-    const RuntimeFolder runtime;
+    RuntimeFolder runtime;
     qInstallMessageHandler(KeepToolkitQuiet);
+    core.reset();
     QApplication app(argc, argv);
+    runtime.giveBack();
     InstallCatalogues(languages.messages);
     SetSheetLanguage(languages.sheets);
     InstallFontSubstitutions();
     if (DrawsSheets(options.format)) {
         if (const QString missing = MissingSheetFaces(); !missing.isEmpty()) {
             Complain(QCoreApplication::translate("GsaAnswers", "cannot draw '%1': %2")
-                         .arg(Printable(options.output), missing));
+                         .arg(PrintableName(options.output), missing));
             return kBadUse;
         }
     }
@@ -125,7 +169,8 @@ int main(int argc, char** argv)
         };
     }
     const QString problem = WriteAnswers(options.output, options.format,
-        options.blank ? SheetPage::Kind::Task : SheetPage::Kind::Answers, variants, progress);
+        options.blank ? SheetPage::Kind::Task : SheetPage::Kind::Answers, variants, progress,
+        options.graphs);
     if (!problem.isEmpty()) {
         if (progressLineOpen) // the error on a line of its own
             std::fputc('\n', stderr);

@@ -25,7 +25,11 @@
 //                      widget of the line's size that repaints itself;
 //   table_check        gsa-answers --check judging a class's file of 10,000
 //                      rows (bench/ClassTables), against the one second it
-//                      may take.
+//                      may take;
+//   state_graph        the largest state graph of all variants and both
+//                      automata laid out (Graphviz's dot) and drawn into an
+//                      image at twice its size, against the 10 ms it may
+//                      take.
 // The full run exits 1 when a ratio misses its goal. It also checks that a
 // click repaints only the controls that overlap the clicked line, and fails
 // when it does not. The smoke run (--smoke) checks no timing: only that
@@ -60,6 +64,9 @@
 #include "bench/RepaintCheck.h"
 #include "catalogue/Catalogue.h"
 #include "controls/PaintLink.h"
+#include "graph/GraphDrawing.h"
+#include "graph/GraphLayout.h"
+#include "graph/StateGraph.h"
 #include "support/MessageRecorder.h"
 #include "support/Previews.h"
 #include "support/Selector.h"
@@ -319,6 +326,48 @@ void TableCheck(benchmark::State& state, const QByteArray& file)
             return;
         }
         benchmark::DoNotOptimize(check.report.size());
+    }
+}
+
+// --- state graph
+
+// The graph with the most states and transitions of all variants and both
+// automata: the most a layout has to do.
+StateGraph LargestStateGraph()
+{
+    StateGraph largest;
+    std::size_t most = 0;
+    for (int variant = 0; variant < 100; ++variant) {
+        const VariantSolution solution = SolveVariant(variant / 10, variant % 10);
+        for (const Automaton automaton : { Automaton::Mealy, Automaton::Moore }) {
+            StateGraph graph = SolutionGraph(solution, automaton);
+            const std::size_t size = graph.states.size() + graph.transitions.size();
+            if (size > most) {
+                most = size;
+                largest = std::move(graph);
+            }
+        }
+    }
+    return largest;
+}
+
+// As the window's pane and a sheet's page do it: a layout, then a drawing,
+// here at twice the layout's size, as on a screen of scale 2.
+void StateGraphFigure(benchmark::State& state, const StateGraph& graph)
+{
+    for (auto _ : state) {
+        const GraphGeometry geometry = LayOutGraph(graph);
+        if (!geometry.ok()) {
+            state.SkipWithError(qPrintable(geometry.error));
+            return;
+        }
+        QImage image((geometry.bounds.size() * 2).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(2, 2);
+        DrawGraph(painter, graph, geometry);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
     }
 }
 
@@ -610,6 +659,9 @@ int main(int argc, char** argv)
     add("click_floor", withProbe(ClickFloor));
     const QByteArray classFile = ClassTableFile(kClassRows);
     add("table_check", [&classFile](benchmark::State& state) { TableCheck(state, classFile); });
+    const StateGraph largestGraph = LargestStateGraph();
+    add("state_graph",
+        [&largestGraph](benchmark::State& state) { StateGraphFigure(state, largestGraph); });
 
     // Repetitions interleaved in random order, so that a drift of the
     // machine's speed hits a figure and its floor alike; the medians count.
@@ -659,6 +711,10 @@ int main(int argc, char** argv)
     const double tableCheck = reporter.medianMicroseconds("table_check");
     std::printf("table check: %d rows in %.1f ms\n", kClassRows, tableCheck / 1e3);
     ratios.push_back({ "table_check", tableCheck > 0 ? tableCheck / 1e6 : -1.0, 1.0 });
+    const double stateGraph = reporter.medianMicroseconds("state_graph");
+    std::printf("state graph: %zu states and %zu transitions laid out and drawn in %.2f ms\n",
+        largestGraph.states.size(), largestGraph.transitions.size(), stateGraph / 1e3);
+    ratios.push_back({ "state_graph", stateGraph > 0 ? stateGraph / 1e4 : -1.0, 1.0 });
     const Verdict verdict = JudgeRatios(ratios, haveX, smoke);
     const bool failed = violations != 0 || reporter.failed() || messages.size() != 0
         || verdict.unmeasured != 0 || (!smoke && verdict.missed != 0);

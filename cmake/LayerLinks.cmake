@@ -38,13 +38,14 @@ function(gsa_allow_links target)
 endfunction()
 
 # What each layer may link: the catalogue and the solution need Qt Core
-# alone, and the answer sheets take the state labels from their own layer,
+# alone, the state graph Qt Gui beside the solution, and the answer sheets take the state labels from their own layer,
 # not from the window.
 function(gsa_check_layer_links)
     gsa_allow_links(gsa_catalogue Qt6::Core)
     gsa_allow_links(gsa_solution gsa_catalogue Qt6::Core)
+    gsa_allow_links(gsa_graph gsa_solution gsa_catalogue Qt6::Core Qt6::Gui)
     gsa_allow_links(gsa_labels gsa_fragments gsa_solution gsa_widgets gsa_controls gsa_catalogue
         Qt6::Core Qt6::Gui Qt6::Widgets)
-    gsa_allow_links(gsa_answers gsa_labels gsa_fragments gsa_solution gsa_widgets gsa_controls
-        gsa_catalogue Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg)
+    gsa_allow_links(gsa_answers gsa_labels gsa_graph gsa_fragments gsa_solution gsa_widgets
+        gsa_controls gsa_catalogue Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg)
 endfunction()

@@ -5,7 +5,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 if [ "$#" -eq 0 ]; then
-    set -- $(find catalogue controls fragments solution widgets labels window answers tests bench tools Project1.cpp \
+    set -- $(find catalogue controls fragments solution graph widgets labels window answers tests bench tools Project1.cpp \
         -path tests/fixtures -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | sort)
 fi
 status=0

@@ -24,6 +24,8 @@ clang
 clang-format
 libclang-rt-14-dev
 qt6-svg-dev
+libgraphviz-dev
+graphviz
 poppler-utils
 lintian
 debhelper

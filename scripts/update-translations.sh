@@ -10,7 +10,7 @@ folder=${1:-translations}
 # KEEP_VANISHED=1 keeps what the sources lost, marked vanished, for the check.
 obsolete=-no-obsolete
 [ -n "${KEEP_VANISHED:-}" ] && obsolete=
-sources="catalogue controls fragments labels solution widgets window answers Project1.cpp"
+sources="catalogue graph controls fragments labels solution widgets window answers Project1.cpp"
 for language in en ru; do
     "$lupdate" -silent -locations none $obsolete \
         -extensions cpp,h -source-language ru -target-language "$language" \

@@ -28,6 +28,7 @@
 #include "widgets/Panel.h"
 #include "window/Exercise.h"
 #include "window/Practice.h"
+#include "window/StateGraphPane.h"
 #include "window/TransitionTableWindow.h"
 
 using namespace testsupport;
@@ -588,6 +589,74 @@ private Q_SLOTS:
         QVERIFY(p.newVariant());
         QVERIFY(!gone);
         QVERIFY(!p.mode().TransitionTable());
+    }
+
+    // A state chosen on the table window's graph shows on the scheme in the
+    // graph's selection colour: its Mealy lines' ticks and names, or its
+    // Moore label; the other states stay red, and choosing none puts it
+    // back.
+    void stateChosenOnTheGraphShowsOnTheScheme_data()
+    {
+        QTest::addColumn<bool>("mealy");
+        QTest::newRow("Mealy") << true;
+        QTest::newRow("Moore") << false;
+    }
+    void stateChosenOnTheGraphShowsOnTheScheme()
+    {
+        QFETCH(bool, mealy);
+        Practice p;
+        p.open(3, 7, mealy);
+        if (mealy) {
+            p.markRight(3, 7);
+        } else {
+            for (int n = 1; n <= 10; ++n)
+                p.click(testsupport::TheExercise().StateLabels[n]);
+        }
+        QCOMPARE(p.check().size(), 1);
+        QTest::mouseClick(p.mode().TransitionTableButton(), Qt::LeftButton);
+        TransitionTableWindow* table = p.mode().TransitionTable();
+        QVERIFY(table);
+        QVERIFY(QTest::qWaitForWindowExposed(table));
+        // A row into a3, so that the graph shows a3.
+        table->table()
+            ->item(0, table->columnOf(TransitionTableWindow::To))
+            ->setText(QStringLiteral("a3"));
+        StateGraphPane* pane = table->graphPane();
+        const QRectF a3 = pane->stateRect(QStringLiteral("a3"));
+        QVERIFY(!a3.isEmpty());
+        // What shows a state on the scheme: Mealy ticks, Moore labels.
+        std::vector<std::pair<QWidget*, QString>> shown;
+        if (mealy) {
+            for (const MealyMark& mark : p.mode().Solution().marks)
+                shown.emplace_back(
+                    testsupport::TheExercise().FrameOf(mark.part)->Link(mark.line), mark.state);
+        } else {
+            for (int n = 1; n <= 10; ++n) {
+                TMyLabel* label = testsupport::TheExercise().StateLabels[n];
+                if (label && !label->StateName.isEmpty())
+                    shown.emplace_back(label, label->StateName.trimmed());
+            }
+        }
+        const auto blue = [](QWidget* control) {
+            return CountPixels(Render(control->parentWidget()), control->geometry(),
+                [](const QColor& c) { return c.blue() - c.red() > 80; });
+        };
+        std::vector<QImage> before;
+        for (const auto& shownBy : shown)
+            before.push_back(Render(shownBy.first));
+        QTest::mouseClick(pane, Qt::LeftButton, {}, a3.center().toPoint());
+        int chosen = 0;
+        for (const auto& [control, state] : shown) {
+            const bool isA3 = state == QStringLiteral("a3");
+            chosen += isA3;
+            QVERIFY2(isA3 ? blue(control) > 0 && PixelsOf(control, kRed) == 0 : blue(control) == 0,
+                qPrintable(state));
+        }
+        QVERIFY(chosen >= 1);
+        // A click beside every state chooses none: the scheme as before.
+        QTest::mouseClick(pane, Qt::LeftButton, {}, QPoint(pane->width() - 3, pane->height() - 3));
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            QVERIFY2(Render(shown[i].first) == before[i], qPrintable(shown[i].second));
     }
 
     // A wrong end (the attempts used up) offers no table.

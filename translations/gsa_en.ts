@@ -72,10 +72,6 @@
         <translation>--check judges FILE.csv alone: give no -o, --variant or --blank with it</translation>
     </message>
     <message>
-        <source>unknown extension of &apos;%1&apos;: use .pdf, .png, .svg, .json or .csv</source>
-        <translation>unknown extension of &apos;%1&apos;: use .pdf, .png, .svg, .json or .csv</translation>
-    </message>
-    <message>
         <source>--blank draws task sheets: use .pdf, .png or .svg, not .%1</source>
         <translation>--blank draws task sheets: use .pdf, .png or .svg, not .%1</translation>
     </message>
@@ -84,7 +80,23 @@
         <translation>a .%1 file holds one variant: give --variant NN</translation>
     </message>
     <message>
-        <source>Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--lang ru|en]
+        <source>option --graphs given twice</source>
+        <translation>option --graphs given twice</translation>
+    </message>
+    <message>
+        <source>unknown extension of &apos;%1&apos;: use .pdf, .png, .svg, .json, .csv or .dot</source>
+        <translation>unknown extension of &apos;%1&apos;: use .pdf, .png, .svg, .json, .csv or .dot</translation>
+    </message>
+    <message>
+        <source>--graphs draws the answers&apos; graphs: not with --blank</source>
+        <translation>--graphs draws the answers&apos; graphs: not with --blank</translation>
+    </message>
+    <message>
+        <source>--graphs draws pages: use .pdf, .png or .svg, not .%1</source>
+        <translation>--graphs draws pages: use .pdf, .png or .svg, not .%1</translation>
+    </message>
+    <message>
+        <source>Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--graphs] [--lang ru|en]
        gsa-answers --check FILE.csv [--lang ru|en]
 Writes the answer sheets of the flowchart marking exercise: for each variant
 the Mealy marking, the Moore marking and the transition tables of both
@@ -96,12 +108,16 @@ automata.
                      .svg   the page of one variant as a vector drawing
                      .json  the solutions as data
                      .csv   the transition tables, one row a transition
+                     .dot   both automata of each variant as Graphviz
+                            digraphs (v37_mealy, v37_moore)
   --variant LIST     only these variants: two digits 00-99 each, ranges and
                      commas (10-19,23); all 100 when not given; exactly one
                      for .png and .svg
   --blank            task sheets to hand out instead: the scheme as a student
                      sees it before the marking and empty tables (.pdf,
                      .png or .svg)
+  --graphs           after each answer sheet a page with the state graphs of
+                     both automata (.pdf; a .png or .svg shows it below)
   --check FILE.csv   judge the transition tables in FILE.csv, as -o FILE.csv
                      writes them (the header variant,automaton,from,to,
                      condition,output; automaton mealy or moore; for moore
@@ -120,7 +136,7 @@ temporary file beside it and renamed when complete. With --check: 0 when
 every table is right, 1 when one is wrong, 2 for a bad command line, a file
 that cannot be read or a row that is not understood.
 </source>
-        <translation>Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--lang ru|en]
+        <translation>Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--graphs] [--lang ru|en]
        gsa-answers --check FILE.csv [--lang ru|en]
 Writes the answer sheets of the flowchart marking exercise: for each variant
 the Mealy marking, the Moore marking and the transition tables of both
@@ -132,12 +148,16 @@ automata.
                      .svg   the page of one variant as a vector drawing
                      .json  the solutions as data
                      .csv   the transition tables, one row a transition
+                     .dot   both automata of each variant as Graphviz
+                            digraphs (v37_mealy, v37_moore)
   --variant LIST     only these variants: two digits 00-99 each, ranges and
                      commas (10-19,23); all 100 when not given; exactly one
                      for .png and .svg
   --blank            task sheets to hand out instead: the scheme as a student
                      sees it before the marking and empty tables (.pdf,
                      .png or .svg)
+  --graphs           after each answer sheet a page with the state graphs of
+                     both automata (.pdf; a .png or .svg shows it below)
   --check FILE.csv   judge the transition tables in FILE.csv, as -o FILE.csv
                      writes them (the header variant,automaton,from,to,
                      condition,output; automaton mealy or moore; for moore
@@ -159,6 +179,13 @@ that cannot be read or a row that is not understood.
     </message>
 </context>
 <context>
+    <name>GraphPage</name>
+    <message>
+        <source>the %1 graph of variant %2 has no layout: %3</source>
+        <translation>the %1 graph of variant %2 has no layout: %3</translation>
+    </message>
+</context>
+<context>
     <name>GsaAnswers</name>
     <message>
         <source>cannot draw &apos;%1&apos;: %2</source>
@@ -167,6 +194,53 @@ that cannot be read or a row that is not understood.
     <message>
         <source>%1 of %2 variants</source>
         <translation>%1 of %2 variants</translation>
+    </message>
+    <message>
+        <source>cannot write the report: %1</source>
+        <translation>cannot write the report: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>it is larger than %1</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>it is a named pipe, not a file</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>it is a device, not a file</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>it is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>it is a link to nothing</translation>
+    </message>
+    <message>
+        <source>it is another user&apos;s link in a shared folder</source>
+        <translation>it is another user&apos;s link in a shared folder</translation>
+    </message>
+    <message>
+        <source>the standard input</source>
+        <translation>the standard input</translation>
     </message>
 </context>
 <context>
@@ -189,6 +263,14 @@ that cannot be read or a row that is not understood.
     <message>
         <source>it is not a regular file</source>
         <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>it is read-only</translation>
+    </message>
+    <message>
+        <source>it is another user&apos;s link in a shared folder</source>
+        <translation>it is another user&apos;s link in a shared folder</translation>
     </message>
 </context>
 <context>
@@ -488,6 +570,10 @@ Folders searched:
         <source>Вариант №%1%2</source>
         <translation>Variant %1%2</translation>
     </message>
+    <message>
+        <source>Вариант №%1: графы автоматов</source>
+        <translation>Variant %1: the automata&apos;s graphs</translation>
+    </message>
 </context>
 <context>
     <name>SheetFaces</name>
@@ -517,6 +603,44 @@ Folders searched:
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
         <translation>cannot write &apos;%1&apos;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StateGraph</name>
+    <message>
+        <source>из %1 в %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source> без условия</source>
+        <translation> unconditionally</translation>
+    </message>
+    <message>
+        <source> при </source>
+        <translation> when </translation>
+    </message>
+    <message>
+        <source>, без выхода</source>
+        <translation>, no output</translation>
+    </message>
+    <message>
+        <source>, выход </source>
+        <translation>, output </translation>
+    </message>
+</context>
+<context>
+    <name>StateGraphPane</name>
+    <message>
+        <source>Граф автомата</source>
+        <translation>Automaton graph</translation>
+    </message>
+    <message>
+        <source>переходов нет</source>
+        <translation>no transitions</translation>
+    </message>
+    <message>
+        <source>Граф не построен: </source>
+        <translation>The graph could not be drawn: </translation>
     </message>
 </context>
 <context>
@@ -610,16 +734,8 @@ Folders searched:
         <translation>  states renamed to the sheet&apos;s: </translation>
     </message>
     <message>
-        <source>cannot read &apos;%1&apos;%2</source>
-        <translation>cannot read &apos;%1&apos;%2</translation>
-    </message>
-    <message>
-        <source>: it is a folder</source>
-        <translation>: it is a folder</translation>
-    </message>
-    <message>
-        <source>cannot read &apos;%1&apos;: %2</source>
-        <translation>cannot read &apos;%1&apos;: %2</translation>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
     </message>
 </context>
 <context>

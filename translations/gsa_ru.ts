@@ -72,10 +72,6 @@
         <translation>--check проверяет только FILE.csv: не указывайте с ним -o, --variant или --blank</translation>
     </message>
     <message>
-        <source>unknown extension of &apos;%1&apos;: use .pdf, .png, .svg, .json or .csv</source>
-        <translation>неизвестное расширение у «%1»: укажите .pdf, .png, .svg, .json или .csv</translation>
-    </message>
-    <message>
         <source>--blank draws task sheets: use .pdf, .png or .svg, not .%1</source>
         <translation>--blank рисует листы заданий: укажите .pdf, .png или .svg, а не .%1</translation>
     </message>
@@ -84,7 +80,23 @@
         <translation>в файле .%1 один вариант: укажите --variant NN</translation>
     </message>
     <message>
-        <source>Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--lang ru|en]
+        <source>option --graphs given twice</source>
+        <translation>параметр --graphs указан дважды</translation>
+    </message>
+    <message>
+        <source>unknown extension of &apos;%1&apos;: use .pdf, .png, .svg, .json, .csv or .dot</source>
+        <translation>неизвестное расширение у «%1»: укажите .pdf, .png, .svg, .json, .csv или .dot</translation>
+    </message>
+    <message>
+        <source>--graphs draws the answers&apos; graphs: not with --blank</source>
+        <translation>--graphs рисует графы ответов: не вместе с --blank</translation>
+    </message>
+    <message>
+        <source>--graphs draws pages: use .pdf, .png or .svg, not .%1</source>
+        <translation>--graphs рисует страницы: укажите .pdf, .png или .svg, а не .%1</translation>
+    </message>
+    <message>
+        <source>Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--graphs] [--lang ru|en]
        gsa-answers --check FILE.csv [--lang ru|en]
 Writes the answer sheets of the flowchart marking exercise: for each variant
 the Mealy marking, the Moore marking and the transition tables of both
@@ -96,12 +108,16 @@ automata.
                      .svg   the page of one variant as a vector drawing
                      .json  the solutions as data
                      .csv   the transition tables, one row a transition
+                     .dot   both automata of each variant as Graphviz
+                            digraphs (v37_mealy, v37_moore)
   --variant LIST     only these variants: two digits 00-99 each, ranges and
                      commas (10-19,23); all 100 when not given; exactly one
                      for .png and .svg
   --blank            task sheets to hand out instead: the scheme as a student
                      sees it before the marking and empty tables (.pdf,
                      .png or .svg)
+  --graphs           after each answer sheet a page with the state graphs of
+                     both automata (.pdf; a .png or .svg shows it below)
   --check FILE.csv   judge the transition tables in FILE.csv, as -o FILE.csv
                      writes them (the header variant,automaton,from,to,
                      condition,output; automaton mealy or moore; for moore
@@ -120,7 +136,7 @@ temporary file beside it and renamed when complete. With --check: 0 when
 every table is right, 1 when one is wrong, 2 for a bad command line, a file
 that cannot be read or a row that is not understood.
 </source>
-        <translation>Использование: gsa-answers -o FILE [--variant LIST] [--blank] [--lang ru|en]
+        <translation>Использование: gsa-answers -o FILE [--variant LIST] [--blank] [--graphs] [--lang ru|en]
                gsa-answers --check FILE.csv [--lang ru|en]
 Пишет листы ответов упражнения по разметке ГСА: для каждого варианта
 разметку для автомата Мили, разметку для автомата Мура и таблицы переходов
@@ -132,12 +148,16 @@ that cannot be read or a row that is not understood.
                      .svg   страница одного варианта векторным рисунком
                      .json  решения как данные
                      .csv   таблицы переходов, по строке на переход
+                     .dot   оба автомата каждого варианта орграфами Graphviz
+                            (v37_mealy, v37_moore)
   --variant LIST     только эти варианты: по две цифры 00-99, диапазоны и
                      запятые (10-19,23); без него все 100; для .png и .svg
                      ровно один
   --blank            вместо ответов листы заданий для раздачи: схема, какой
                      её видит студент до разметки, и пустые таблицы (.pdf,
                      .png или .svg)
+  --graphs           после каждого листа ответов страница с графами обоих
+                     автоматов (.pdf; в .png и .svg они ниже листа)
   --check FILE.csv   проверить таблицы переходов в FILE.csv, записанные так,
                      как пишет их -o FILE.csv (заголовок variant,automaton,
                      from,to,condition,output; automaton — mealy или moore;
@@ -160,6 +180,13 @@ FILE не удаётся записать; тогда он остаётся пр
     </message>
 </context>
 <context>
+    <name>GraphPage</name>
+    <message>
+        <source>the %1 graph of variant %2 has no layout: %3</source>
+        <translation>граф %1 варианта %2 не размещён: %3</translation>
+    </message>
+</context>
+<context>
     <name>GsaAnswers</name>
     <message>
         <source>cannot draw &apos;%1&apos;: %2</source>
@@ -168,6 +195,53 @@ FILE не удаётся записать; тогда он остаётся пр
     <message>
         <source>%1 of %2 variants</source>
         <translation>вариантов: %1 из %2</translation>
+    </message>
+    <message>
+        <source>cannot write the report: %1</source>
+        <translation>не удаётся записать отчёт: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>он больше %1</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>это именованный канал, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>это устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>это сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>это ссылка в никуда</translation>
+    </message>
+    <message>
+        <source>it is another user&apos;s link in a shared folder</source>
+        <translation>это ссылка другого пользователя в общей папке</translation>
+    </message>
+    <message>
+        <source>the standard input</source>
+        <translation>стандартный ввод</translation>
     </message>
 </context>
 <context>
@@ -190,6 +264,14 @@ FILE не удаётся записать; тогда он остаётся пр
     <message>
         <source>it is not a regular file</source>
         <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>он только для чтения</translation>
+    </message>
+    <message>
+        <source>it is another user&apos;s link in a shared folder</source>
+        <translation>это ссылка другого пользователя в общей папке</translation>
     </message>
 </context>
 <context>
@@ -489,6 +571,10 @@ FILE не удаётся записать; тогда он остаётся пр
         <source>Вариант №%1%2</source>
         <translation>Вариант №%1%2</translation>
     </message>
+    <message>
+        <source>Вариант №%1: графы автоматов</source>
+        <translation>Вариант №%1: графы автоматов</translation>
+    </message>
 </context>
 <context>
     <name>SheetFaces</name>
@@ -518,6 +604,44 @@ FILE не удаётся записать; тогда он остаётся пр
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
         <translation>не удаётся записать «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StateGraph</name>
+    <message>
+        <source>из %1 в %2</source>
+        <translation>из %1 в %2</translation>
+    </message>
+    <message>
+        <source> без условия</source>
+        <translation> без условия</translation>
+    </message>
+    <message>
+        <source> при </source>
+        <translation> при </translation>
+    </message>
+    <message>
+        <source>, без выхода</source>
+        <translation>, без выхода</translation>
+    </message>
+    <message>
+        <source>, выход </source>
+        <translation>, выход </translation>
+    </message>
+</context>
+<context>
+    <name>StateGraphPane</name>
+    <message>
+        <source>Граф автомата</source>
+        <translation>Граф автомата</translation>
+    </message>
+    <message>
+        <source>переходов нет</source>
+        <translation>переходов нет</translation>
+    </message>
+    <message>
+        <source>Граф не построен: </source>
+        <translation>Граф не построен: </translation>
     </message>
 </context>
 <context>
@@ -611,16 +735,8 @@ FILE не удаётся записать; тогда он остаётся пр
         <translation>  состояния названы как на листе: </translation>
     </message>
     <message>
-        <source>cannot read &apos;%1&apos;%2</source>
-        <translation>не удаётся прочитать «%1»%2</translation>
-    </message>
-    <message>
-        <source>: it is a folder</source>
-        <translation>: это папка</translation>
-    </message>
-    <message>
-        <source>cannot read &apos;%1&apos;: %2</source>
-        <translation>не удаётся прочитать «%1»: %2</translation>
+        <source>cannot read %1: %2</source>
+        <translation>не удаётся прочитать %1: %2</translation>
     </message>
 </context>
 <context>

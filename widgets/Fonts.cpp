@@ -6,6 +6,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "widgets/ArgumentText.h"
+#include "widgets/PrintableText.h"
+
 bool FaceInstalled(const QString& family)
 {
     FcPattern* pattern = FcPatternCreate();
@@ -20,6 +23,26 @@ bool FaceInstalled(const QString& family)
     FcPatternDestroy(pattern);
     return found;
 }
+
+QString MissingFontConfiguration()
+{
+    FcConfig* config = FcConfigCreate();
+    FcChar8* file = FcConfigGetFilename(config, nullptr);
+    FcConfigDestroy(config);
+    if (file) {
+        FcStrFree(file);
+        return {};
+    }
+    const QByteArray named = qgetenv("FONTCONFIG_FILE");
+    if (!named.isEmpty()) {
+        return QStringLiteral("there is no font configuration: FONTCONFIG_FILE names '%1', "
+                              "which is not there")
+            .arg(PrintableName(ArgumentText(named)));
+    }
+    return QStringLiteral("there is no font configuration: the system's fonts.conf is not there");
+}
+
+void UseEmptyFontConfiguration() { FcConfigSetCurrent(FcConfigCreate()); }
 
 void InstallFontSubstitutions()
 {

@@ -22,3 +22,13 @@ bool FaceInstalled(const QString& family);
 // would show as boxes: prints one line on stderr that names every face the
 // system lacks. Prints nothing when each layout face has one of its faces.
 void ReportMissingFaces();
+
+// Why the library has no font configuration to read (FONTCONFIG_FILE names
+// a file that is not there, or the system's is gone), as the start of a
+// line; empty when it has one. Asked without loading the configuration,
+// which would make the library print its own error.
+QString MissingFontConfiguration();
+
+// Makes the library's configuration an empty one, for a run that draws no
+// text: it then neither looks for the missing file nor complains.
+void UseEmptyFontConfiguration();

@@ -10,6 +10,7 @@
 #include "controls/Colors.h"
 #include "controls/LayoutFonts.h"
 #include "controls/PaintLink.h"
+#include "graph/GraphStyle.h"
 #include "labels/DecoyLabels.h"
 #include "labels/FramePlaces.h"
 #include "labels/MyLabel.h"
@@ -333,10 +334,39 @@ void PracticeMode::OpenTransitionTable()
         const auto global
             = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
         m_table->placeBeside(global(m_form->Panel1), global(m_form->Panel5));
+        QObject::connect(m_table, &TransitionTableWindow::stateChosen, m_form,
+            [this](const QString& state) { ShowChosenState(state); });
     }
     m_table->show();
     m_table->raise();
     m_table->activateWindow();
+}
+
+void PracticeMode::ShowChosenState(const QString& state)
+{
+    const auto colourOf = [&](const QString& name) {
+        return !state.isEmpty() && name == state ? GraphStyle::kSelected : QColor(Colors::clRed);
+    };
+    if (m_form->Exercise().MealyMode()) {
+        for (const MealyMark& mark : Solution().marks) {
+            TFrame* frame = m_form->Exercise().FrameOf(mark.part);
+            if (TPaintLink* line = frame ? frame->Link(mark.line) : nullptr)
+                line->setTickColor(colourOf(mark.state));
+        }
+        for (QLabel* tag : m_nameTags) {
+            if (!tag)
+                continue;
+            QPalette pal = tag->palette();
+            pal.setColor(QPalette::WindowText, colourOf(tag->text()));
+            tag->setPalette(pal);
+        }
+        return;
+    }
+    const StateLabelSet& labels = m_form->Exercise().StateLabels;
+    for (int n = 1; n <= 10; ++n) {
+        if (TMyLabel* label = labels[n]; label && IsState(n) && label->IsUncovered())
+            label->SetFontColor(colourOf(label->StateName.trimmed())); // the layout's "a3 "
+    }
 }
 
 void PracticeMode::NewVariant()

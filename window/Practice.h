@@ -71,6 +71,11 @@ public:
     QToolButton* TransitionTableButton() const { return m_tableButton; }
     TransitionTableWindow* TransitionTable() const { return m_table; }
     void OpenTransitionTable();
+    // Shows on the scheme where the state stands, as the table window's
+    // graph chose it: its Mealy lines' ticks and names, or its Moore
+    // labels, in the graph's selection colour; the others in red. Empty
+    // shows none.
+    void ShowChosenState(const QString& state);
 
 private:
     struct Verdict {

@@ -17,11 +17,14 @@
 
 #include "controls/Colors.h"
 #include "solution/TableVerdictText.h"
+#include "window/StateGraphPane.h"
 #include "window/TransitionTableTexts.h"
 
 namespace {
 
 const QString kNone = QStringLiteral("—");
+// Whether the verdict cell says that its row is faulty.
+constexpr int kFaultyRole = Qt::UserRole;
 // The smallest the window is made to stand beside the scheme.
 constexpr QSize kSmallest(380, 260);
 
@@ -196,6 +199,7 @@ TransitionTableWindow::TransitionTableWindow(
         if (!m_showingVerdicts && item->column() != columnOf(Verdict)) {
             clearVerdict(item->row());
             m_summary->clear();
+            updateGraph();
         }
     });
 
@@ -215,6 +219,14 @@ TransitionTableWindow::TransitionTableWindow(
     m_summary->setWordWrap(true);
     m_summary->setTextFormat(Qt::PlainText);
 
+    // After the buttons, so that Tab reaches it after them.
+    m_graph = new StateGraphPane(this);
+    connect(m_table, &QTableWidget::currentCellChanged, m_graph,
+        [this](int row) { m_graph->selectRow(row); });
+    connect(m_graph, &StateGraphPane::rowSelected, this,
+        [this](int row) { m_table->setCurrentCell(row, std::max(0, m_table->currentColumn())); });
+    connect(m_graph, &StateGraphPane::stateSelected, this, &TransitionTableWindow::stateChosen);
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_add);
     buttons->addWidget(m_remove);
@@ -224,9 +236,10 @@ TransitionTableWindow::TransitionTableWindow(
     // stay where they are whatever it says.
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_table, 1);
+    layout->addWidget(m_graph, 1);
     layout->addWidget(m_summary);
     layout->addLayout(buttons);
-    resize(560, 480);
+    resize(560, 640);
     addRow(); // ready for the first row
 }
 
@@ -270,6 +283,7 @@ void TransitionTableWindow::addRow()
     m_summary->clear();
     m_table->setCurrentCell(row, 0);
     m_table->setFocus();
+    updateGraph();
 }
 
 void TransitionTableWindow::removeCurrentRow()
@@ -281,6 +295,7 @@ void TransitionTableWindow::removeCurrentRow()
     m_summary->clear();
     if (m_table->rowCount() > 0)
         m_table->setCurrentCell(std::min(row, m_table->rowCount() - 1), 0);
+    updateGraph();
 }
 
 void TransitionTableWindow::setVerdict(int row, const QString& text, bool right)
@@ -290,6 +305,7 @@ void TransitionTableWindow::setVerdict(int row, const QString& text, bool right)
     item->setText(text);
     item->setToolTip(text);
     item->setForeground(right ? QColor(0, 128, 0) : QColor(Colors::clRed));
+    item->setData(kFaultyRole, !right);
     m_showingVerdicts = false;
 }
 
@@ -338,6 +354,7 @@ void TransitionTableWindow::check()
             RowVerdictText(judged, rows[i], m_automaton, verdict.notation, numbers),
             judged.right());
     }
+    updateGraph();
     if (verdict.right() && unfilled == 0) {
         m_summary->setText(kTableRight);
         return;
@@ -351,6 +368,23 @@ void TransitionTableWindow::check()
     for (const MissingCombinations& missing : verdict.missing)
         lines << MissingText(missing, verdict.notation);
     m_summary->setText(lines.join(QLatin1Char('\n')));
+}
+
+void TransitionTableWindow::updateGraph()
+{
+    if (!m_graph)
+        return;
+    std::vector<TableRow> rows;
+    std::vector<bool> faulty;
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        const QString output = cellText(r, Output);
+        rows.push_back({ cellText(r, From), cellText(r, To), cellText(r, Condition),
+            output == kNone ? QString() : output });
+        const QTableWidgetItem* verdict = m_table->item(r, columnOf(Verdict));
+        faulty.push_back(verdict && verdict->data(kFaultyRole).toBool());
+    }
+    m_graph->setRows(m_automaton, rows, faulty);
+    m_graph->selectRow(m_table->currentRow());
 }
 
 void TransitionTableWindow::placeBeside(const QRect& scheme, const QRect& controls)

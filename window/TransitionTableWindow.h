@@ -11,6 +11,7 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class StateGraphPane;
 
 // The transition table exercise: a window of its own beside the main
 // window, where the student writes the automaton's transition table of the
@@ -23,7 +24,9 @@ class QTableWidget;
 // scheme's operator captions or «—» for none; «Условие» is typed in any
 // notation, empty for an unconditional transition. Tab goes from cell to
 // cell, Enter adds a row below the current one, Delete removes the current
-// row.
+// row. Below the table the pane «Граф автомата» draws the automaton the rows
+// describe, its faulty rows' transitions orange after a check; selecting a
+// row selects its transition and the other way round.
 class TransitionTableWindow : public QWidget {
     Q_OBJECT
 
@@ -40,6 +43,7 @@ public:
     QPushButton* removeButton() const { return m_remove; }
     // What the last check found about the whole table.
     QLabel* summary() const { return m_summary; }
+    StateGraphPane* graphPane() const { return m_graph; }
     // The table's column that shows one of the row's cells.
     int columnOf(Column column) const;
     QStringList states() const { return m_states; }
@@ -57,8 +61,15 @@ public:
     // reach), as large as it fits up to its own size.
     void placeBeside(const QRect& scheme, const QRect& controls);
 
+Q_SIGNALS:
+    // The student chose a state on the graph (empty: none), for the scheme
+    // to show where it stands.
+    void stateChosen(const QString& state);
+
 private:
     QString cellText(int row, Column column) const;
+    // The rows as they stand, to the graph pane.
+    void updateGraph();
     void setVerdict(int row, const QString& text, bool right);
     void clearVerdict(int row);
 
@@ -71,5 +82,6 @@ private:
     QPushButton* m_remove = nullptr;
     QPushButton* m_check = nullptr;
     QLabel* m_summary = nullptr;
+    StateGraphPane* m_graph = nullptr;
     bool m_showingVerdicts = false; // the window itself is writing cells
 };
