@@ -986,5 +986,15 @@ Folders searched:
         <source>Разметка ГСА произведена неверно</source>
         <translation>The flowchart is marked wrong</translation>
     </message>
+    <message>
+        <source>Автомат Мили</source>
+        <comment>radio button</comment>
+        <translation>Mealy</translation>
+    </message>
+    <message>
+        <source>Автомат Мура</source>
+        <comment>radio button</comment>
+        <translation>Moore</translation>
+    </message>
 </context>
 </TS>

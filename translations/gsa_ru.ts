@@ -987,5 +987,15 @@ FILE не удаётся записать; тогда он остаётся пр
         <source>Разметка ГСА произведена неверно</source>
         <translation>Разметка ГСА произведена неверно</translation>
     </message>
+    <message>
+        <source>Автомат Мили</source>
+        <comment>radio button</comment>
+        <translation>Автомат Мили</translation>
+    </message>
+    <message>
+        <source>Автомат Мура</source>
+        <comment>radio button</comment>
+        <translation>Автомат Мура</translation>
+    </message>
 </context>
 </TS>

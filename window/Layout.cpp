@@ -200,10 +200,10 @@ void TForm1::CreateLayout()
     SpeedButton9 = MakeTextButton(Panel5, QStringLiteral("SpeedButton9"), { 184, 80, 73, 25 },
         QStringLiteral("OK"), LayoutFont(QStringLiteral("Comic Sans MS"), 13, true), Colors::clRed,
         false);
-    RadioButton1 = MakeRadioButton(
-        Panel5, "RadioButton1", { 16, 40 }, QCoreApplication::translate("Window", "Автомат Мили"));
-    RadioButton2 = MakeRadioButton(
-        Panel5, "RadioButton2", { 16, 72 }, QCoreApplication::translate("Window", "Автомат Мура"));
+    RadioButton1 = MakeRadioButton(Panel5, "RadioButton1", { 16, 40 },
+        QCoreApplication::translate("Window", "Автомат Мили", "radio button"));
+    RadioButton2 = MakeRadioButton(Panel5, "RadioButton2", { 16, 72 },
+        QCoreApplication::translate("Window", "Автомат Мура", "radio button"));
     BitBtn1 = new QPushButton(QStringLiteral("EXIT"), Panel5);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(296, 40, 121, 33);
