@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "fragments/Frame.h"
+
 AnswersLanguages ChooseAnswersLanguages(
     std::optional<InterfaceLanguage> option, LocaleLanguage locale)
 {
@@ -24,10 +26,21 @@ std::unique_ptr<QTranslator>& SheetTranslator()
     return translator;
 }
 
+QString SchemeCaption(const char* caption)
+{
+    if (const auto& translator = SheetTranslator()) {
+        const QString text = translator->translate("Scheme", caption);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString::fromUtf8(caption);
+}
+
 } // namespace
 
 void SetSheetLanguage(InterfaceLanguage language)
 {
+    SetCaptionTranslation(SchemeCaption);
     SheetTranslator().reset();
     if (language == InterfaceLanguage::English) {
         auto translator = std::make_unique<QTranslator>();

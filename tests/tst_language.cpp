@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "answers/AnswersLanguage.h"
+#include "controls/PaintBlock.h"
 #include "controls/PaintLink.h"
 #include "support/AnswerKey.h"
 #include "support/Selector.h"
@@ -86,6 +87,8 @@ QStringList TextsOf(QWidget* widget)
         widget->accessibleDescription(), widget->toolTip() };
     if (auto* label = qobject_cast<QLabel*>(widget))
         texts << label->text();
+    if (auto* control = dynamic_cast<TPaintBlock*>(widget))
+        texts << control->Caption(); // the scheme's branch captions
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         texts << button->text();
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {

@@ -483,6 +483,17 @@ Folders searched:
     </message>
 </context>
 <context>
+    <name>Scheme</name>
+    <message>
+        <source>Да</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>0</translation>
+    </message>
+</context>
+<context>
     <name>SchemeAccessibility</name>
     <message>
         <source>Метка состояния</source>

@@ -484,6 +484,17 @@ FILE не удаётся записать; тогда он остаётся пр
     </message>
 </context>
 <context>
+    <name>Scheme</name>
+    <message>
+        <source>Да</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
     <name>SchemeAccessibility</name>
     <message>
         <source>Метка состояния</source>
