@@ -42,6 +42,8 @@ std::vector<TMyLabel*> CreateDecoyLabels(
             continue;
         }
         decoy->move(*place);
+        decoy->BesidePlace = int(vertex.part);
+        decoy->BesideControl = vertex.name;
         decoy->show();
         decoys.push_back(decoy);
     }

@@ -10,6 +10,7 @@
 #include "controls/ControlAccessibility.h"
 #include "controls/PaintBlock.h"
 #include "labels/FramePlaces.h"
+#include "solution/Solution.h"
 #include "widgets/LabelText.h"
 
 namespace {
@@ -86,13 +87,7 @@ namespace {
 // The size the label takes with a caption.
 QSize CaptionSize(const TMyLabel* label, const QString& text)
 {
-    QLabel probe;
-    probe.setFont(label->font());
-    probe.setTextFormat(Qt::PlainText);
-    probe.setMargin(0);
-    probe.setIndent(0);
-    ::SetCaption(&probe, text);
-    return probe.size();
+    return ::CaptionSize(label->font(), text);
 }
 
 bool CoversStroke(const QWidget* frame, const QRect& area)
@@ -152,4 +147,20 @@ StateLabelSet CreateStateLabels(
     for (int n = 1; n <= 10; ++n)
         KeepClearOfStrokes(labels[n]);
     return labels;
+}
+
+void SetBesideVertices(const StateLabelSet& labels, const VariantSolution& solution)
+{
+    for (int n = 1; n <= 10; ++n) {
+        if (!labels[n])
+            continue;
+        const VertexName* beside = nullptr;
+        for (const MooreState& state : solution.states) {
+            if (state.state != StateName(n == 10 ? 1 : n))
+                continue;
+            beside = n == 10 ? &state.end : &state.vertex;
+        }
+        labels[n]->BesidePlace = beside ? int(beside->part) : -1;
+        labels[n]->BesideControl = beside ? beside->control : QString();
+    }
 }

@@ -9,6 +9,7 @@
 #include "controls/ClickOnRelease.h"
 
 class QWidget;
+struct VariantSolution;
 
 // A Moore state label: "___" while covered, its state name in red while
 // uncovered. It sizes itself to its text and keeps its left edge.
@@ -20,6 +21,11 @@ public:
 
     bool Uncovered = false;
     QString StateName;
+    // The vertex the label stands beside, as the student sees it there: its
+    // frame's place in the scheme (0 start, 1 upper, 2 lower, 3 end) and its
+    // control's name; no name for a label beside no vertex.
+    int BesidePlace = -1;
+    QString BesideControl;
 
     void Toggle();
     // The click of the keyboard and of assistive technology: the same event
@@ -52,6 +58,11 @@ TMyLabel* CreateCoveredLabel(QWidget* frame, QPoint at, const QString& stateName
 
 // Creates label n on the frame at the table cell (digit, column).
 TMyLabel* CreateStateLabel(QWidget* frame, int n, int digit, int column);
+
+// Tells each label of the Moore exercise the vertex it stands beside: the
+// one whose state it shows in the solution (a1's start vertex for label 1,
+// its end vertex for label 10).
+void SetBesideVertices(const StateLabelSet& labels, const VariantSolution& solution);
 
 // The size that holds the label both covered and uncovered.
 QSize LabelExtent(const TMyLabel* label);

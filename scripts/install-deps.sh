@@ -40,6 +40,9 @@ openbox
 dbus
 at-spi2-core
 python3-pyatspi
+orca
+speech-dispatcher
+speech-dispatcher-audio-plugins
 "
 
 # qt6-base-dev brings its tools (moc, rcc) and the OpenGL headers itself;

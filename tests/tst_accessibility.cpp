@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/FlowGraph.h"
 #include "controls/PaintLink.h"
 #include "fragments/Frame.h"
@@ -48,6 +49,13 @@ void Collect(QAccessibleInterface* root, QList<QAccessibleInterface*>& all)
         }
     }
 }
+
+// A way's end as a line's name speaks of it: a caption, told apart by the
+// way into it where its frame repeats it, and a condition's exit.
+const QString kSource = QStringLiteral("«[XY][0-9k]»( \\(после [^()]+\\))?( по «(Да|Нет)»)?");
+const QRegularExpression kLineName(QStringLiteral("^Линия [0-9]+: из %1((, %1)* или %1)? в "
+                                                  "«[XY][0-9k]»( \\(после [^()]+\\))?$")
+                                       .arg(kSource));
 
 } // namespace
 
@@ -92,11 +100,8 @@ private Q_SLOTS:
                 }
                 ++lines;
                 QCOMPARE(a->role(), QAccessible::CheckBox);
-                const QRegularExpression form(
-                    QStringLiteral("^Линия %1: из «[XY][0-9k]»((, «[XY][0-9k]»)* или "
-                                   "«[XY][0-9k]»)? в «[XY][0-9k]»$")
-                        .arg(n));
-                QVERIFY2(form.match(name).hasMatch(), qPrintable(name));
+                QVERIFY2(name.startsWith(QStringLiteral("Линия %1: ").arg(n)), qPrintable(name));
+                QVERIFY2(kLineName.match(name).hasMatch(), qPrintable(name));
                 QVERIFY(a->state().checkable);
                 QVERIFY(!a->state().checked);
                 QVERIFY(a->state().focusable);
@@ -121,19 +126,40 @@ private Q_SLOTS:
         QVERIFY(lines >= 5);
     }
 
-    // Every line of every scheme comes from a vertex and leads into one.
+    // Every line of every scheme comes from a vertex and leads into one; a
+    // way out of a condition vertex names its exit, and no two lines a
+    // student may tick in one scheme have the same name.
     void everyLineNamed()
     {
-        const QRegularExpression form(QStringLiteral(
-            "^Линия [0-9]+: из «[XY][0-9k]»((, «[XY][0-9k]»)* или «[XY][0-9k]»)? в «[XY][0-9k]»$"));
         for (int upper = 0; upper < 10; ++upper) {
             for (int lower = 0; lower < 10; ++lower) {
                 const FlowGraph scheme = SchemeFlow(upper, lower);
+                const FrameLayout* layouts[] = { &StartLayout(), &FragmentLayout(upper, false),
+                    &FragmentLayout(lower, true), &EndLayout() };
+                QSet<QString> clickable;
                 for (const FlowLine& line : scheme.lines) {
                     const QString name = SpokenLineName(scheme, line.frame, line.line);
-                    QVERIFY2(form.match(name).hasMatch(),
-                        qPrintable(QStringLiteral("%1%2: %3").arg(upper).arg(lower).arg(name)));
+                    const QString where
+                        = QStringLiteral("%1%2: %3").arg(upper).arg(lower).arg(name);
+                    QVERIFY2(kLineName.match(name).hasMatch(), qPrintable(where));
+                    const FlowNode& from = scheme.nodes[line.from];
+                    if (from.kind == NodeKind::Condition) {
+                        const QRegularExpression exit(
+                            QStringLiteral(" из «%1»( \\(после [^()]+\\))? по «%2»")
+                                .arg(QString::fromStdString(from.caption),
+                                    line.branch == Branch::Yes ? QStringLiteral("Да")
+                                                               : QStringLiteral("Нет")));
+                        QVERIFY2(exit.match(name).hasMatch(), qPrintable(where));
+                    }
+                    for (const ControlLayout& row : layouts[line.frame]->controls) {
+                        if (row.isClickable() && row.lineNumber() == line.line) {
+                            const QString way = name.mid(name.indexOf(QLatin1Char(':')));
+                            QVERIFY2(!clickable.contains(way), qPrintable(where));
+                            clickable.insert(way);
+                        }
+                    }
                 }
+                QVERIFY(clickable.size() >= 5);
             }
         }
     }
@@ -147,10 +173,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("name");
         QTest::newRow("entry") << 1 << 1 << "Линия 1: из «Y0» в «Y1»";
-        QTest::newRow("branch") << 1 << 4 << "Линия 4: из «X1» в «Y2»";
+        QTest::newRow("branch") << 1 << 4 << "Линия 4: из «X1» по «Нет» в «Y2»";
+        QTest::newRow("the other branch") << 1 << 5 << "Линия 5: из «X1» по «Да» в «X2»";
         QTest::newRow("joins a line") << 2 << 11 << "Линия 11: из «Y8» в «X3»";
         QTest::newRow("below a junction") << 2 << 1 << "Линия 1: из «Y2», «Y3» или «Y4» в «Y5»";
-        QTest::newRow("end") << 3 << 1 << "Линия 1: из «X4» или «Y6» в «Yk»";
+        QTest::newRow("end") << 3 << 1 << "Линия 1: из «X4» по «Нет» или «Y6» в «Yk»";
     }
 
     void lineNames()
@@ -180,6 +207,8 @@ private Q_SLOTS:
                 QStringLiteral("Операторная вершина Y1") },
             { testsupport::TheExercise().UpperFrames[0], "PaintRomb2",
                 QStringLiteral("Условная вершина X2") },
+            { testsupport::TheExercise().LowerFrames[0], "PaintKvadrat2",
+                QStringLiteral("Операторная вершина Y6") },
             { testsupport::TheExercise().EndFrame, "PaintOval1",
                 QStringLiteral("Конечная вершина Yk") },
         };
@@ -188,6 +217,98 @@ private Q_SLOTS:
             QVERIFY(control);
             QCOMPARE(Accessible(control)->role(), QAccessible::Graphic);
             QCOMPARE(Name(control), c.name);
+        }
+    }
+
+    // Variant 62 repeats a caption in its upper fragment and has fragment 2's
+    // rectangle below: every vertex and line sits in its frame's named group,
+    // the repeated «Y2» is told apart by the way in, the rectangle reads as
+    // one, and a line without a click that repeats a check box's way is out
+    // of the reading order.
+    void groupsOfTheScheme()
+    {
+        WindowFixture f;
+        QVERIFY(f.show());
+        ShowVariant(f.form.get(), 6, 2);
+        QVERIFY(StartMarking(f.form.get(), true));
+        const std::pair<TFrame*, QString> groups[] = {
+            { TheExercise().StartFrame, QStringLiteral("Начало") },
+            { TheExercise().UpperFrames[6], QStringLiteral("Верхний фрагмент 6") },
+            { TheExercise().LowerFrames[2], QStringLiteral("Нижний фрагмент 2") },
+            { TheExercise().EndFrame, QStringLiteral("Конец") },
+        };
+        QStringList read;
+        for (const auto& [frame, name] : groups) {
+            QAccessibleInterface* group = Accessible(frame);
+            QCOMPARE(group->role(), QAccessible::Grouping);
+            QCOMPARE(group->text(QAccessible::Name), name);
+            QCOMPARE(group->parent()->object(), frame->parentWidget());
+            for (int i = 0; i < group->childCount(); ++i) {
+                QAccessibleInterface* child = group->child(i);
+                QCOMPARE(group->indexOfChild(child), i);
+                QCOMPARE(child->parent()->object(), frame);
+                read << name + QStringLiteral(" / ") + child->text(QAccessible::Name);
+            }
+        }
+        const QString kept[] = {
+            QStringLiteral("Верхний фрагмент 6 / Операторная вершина Y2 (после «X1» по «Нет»)"),
+            QStringLiteral("Верхний фрагмент 6 / Операторная вершина Y2 (после «X2» по «Да»)"),
+            QStringLiteral("Верхний фрагмент 6 / Линия 5: из «X1» по «Да» в «Y3»"),
+            QStringLiteral("Верхний фрагмент 6 / Линия 12: из «Y2» (после «X1» по «Нет») в «Y5»"),
+            QStringLiteral("Верхний фрагмент 6 / Линия 11: из «Y2» (после «X2» по «Да») в «Y5»"),
+            QStringLiteral("Нижний фрагмент 2 / Прямоугольник «X2»"),
+            QStringLiteral("Нижний фрагмент 2 / Линия 17: из «X2» в «Yk»"),
+            QStringLiteral("Конец / Линия 1: из «X2» или «Y6» в «Yk»"),
+            QStringLiteral("Конец / Конечная вершина Yk"),
+        };
+        for (const QString& name : kept)
+            QVERIFY2(read.count(name) == 1, qPrintable(name));
+        // Line 6 repeats line 5's way, lower line 16 line 17's, lower 13 the
+        // end line's, upper 13 the lower fragment's entry: left out.
+        const QString left[] = {
+            QStringLiteral("Верхний фрагмент 6 / Линия 6: из «X1» по «Да» в «Y3»"),
+            QStringLiteral("Нижний фрагмент 2 / Линия 16: из «X2» в «Yk»"),
+            QStringLiteral("Нижний фрагмент 2 / Линия 13: из «X2» или «Y6» в «Yk»"),
+            QStringLiteral("Верхний фрагмент 6 / Линия 13: из «Y2» (после «X2» по «Да») или «Y2» "
+                           "(после «X1» по «Нет») в «Y5»"),
+        };
+        for (const QString& name : left)
+            QVERIFY2(!read.contains(name), qPrintable(name));
+        // The line left out is still what it was to a reader who reaches it.
+        QCOMPARE(Accessible(TheExercise().UpperFrames[6]->Link(6))->role(), QAccessible::Graphic);
+    }
+
+    // After a right practice check each ticked line tells its state, and the
+    // red name tags beside the ticks are not read a second time.
+    void ticksTellTheirStatesAfterARightCheck()
+    {
+        WindowFixture f(false);
+        f.form = std::make_unique<TForm1>(nullptr, ExerciseMode::Practice);
+        QVERIFY(f.show());
+        ShowVariant(f.form.get(), 3, 7);
+        QVERIFY(StartMarking(f.form.get(), true));
+        const VariantSolution solution = SolveVariant(3, 7);
+        TFrame* frames[] = { nullptr, TheExercise().UpperFrames[3], TheExercise().LowerFrames[7],
+            TheExercise().EndFrame };
+        for (const MealyMark& mark : solution.marks)
+            Accessible(frames[int(mark.part)]->Link(mark.line))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::toggleAction());
+        const MealyMark& first = solution.marks.front();
+        QVERIFY(
+            !Name(frames[int(first.part)]->Link(first.line)).contains(QStringLiteral("состояние")));
+        QTest::mouseClick(f.form->SpeedButton9, Qt::LeftButton);
+        QVERIFY(PracticeOf(*f.form)->IsOver() && PracticeOf(*f.form)->MarkedRight());
+        for (const MealyMark& mark : solution.marks) {
+            const QString name = Name(frames[int(mark.part)]->Link(mark.line));
+            QVERIFY2(
+                name.endsWith(QStringLiteral("» — состояние ") + mark.state), qPrintable(name));
+        }
+        QVERIFY(!PracticeOf(*f.form)->NameTags().empty());
+        for (TFrame* frame : { frames[1], frames[2], frames[3] }) {
+            QAccessibleInterface* group = Accessible(frame);
+            for (int i = 0; i < group->childCount(); ++i)
+                QVERIFY(!qobject_cast<QLabel*>(group->child(i)->object()));
         }
     }
 
@@ -206,22 +327,80 @@ private Q_SLOTS:
         TMyLabel* label = testsupport::TheExercise().StateLabels[3];
         QAccessibleInterface* a = Accessible(label);
         QCOMPARE(a->role(), QAccessible::CheckBox);
-        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Метка состояния"));
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Метка состояния у «Y2»"));
         QVERIFY(!a->state().checked);
         a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(label->IsUncovered());
         QVERIFY(a->state().checked);
-        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Метка состояния a3"));
-        // The end frame's label reads "a1", as it shows.
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Метка состояния a3 у «Y2»"));
+        // The end frame's label reads "a1", as it shows, beside "Yk".
         Accessible(testsupport::TheExercise().StateLabels[10])
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::toggleAction());
-        QCOMPARE(
-            Name(testsupport::TheExercise().StateLabels[10]), QStringLiteral("Метка состояния a1"));
+        QCOMPARE(Name(testsupport::TheExercise().StateLabels[10]),
+            QStringLiteral("Метка состояния a1 у «Yk»"));
     }
 
-    // In practice mode a decoy reads as a state label does, and uncovered
-    // labels tell what they show, which gives no state away.
+    void labelsNamedByTheirVertex_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("practice");
+        for (const int variant : { 5, 20, 37, 62 }) {
+            QTest::addRow("%02d, exam", variant) << variant << false;
+            QTest::addRow("%02d, practice", variant) << variant << true;
+        }
+    }
+
+    // Every label of the Moore exercise, decoys included, is named by the
+    // vertex it stands beside (the state's vertex in the solution for a
+    // state label), and no two have the same name, covered or uncovered.
+    void labelsNamedByTheirVertex()
+    {
+        QFETCH(int, variant);
+        QFETCH(bool, practice);
+        WindowFixture f(false);
+        f.form = std::make_unique<TForm1>(
+            nullptr, practice ? ExerciseMode::Practice : ExerciseMode::Exam);
+        QVERIFY(f.show());
+        ShowVariant(f.form.get(), variant / 10, variant % 10);
+        QVERIFY(StartMarking(f.form.get(), false));
+        const VariantSolution solution = SolveVariant(variant / 10, variant % 10);
+        QList<TMyLabel*> labels;
+        for (int n = 1; n <= 10; ++n) {
+            TMyLabel* label = TheExercise().StateLabels[n];
+            labels << label;
+            for (const MooreState& state : solution.states) {
+                if (state.state != StateName(n == 10 ? 1 : n))
+                    continue;
+                const QString caption = (n == 10 ? state.end : state.vertex).caption;
+                QVERIFY2(
+                    Name(label).startsWith(QStringLiteral("Метка состояния у «%1»").arg(caption)),
+                    qPrintable(Name(label)));
+            }
+        }
+        if (practice) {
+            QVERIFY(!PracticeOf(*f.form)->Decoys().empty());
+            for (TMyLabel* decoy : PracticeOf(*f.form)->Decoys())
+                labels << decoy;
+        }
+        const QRegularExpression form(QStringLiteral(
+            "^Метка состояния( \\S+)? у (прямоугольника )?«[XY][0-9k]»( \\(после [^()]+\\))?$"));
+        for (const bool uncovered : { false, true }) {
+            QSet<QString> names;
+            for (TMyLabel* label : labels) {
+                if (uncovered)
+                    Accessible(label)->actionInterface()->doAction(
+                        QAccessibleActionInterface::toggleAction());
+                const QString name = Name(label);
+                QVERIFY2(form.match(name).hasMatch(), qPrintable(name));
+                QVERIFY2(!names.contains(name), qPrintable(name));
+                names.insert(name);
+            }
+        }
+    }
+
+    // In practice mode a decoy reads as a state label does, by its vertex,
+    // and uncovered labels tell what they show, which gives no state away.
     void practiceLabels()
     {
         WindowFixture f(false);
@@ -230,14 +409,19 @@ private Q_SLOTS:
         ShowVariant(f.form.get(), 3, 7);
         QVERIFY(StartMarking(f.form.get(), false));
         QVERIFY(!testsupport::PracticeOf(*f.form)->Decoys().empty());
-        for (TMyLabel* label : { testsupport::PracticeOf(*f.form)->Decoys().front().data(),
-                 testsupport::TheExercise().StateLabels[2].data() }) {
+        const std::pair<TMyLabel*, QString> labels[] = {
+            { testsupport::PracticeOf(*f.form)->Decoys().front().data(), QStringLiteral("X1") },
+            { testsupport::TheExercise().StateLabels[2].data(), QStringLiteral("Y1") },
+        };
+        for (const auto& [label, vertex] : labels) {
             QAccessibleInterface* a = Accessible(label);
             QCOMPARE(a->role(), QAccessible::CheckBox);
-            QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Метка состояния"));
+            QCOMPARE(
+                a->text(QAccessible::Name), QStringLiteral("Метка состояния у «%1»").arg(vertex));
             a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
             QVERIFY(a->state().checked);
-            QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Метка состояния ●"));
+            QCOMPARE(
+                a->text(QAccessible::Name), QStringLiteral("Метка состояния ● у «%1»").arg(vertex));
         }
     }
 

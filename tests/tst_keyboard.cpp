@@ -411,8 +411,9 @@ private Q_SLOTS:
     }
 
     // The transition table window: Tab walks the row's cells, then leaves
-    // the table for its buttons, so «Проверить» is reached by keys; Shift+Tab
-    // comes back into the table's last cell.
+    // the table for its buttons, so «Проверить» is reached by keys; it
+    // focuses the summary, and Shift+Tab comes back through the buttons into
+    // the table's last cell.
     void tableWindowByKeys()
     {
         TransitionTableWindow window(SolveVariant(3, 7), Automaton::Mealy);
@@ -432,7 +433,9 @@ private Q_SLOTS:
         }
         QTest::keyClick(Focused(), Qt::Key_Space);
         QVERIFY(!window.summary()->text().isEmpty());
-        for (int i = 0; i < 3; ++i)
+        // The summary takes the focus, so that a screen reader reads it.
+        QCOMPARE(Focused(), static_cast<QWidget*>(window.summary()));
+        for (int i = 0; i < 4; ++i)
             QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(Focused(), static_cast<QWidget*>(table));
         QCOMPARE(table->currentColumn(), table->columnCount() - 1);

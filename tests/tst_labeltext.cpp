@@ -63,6 +63,8 @@ class TestLabelText : public QObject {
 private Q_SLOTS:
     void sizedAsAdjustSize_data();
     void sizedAsAdjustSize();
+    void captionSizeWithoutALabel_data();
+    void captionSizeWithoutALabel();
     void windowLabelsSizedAsAdjustSize_data();
     void windowLabelsSizedAsAdjustSize();
 };
@@ -153,6 +155,35 @@ void TestLabelText::sizedAsAdjustSize()
     SetShadowCaption(coloured.get(), otherFont.get(), text);
     QCOMPARE(coloured->geometry(), expected->geometry());
     QCOMPARE(otherFont->geometry(), otherExpected->geometry());
+}
+
+// The size worked out without a label is the one a label measured for it
+// takes: the state labels' captions, covered and uncovered, and a caption.
+void TestLabelText::captionSizeWithoutALabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QFont>("font");
+    const QFont label = LayoutFont(QStringLiteral("Arial"), 13, true);
+    for (const QString& text :
+        { QStringLiteral("___"), QStringLiteral("a1 "), QStringLiteral("a10 "), QStringLiteral("●"),
+            QStringLiteral("Верхнее  ГСА"), QStringLiteral("Осталось:\t3") })
+        QTest::addRow("%s", qPrintable(text)) << text << label;
+    QTest::addRow("another face") << QStringLiteral("a7 ")
+                                  << LayoutFont(QStringLiteral("MS Sans Serif"), 11);
+}
+
+void TestLabelText::captionSizeWithoutALabel()
+{
+    QFETCH(QString, text);
+    QFETCH(QFont, font);
+    QLabel probe;
+    probe.setFont(font);
+    probe.setTextFormat(Qt::PlainText);
+    probe.setMargin(0);
+    probe.setIndent(0);
+    probe.setText(text);
+    probe.adjustSize();
+    QCOMPARE(CaptionSize(font, text), probe.size());
 }
 
 // Every label of the window has the size adjustSize gives it: at start, once

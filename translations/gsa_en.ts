@@ -251,6 +251,17 @@ that cannot be read or a row that is not understood.
     </message>
 </context>
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>OutputFile</name>
     <message>
         <source>it is a link to nothing</source>
@@ -282,10 +293,6 @@ that cannot be read or a row that is not understood.
     <message>
         <source>не хватает — %1</source>
         <translation>missing: %1</translation>
-    </message>
-    <message>
-        <source>Осталось: </source>
-        <translation>Left: </translation>
     </message>
     <message>
         <source>Верхний фрагмент</source>
@@ -322,6 +329,10 @@ that cannot be read or a row that is not understood.
     <message>
         <source>Попытки исчерпаны. Правильная разметка показана на схеме.</source>
         <translation>No attempts left. The right marking is shown on the scheme.</translation>
+    </message>
+    <message>
+        <source>Завершить тренировку?</source>
+        <translation>End the practice?</translation>
     </message>
 </context>
 <context>
@@ -499,6 +510,10 @@ Folders searched:
         <source>Метка состояния</source>
         <translation>State label</translation>
     </message>
+    <message>
+        <source> — состояние </source>
+        <translation> — state </translation>
+    </message>
 </context>
 <context>
     <name>SchemeNames</name>
@@ -533,6 +548,46 @@ Folders searched:
     <message>
         <source> в </source>
         <translation> to </translation>
+    </message>
+    <message>
+        <source> (после </source>
+        <translation> (after </translation>
+    </message>
+    <message>
+        <source> по «Да»</source>
+        <translation> on &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source> по «Нет»</source>
+        <translation> on &quot;0&quot;</translation>
+    </message>
+    <message>
+        <source>у </source>
+        <translation>beside </translation>
+    </message>
+    <message>
+        <source>прямоугольника </source>
+        <translation>the rectangle </translation>
+    </message>
+    <message>
+        <source>Прямоугольник </source>
+        <translation>Rectangle </translation>
+    </message>
+    <message>
+        <source>Начало</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Верхний фрагмент %1</source>
+        <translation>Upper fragment %1</translation>
+    </message>
+    <message>
+        <source>Нижний фрагмент %1</source>
+        <translation>Lower fragment %1</translation>
+    </message>
+    <message>
+        <source>Конец</source>
+        <translation>End</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1061,14 @@ Folders searched:
         <source>Автомат Мура</source>
         <comment>radio button</comment>
         <translation>Moore</translation>
+    </message>
+    <message>
+        <source>Верхняя цифра варианта: </source>
+        <translation>Upper digit of the variant: </translation>
+    </message>
+    <message>
+        <source>Нижняя цифра варианта: </source>
+        <translation>Lower digit of the variant: </translation>
     </message>
 </context>
 </TS>

@@ -252,6 +252,17 @@ FILE не удаётся записать; тогда он остаётся пр
     </message>
 </context>
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Да</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
     <name>OutputFile</name>
     <message>
         <source>it is a link to nothing</source>
@@ -283,10 +294,6 @@ FILE не удаётся записать; тогда он остаётся пр
     <message>
         <source>не хватает — %1</source>
         <translation>не хватает — %1</translation>
-    </message>
-    <message>
-        <source>Осталось: </source>
-        <translation>Осталось: </translation>
     </message>
     <message>
         <source>Верхний фрагмент</source>
@@ -323,6 +330,10 @@ FILE не удаётся записать; тогда он остаётся пр
     <message>
         <source>Попытки исчерпаны. Правильная разметка показана на схеме.</source>
         <translation>Попытки исчерпаны. Правильная разметка показана на схеме.</translation>
+    </message>
+    <message>
+        <source>Завершить тренировку?</source>
+        <translation>Завершить тренировку?</translation>
     </message>
 </context>
 <context>
@@ -500,6 +511,10 @@ FILE не удаётся записать; тогда он остаётся пр
         <source>Метка состояния</source>
         <translation>Метка состояния</translation>
     </message>
+    <message>
+        <source> — состояние </source>
+        <translation> — состояние </translation>
+    </message>
 </context>
 <context>
     <name>SchemeNames</name>
@@ -534,6 +549,46 @@ FILE не удаётся записать; тогда он остаётся пр
     <message>
         <source> в </source>
         <translation> в </translation>
+    </message>
+    <message>
+        <source> (после </source>
+        <translation> (после </translation>
+    </message>
+    <message>
+        <source> по «Да»</source>
+        <translation> по «Да»</translation>
+    </message>
+    <message>
+        <source> по «Нет»</source>
+        <translation> по «Нет»</translation>
+    </message>
+    <message>
+        <source>у </source>
+        <translation>у </translation>
+    </message>
+    <message>
+        <source>прямоугольника </source>
+        <translation>прямоугольника </translation>
+    </message>
+    <message>
+        <source>Прямоугольник </source>
+        <translation>Прямоугольник </translation>
+    </message>
+    <message>
+        <source>Начало</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Верхний фрагмент %1</source>
+        <translation>Верхний фрагмент %1</translation>
+    </message>
+    <message>
+        <source>Нижний фрагмент %1</source>
+        <translation>Нижний фрагмент %1</translation>
+    </message>
+    <message>
+        <source>Конец</source>
+        <translation>Конец</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1062,14 @@ FILE не удаётся записать; тогда он остаётся пр
         <source>Автомат Мура</source>
         <comment>radio button</comment>
         <translation>Автомат Мура</translation>
+    </message>
+    <message>
+        <source>Верхняя цифра варианта: </source>
+        <translation>Верхняя цифра варианта: </translation>
+    </message>
+    <message>
+        <source>Нижняя цифра варианта: </source>
+        <translation>Нижняя цифра варианта: </translation>
     </message>
 </context>
 </TS>

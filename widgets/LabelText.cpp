@@ -18,14 +18,18 @@ bool MeasuredDirectly(const QLabel* label)
 // As the label's size hint measures an unwrapped plain text: aligned in the
 // text's direction, without centring, tabs expanded, in a box 2000 pixels
 // wide.
+QSize TextSize(const QFontMetrics& metrics, const QString& text, Qt::Alignment alignment)
+{
+    const Qt::Alignment aligned = QStyle::visualAlignment(
+        text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment);
+    const int flags = int(aligned & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+    return metrics.boundingRect(0, 0, 2000, 2000, flags, text).size();
+}
+
 QSize MeasuredSize(QLabel* label)
 {
     label->ensurePolished();
-    const QString text = label->text();
-    const Qt::Alignment aligned = QStyle::visualAlignment(
-        text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, label->alignment());
-    const int flags = int(aligned & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
-    return label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text).size();
+    return TextSize(label->fontMetrics(), label->text(), label->alignment());
 }
 
 } // namespace
@@ -52,4 +56,9 @@ void SetShadowCaption(QLabel* coloured, QLabel* white, const QString& text)
     const QSize size = MeasuredSize(coloured);
     coloured->resize(size);
     white->resize(size);
+}
+
+QSize CaptionSize(const QFont& font, const QString& text)
+{
+    return TextSize(QFontMetrics(font), text, Qt::AlignLeft | Qt::AlignVCenter);
 }

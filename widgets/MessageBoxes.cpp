@@ -1,7 +1,9 @@
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -9,6 +11,12 @@ namespace {
 MessageHook& Hook()
 {
     static MessageHook hook;
+    return hook;
+}
+
+QuestionHook& AskHook()
+{
+    static QuestionHook hook;
     return hook;
 }
 
@@ -50,4 +58,22 @@ void ShowMessage(MessageKind kind, const QString& title, const QString& text)
     CentredMessageBox box(icon, title, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+void SetQuestionHook(QuestionHook hook) { AskHook() = std::move(hook); }
+
+bool AskQuestion(const QString& title, const QString& text)
+{
+    if (AskHook()) {
+        const QuestionHook hook = AskHook();
+        return hook(title, text);
+    }
+    CentredMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MessageBoxes", "Да"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("MessageBoxes", "Нет"));
+    // Work is lost only by a deliberate «Да».
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.setWindowModality(Qt::ApplicationModal);
+    return box.exec() == QMessageBox::Yes;
 }

@@ -22,3 +22,12 @@ using MessageHook
     = std::function<void(MessageKind kind, const QString& title, const QString& text)>;
 // An empty hook restores the real boxes.
 void SetMessageHook(MessageHook hook);
+
+// Asks a question in a modal box centred on the screen, with «Да» and «Нет»
+// («Нет» the default, and Escape's); true for «Да». Tests install a hook
+// that answers instead.
+bool AskQuestion(const QString& title, const QString& text);
+
+using QuestionHook = std::function<bool(const QString& title, const QString& text)>;
+// An empty hook restores the real boxes.
+void SetQuestionHook(QuestionHook hook);

@@ -35,11 +35,15 @@ public:
 
 void UseDirectLineScrollBars(QAbstractScrollArea* area)
 {
-    QStyle* base = QStyleFactory::create(QApplication::style()->name());
+    // Over the style the application's proxy (the focus marks') stands on.
+    const QStyle* style = QApplication::style();
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+        style = proxy->baseStyle();
+    QStyle* base = QStyleFactory::create(style->name());
     if (!base)
         return;
-    auto* style = new DirectLineScrollBarStyle(base);
-    style->setParent(area);
-    area->horizontalScrollBar()->setStyle(style);
-    area->verticalScrollBar()->setStyle(style);
+    auto* bars = new DirectLineScrollBarStyle(base);
+    bars->setParent(area);
+    area->horizontalScrollBar()->setStyle(bars);
+    area->verticalScrollBar()->setStyle(bars);
 }

@@ -107,3 +107,24 @@ void InstallWidgetAccessibility()
 void MarkShadowLayer(QLabel* white) { white->setProperty(kShadowLayer, true); }
 
 bool IsShadowLayer(const QWidget* widget) { return widget->property(kShadowLayer).toBool(); }
+
+namespace {
+
+QAccessible::UpdateHandler g_beforeSilence = nullptr;
+
+void PassToEarlierHandler(QAccessibleEvent* event)
+{
+    if (g_beforeSilence)
+        g_beforeSilence(event);
+}
+
+} // namespace
+
+SilentAccessibility::SilentAccessibility()
+    : m_previous(QAccessible::installUpdateHandler(PassToEarlierHandler))
+{
+    if (m_previous != PassToEarlierHandler)
+        g_beforeSilence = m_previous;
+}
+
+SilentAccessibility::~SilentAccessibility() { QAccessible::installUpdateHandler(m_previous); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAccessible>
+
 class QLabel;
 class QWidget;
 
@@ -13,3 +15,18 @@ void InstallWidgetAccessibility();
 // hides from assistive technology.
 void MarkShadowLayer(QLabel* white);
 bool IsShadowLayer(const QWidget* widget);
+
+// While one lives, nothing is told to assistive technology (an update
+// handler installed before it still hears everything). For a part of the
+// window that goes as a whole: hidden or destroyed, each of its widgets
+// tells that it hides, from an object gone before a reader can ask it.
+class SilentAccessibility {
+public:
+    SilentAccessibility();
+    ~SilentAccessibility();
+    SilentAccessibility(const SilentAccessibility&) = delete;
+    SilentAccessibility& operator=(const SilentAccessibility&) = delete;
+
+private:
+    QAccessible::UpdateHandler m_previous;
+};

@@ -2,6 +2,7 @@
 // a whole on every assembly.
 #include "fragments/GSA.h"
 #include "widgets/Panel.h"
+#include "widgets/SpokenStatus.h"
 #include "window/Exercise.h"
 #include "window/Unit1.h"
 
@@ -71,5 +72,6 @@ void TForm1::SpeedButton5Click()
     EnableChoiceBeforeFirstScheme();
     ReleaseScheme();
     WriteVariantCaption();
+    SpeakStatus(Label7, Label7->text());
     BuildScheme();
 }

@@ -49,9 +49,7 @@ void ExamMode::Check()
     --exercise.AttemptsLeft;
     if (exercise.AttemptsLeft == 0)
         m_form->close();
-    SetCaption(m_form->Label12,
-        QCoreApplication::translate("Window", "Осталось: ")
-            + QString::number(exercise.AttemptsLeft));
+    m_form->WriteAttemptsLeft();
 }
 
 void ExamMode::LabelClick(TMyLabel* label) { label->Toggle(); }

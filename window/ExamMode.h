@@ -13,6 +13,8 @@ public:
     void Check() override;
     void LabelClick(TMyLabel* label) override;
     bool IsOver() const override { return false; }
+    // The exam closes at once, as it always has.
+    bool MayClose() override { return true; }
 
 private:
     bool MooreMarkingRight() const;

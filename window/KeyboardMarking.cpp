@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QWindow>
@@ -204,6 +206,22 @@ bool KeyboardMarking::eventFilter(QObject* watched, QEvent* event)
             UpdateMark(control);
             if (event->type() == QEvent::FocusIn && FocusShown())
                 m_form->ScrollBox->ensureWidgetVisible(control, kViewMargin, kViewMargin);
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (auto* control = qobject_cast<QWidget*>(watched);
+            control && FramePlace(control) < 0 && control->parentWidget()) {
+            // A label that shrinks as it is uncovered, or steps aside: the
+            // mark round where it was goes too.
+            QRect was = control->geometry();
+            if (event->type() == QEvent::Resize)
+                was.setSize(static_cast<QResizeEvent*>(event)->oldSize());
+            else
+                was.moveTopLeft(static_cast<QMoveEvent*>(event)->oldPos());
+            if (was.isValid())
+                control->parentWidget()->update(was.adjusted(-1, -1, 1, 1));
+            UpdateMark(control);
         }
         break;
     case QEvent::KeyPress: {

@@ -12,6 +12,7 @@
 #include "widgets/LabelText.h"
 #include "widgets/Panel.h"
 #include "widgets/PreviewLoader.h"
+#include "widgets/SpokenStatus.h"
 #include "window/Exercise.h"
 #include "window/KeyboardMarking.h"
 #include "window/Unit1.h"
@@ -98,12 +99,21 @@ void TForm1::SpeedButton8Click()
         m_exercise->StateLabels = CreateStateLabels(m_exercise->FrameOf(SchemePart::Upper),
             m_exercise->FrameOf(SchemePart::Lower), m_exercise->EndFrame, m_exercise->UpperIndex,
             m_exercise->LowerIndex);
+        SetBesideVertices(m_exercise->StateLabels, m_exercise->Solution);
         for (int n = 1; n <= 10; ++n)
             BindLabel(m_exercise->StateLabels[n]);
     }
     m_mode->MarkingStarted();
     UpdateContentSize();
     m_keyboard->StartMarking();
+}
+
+void TForm1::WriteAttemptsLeft()
+{
+    const QString text = QCoreApplication::translate("Window", "Осталось: ")
+        + QString::number(m_exercise->AttemptsLeft);
+    SetCaption(Label12, text);
+    SpeakStatus(Label12, text);
 }
 
 void TForm1::SpeedButton9Click()

@@ -28,6 +28,9 @@ public:
     virtual void LabelClick(TMyLabel* label) = 0;
     // Whether the exercise is over while the window stays.
     virtual bool IsOver() const = 0;
+    // Whether the window may close now (Escape, EXIT, the window manager):
+    // the mode may ask the student first.
+    virtual bool MayClose() = 0;
 };
 
 // The mode the command line chose, for the window.

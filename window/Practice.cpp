@@ -130,8 +130,7 @@ void PracticeMode::Check()
     MarkExtras();
     int& AttemptsLeft = m_form->Exercise().AttemptsLeft;
     --AttemptsLeft;
-    SetCaption(m_form->Label12,
-        QCoreApplication::translate("Practice", "Осталось: ") + QString::number(AttemptsLeft));
+    m_form->WriteAttemptsLeft();
     if (AttemptsLeft > 0)
         return;
     ShowMessage(MessageKind::Information, QStringLiteral("Information"), kAttemptsUsedUp);
@@ -376,4 +375,12 @@ void PracticeMode::NewVariant()
     TForm1* form = m_form;
     QMetaObject::invokeMethod(
         form, [form] { form->StartNewExercise(); }, Qt::QueuedConnection);
+}
+
+bool PracticeMode::MayClose()
+{
+    const bool marking = m_form->Exercise().Marking != MarkingKind::None && !m_over;
+    if (!marking && !(m_table && m_table->hasRows()))
+        return true;
+    return AskQuestion(kPracticeTitle, kQuitPractice);
 }

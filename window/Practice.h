@@ -19,6 +19,8 @@ class TMyLabel;
 
 inline constexpr TranslatedText kPracticeTitle { "Practice",
     QT_TRANSLATE_NOOP("Practice", "Разметка ГСА — тренировка") };
+inline constexpr TranslatedText kQuitPractice { "Practice",
+    QT_TRANSLATE_NOOP("Practice", "Завершить тренировку?") };
 inline constexpr TranslatedText kAttemptsUsedUp { "Practice",
     QT_TRANSLATE_NOOP("Practice", "Попытки исчерпаны. Правильная разметка показана на схеме.") };
 
@@ -52,6 +54,9 @@ public:
     // No label changes once the exercise is over.
     void LabelClick(TMyLabel* label) override;
     bool IsOver() const override { return m_over; }
+    // Asks «Завершить тренировку?» while an exercise is under way (the
+    // marking started and not over) or the transition table holds rows.
+    bool MayClose() override;
 
     // «Новый вариант»: once the click's event is done, the window goes back
     // as at start (selector, automaton choice, three attempts), still in

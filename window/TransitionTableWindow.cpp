@@ -1,5 +1,6 @@
 #include "window/TransitionTableWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 
 #include "controls/Colors.h"
 #include "solution/TableVerdictText.h"
+#include "widgets/SpokenStatus.h"
 #include "window/StateGraphPane.h"
 #include "window/TransitionTableTexts.h"
 
@@ -57,6 +59,11 @@ public:
     {
         auto* box = new QComboBox(parent);
         box->addItems(m_choices);
+        // The stock combo box tells a reader nothing of the value chosen.
+        connect(box, &QComboBox::currentTextChanged, box, [box](const QString& text) {
+            if (box->hasFocus() || box->view()->hasFocus())
+                SpeakStatus(box, text);
+        });
         return box;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -218,6 +225,9 @@ TransitionTableWindow::TransitionTableWindow(
     m_summary->setObjectName(QStringLiteral("TransitionTableSummary"));
     m_summary->setWordWrap(true);
     m_summary->setTextFormat(Qt::PlainText);
+    // Focused once «Проверить» has written it, so that a screen reader
+    // reads it (a label's new text is not read); Tab goes on from it.
+    m_summary->setFocusPolicy(Qt::NoFocus);
 
     // After the buttons, so that Tab reaches it after them.
     m_graph = new StateGraphPane(this);
@@ -315,6 +325,28 @@ void TransitionTableWindow::clearVerdict(int row)
         setVerdict(row, QString(), true);
 }
 
+void TransitionTableWindow::showSummary(const QString& text)
+{
+    m_summary->setText(text);
+    m_summary->setFocusPolicy(Qt::TabFocus);
+    m_summary->setFocus(Qt::OtherFocusReason);
+}
+
+bool TransitionTableWindow::isUntouched(int row) const
+{
+    return cellText(row, To).isEmpty() && cellText(row, Condition).trimmed().isEmpty()
+        && cellText(row, Output) == kNone;
+}
+
+bool TransitionTableWindow::hasRows() const
+{
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        if (!isUntouched(r))
+            return true;
+    }
+    return false;
+}
+
 void TransitionTableWindow::check()
 {
     static_cast<TableView*>(m_table)->finishEditing();
@@ -325,10 +357,7 @@ void TransitionTableWindow::check()
     for (int r = 0; r < m_table->rowCount(); ++r) {
         const QString from = cellText(r, From);
         const QString to = cellText(r, To);
-        // A row added and left as it came (Enter after the last row) is
-        // no row.
-        if (to.isEmpty() && cellText(r, Condition).trimmed().isEmpty()
-            && cellText(r, Output) == kNone) {
+        if (isUntouched(r)) {
             setVerdict(r, QString(), true);
             continue;
         }
@@ -356,7 +385,7 @@ void TransitionTableWindow::check()
     }
     updateGraph();
     if (verdict.right() && unfilled == 0) {
-        m_summary->setText(kTableRight);
+        showSummary(kTableRight);
         return;
     }
     QStringList lines;
@@ -367,7 +396,7 @@ void TransitionTableWindow::check()
                      .arg(rows.size() + unfilled);
     for (const MissingCombinations& missing : verdict.missing)
         lines << MissingText(missing, verdict.notation);
-    m_summary->setText(lines.join(QLatin1Char('\n')));
+    showSummary(lines.join(QLatin1Char('\n')));
 }
 
 void TransitionTableWindow::updateGraph()

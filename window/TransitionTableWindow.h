@@ -55,6 +55,8 @@ public:
     void removeCurrentRow();
     // Judges every row and says what is missing.
     void check();
+    // Whether the student has written any row.
+    bool hasRows() const;
 
     // Places the window on the screen right of scheme and below controls
     // (global rectangles of the main window, which must stay in view and in
@@ -70,6 +72,10 @@ private:
     QString cellText(int row, Column column) const;
     // The rows as they stand, to the graph pane.
     void updateGraph();
+    // Writes the summary and gives it the focus.
+    void showSummary(const QString& text);
+    // A row added and left as it came (Enter after the last row) is no row.
+    bool isUntouched(int row) const;
     void setVerdict(int row, const QString& text, bool right);
     void clearVerdict(int row);
 

@@ -2,8 +2,10 @@
 // and the window's own small behaviours.
 #include "window/Unit1.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -18,6 +20,7 @@
 
 #include "controls/Colors.h"
 #include "widgets/DigitBox.h"
+#include "widgets/FocusMarkStyle.h"
 #include "widgets/Fonts.h"
 #include "widgets/Image.h"
 #include "widgets/LabelText.h"
@@ -27,6 +30,8 @@
 #include "widgets/PreviewFolders.h"
 #include "widgets/PreviewLoader.h"
 #include "widgets/SpeedButton.h"
+#include "widgets/SpokenStatus.h"
+#include "widgets/WidgetAccessibility.h"
 #include "widgets/WorkAreaFill.h"
 #include "window/Exercise.h"
 #include "window/KeyboardMarking.h"
@@ -82,6 +87,7 @@ TForm1::TForm1(QWidget* parent, ExerciseMode mode)
     m_workArea = new WorkAreaFill(this);
     m_keyboard = new KeyboardMarking(this);
     InstallWindowAccessibility();
+    UseVisibleFocusMarks();
 
     CreateLayout();
     FormCreate();
@@ -114,8 +120,11 @@ void TForm1::StartNewExercise()
     // and the old exercise and mode with it.
     setFocus(Qt::OtherFocusReason);
     UnhookContent();
-    ScrollBox->hide();
-    delete ScrollBox;
+    {
+        const SilentAccessibility quiet;
+        ScrollBox->hide();
+        delete ScrollBox;
+    }
     m_mode.reset();
     m_exercise = std::make_unique<::Exercise>();
     m_mode = CreateMode(m_modeKind, this);
@@ -289,6 +298,8 @@ void TForm1::StepUpperDigit(int delta)
     if (!Edit3)
         return;
     Edit3->setText(QString::number(m_exercise->UpperIndex));
+    SpeakStatus(
+        Edit3, QCoreApplication::translate("Window", "Верхняя цифра варианта: ") + Edit3->text());
     LoadPicture(Image4, PreviewFileName(Edit3->text()));
 }
 
@@ -298,6 +309,8 @@ void TForm1::StepLowerDigit(int delta)
     if (!Edit4)
         return;
     Edit4->setText(QString::number(m_exercise->LowerIndex));
+    SpeakStatus(
+        Edit4, QCoreApplication::translate("Window", "Нижняя цифра варианта: ") + Edit4->text());
     LoadPicture(Image5, PreviewFileName(Edit4->text()));
 }
 
@@ -337,6 +350,7 @@ void TForm1::SpeedButton7Click()
     ShowDigits();
     LoadSelectedPreviews();
     WriteVariantCaption();
+    SpeakStatus(Label7, Label7->text());
     AssembleScheme();
 }
 
@@ -351,12 +365,22 @@ void TForm1::SpeedButton6Click()
     if (m_exercise->UpperIndex == -1)
         m_exercise->UpperIndex = 9;
     WriteVariantCaption();
+    SpeakStatus(Label7, Label7->text());
     ShowDigits();
     LoadSelectedPreviews();
     AssembleScheme();
 }
 
 void TForm1::BitBtn1Click() { close(); }
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (m_mode && !m_mode->MayClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
 
 void TForm1::Image3MouseDown() { Image2->hide(); }
 

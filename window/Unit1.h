@@ -134,6 +134,8 @@ public:
 
     // Writes the variant caption, coloured layer first.
     void WriteVariantCaption();
+    // Writes the attempts left below the check and tells a screen reader.
+    void WriteAttemptsLeft();
 
     // Sizes the scrolled content to the bounding box of its visible children;
     // called whenever a child moves, resizes, shows or hides.
@@ -156,6 +158,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -9,9 +9,17 @@ MessageRecorder::MessageRecorder()
         if (onMessage)
             onMessage(m_messages.last());
     });
+    SetQuestionHook([this](const QString&, const QString& text) {
+        questions << text;
+        return answerQuestions;
+    });
 }
 
-MessageRecorder::~MessageRecorder() { SetMessageHook({}); }
+MessageRecorder::~MessageRecorder()
+{
+    SetMessageHook({});
+    SetQuestionHook({});
+}
 
 QStringList MessageRecorder::texts() const
 {

@@ -27,6 +27,10 @@ public:
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
     std::function<void(const Message&)> onMessage;
+    // The questions asked, answered with answerQuestions («Да» by default,
+    // so that a window closes as it did before it asked).
+    QStringList questions;
+    bool answerQuestions = true;
 
     bool isEmpty() const { return m_messages.isEmpty(); }
     qsizetype size() const { return m_messages.size(); }

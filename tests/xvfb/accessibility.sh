@@ -3,8 +3,9 @@
 # bridge (AT-SPI), as a screen reader does, in a private X server with a
 # private session bus and accessibility bus: tests/xvfb/accessible_tree.py
 # finds the named controls and works the first steps of an exercise through
-# their actions.
-# Usage: accessibility.sh PROGRAM PREVIEW_FOLDER
+# their actions, or another script of this folder does its own reading.
+# Usage: accessibility.sh PROGRAM PREVIEW_FOLDER [SCRIPT [ARGUMENT...]]
+# (the program's options in GSA_OPTIONS)
 # Exits 77 (skipped) when no X server, bus or AT-SPI can be had here.
 set -u
 
@@ -13,6 +14,9 @@ absolute() {
 }
 GSA=$(absolute "$1")
 PREVIEWS=$(absolute "$2")
+SCRIPT=${3:-accessible_tree.py}
+shift 2
+[ $# -gt 0 ] && shift
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/xsession.sh"
 
@@ -62,7 +66,11 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 gsa_start "$GSA" "$PREVIEWS" || exit 1
 
 status=0
-timeout 120 "$PYTHON" "$HERE/accessible_tree.py" 30 || status=1
+if [ $# -gt 0 ]; then
+    timeout 120 "$PYTHON" "$HERE/$SCRIPT" "$@" 30 || status=1
+else
+    timeout 120 "$PYTHON" "$HERE/$SCRIPT" 30 || status=1
+fi
 # EXIT pressed through its action: the program ends by itself, and cleanly
 # (under the sanitizers, with its leak check).
 if ! gsa_wait_exit 30; then

@@ -3,8 +3,9 @@ does, and works a Mealy exercise's first steps through the actions it
 offers: "Показать", "Автомат Мили", "Go", then a tick on the first line.
 
 Checks that the stepping buttons and digit boxes are named, that every
-clickable line is a check box named by what it leaves and enters, every
-vertex a named image, that the toggle action ticks a line, and that the
+clickable line is a check box named by what it leaves and enters (a
+condition's exit too) inside its fragment's named group, every vertex a
+named image, that the toggle action ticks a line, and that the
 tick is told as a state change; then presses EXIT. Prints what fails;
 exits 1 on any failure.
 
@@ -19,8 +20,14 @@ import pyatspi
 from gi.repository import GLib
 
 APP_NAME = "gsa-marking"
-LINE_NAME = re.compile(r"^Линия \d+: из «[XY][0-9k]»((, «[XY][0-9k]»)* или «[XY][0-9k]»)? в «[XY][0-9k]»$")
-VERTEX_NAME = re.compile(r"^(Начальная|Операторная|Условная|Конечная) вершина [XY][0-9k]$")
+# A way's end: a caption, told apart by the way into it where its frame
+# repeats it, and a condition's exit.
+WAY = r"«[XY][0-9k]»( \(после [^()]+\))?"
+SOURCE = WAY + r"( по «(Да|Нет)»)?"
+LINE_NAME = re.compile(r"^Линия \d+: из %s((, %s)* или %s)? в %s$" % (SOURCE, SOURCE, SOURCE, WAY))
+VERTEX_NAME = re.compile(r"^((Начальная|Операторная|Условная|Конечная) вершина [XY][0-9k]"
+                         r"( \(после [^()]+\))?|Прямоугольник «X2».*)$")
+GROUP_NAME = re.compile(r"^(Начало|Верхний фрагмент \d|Нижний фрагмент \d|Конец)$")
 
 failures = []
 
@@ -143,9 +150,15 @@ def main():
                  "Конечная вершина Yk"):
         if not [v for v in vertices if v.name == name]:
             fail("no vertex named %r" % name)
-    # Every control of a frame that holds lines is named: no unnamed fillers.
+    # Every control of a frame that holds lines is named: no unnamed fillers;
+    # the frame is a group named after its fragment.
     frames = {line.parent for line in lines if line.parent is not None}
     for frame in frames:
+        # The bridge gives a group the panel's role, whose name readers speak
+        # as the focus enters it.
+        if frame.getRole() not in (pyatspi.ROLE_GROUPING, pyatspi.ROLE_PANEL) \
+                or not GROUP_NAME.match(frame.name or ""):
+            fail("a frame reads as %s %r" % (frame.getRoleName(), frame.name))
         unnamed = [c for c in frame if c is not None and not c.name]
         if unnamed:
             fail("%d unnamed objects in a frame: %s" % (

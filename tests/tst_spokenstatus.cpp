@@ -1,0 +1,152 @@
+// Where a status change is told to a screen reader: readers speak a new
+// name of the focused control, so each status is added to the name (and is
+// the description) of the control the student is on. The
+// events that carry the change need the platform's bridge, which the
+// offscreen platform lacks: the real-window test (accessible_events.py)
+// reads them through AT-SPI.
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include "labels/MyLabel.h"
+#include "solution/Solution.h"
+#include "support/Selector.h"
+#include "support/WindowFixture.h"
+#include "widgets/SpokenStatus.h"
+#include "window/TransitionTableTexts.h"
+#include "window/TransitionTableWindow.h"
+#include "window/Unit1.h"
+
+namespace {
+
+QString Told(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
+}
+
+void Press(Qt::Key key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+class TestSpokenStatus : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The window's statuses, each told to the stepping button, «Показать»
+    // or "OK" that the keyboard is on: the digit stepped, the variant
+    // shown, the attempts left after a wrong check.
+    void windowStatuses()
+    {
+        testsupport::WindowFixture f(false);
+        f.form = std::make_unique<TForm1>(nullptr, ExerciseMode::Exam);
+        QVERIFY(f.show());
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        TForm1* form = f.form.get();
+        const auto pressOn = [&](QWidget* button) {
+            button->setFocus(Qt::TabFocusReason);
+            Press(Qt::Key_Space);
+            return Told(button);
+        };
+        QCOMPARE(pressOn(form->SpeedButton1), QStringLiteral("Верхняя цифра варианта: 1"));
+        // Readers speak the focused control's new name; the old one comes
+        // back as the focus goes on.
+        const auto name = [](QObject* o) {
+            return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
+        };
+        QCOMPARE(name(form->SpeedButton1),
+            QStringLiteral("Верхний фрагмент: следующий — Верхняя цифра варианта: 1"));
+        QCOMPARE(pressOn(form->SpeedButton3), QStringLiteral("Нижняя цифра варианта: 1"));
+        QCOMPARE(Told(form->SpeedButton1), QString());
+        QCOMPARE(name(form->SpeedButton1), QStringLiteral("Верхний фрагмент: следующий"));
+        QCOMPARE(pressOn(form->SpeedButton4), QStringLiteral("Нижняя цифра варианта: 0"));
+        QCOMPARE(pressOn(form->SpeedButton5), QStringLiteral("Вариант №10"));
+        QCOMPARE(pressOn(form->SpeedButton7), QStringLiteral("Вариант №11"));
+        QCOMPARE(pressOn(form->SpeedButton6), QStringLiteral("Вариант №10"));
+        QVERIFY(testsupport::StartMarking(form, true));
+        // Nothing ticked: a wrong check, whose box the fixture answers.
+        QCOMPARE(pressOn(form->SpeedButton9), QStringLiteral("Осталось: 2"));
+        QCOMPARE(pressOn(form->SpeedButton9), QStringLiteral("Осталось: 1"));
+        QCOMPARE(name(form->SpeedButton9), QStringLiteral("OK — Осталось: 1"));
+    }
+
+    // The focused control takes the status; the one told before drops it.
+    void toTheFocusedControl()
+    {
+        QWidget window;
+        auto* first = new QPushButton(QStringLiteral("first"), &window);
+        auto* second = new QPushButton(QStringLiteral("second"), &window);
+        second->move(0, 40);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+        SpeakStatus(second, QStringLiteral("Вариант №37"));
+        QCOMPARE(Told(first), QStringLiteral("Вариант №37"));
+        QCOMPARE(Told(second), QString());
+        second->setFocus();
+        SpeakStatus(first, QStringLiteral("Осталось: 2"));
+        QCOMPARE(Told(first), QString());
+        QCOMPARE(Told(second), QStringLiteral("Осталось: 2"));
+        // Without the focus in its window, the context control is told.
+        QWidget other;
+        auto* alone = new QPushButton(QStringLiteral("alone"), &other);
+        SpeakStatus(alone, QStringLiteral("a3"));
+        QCOMPARE(Told(alone), QStringLiteral("a3"));
+        QCOMPARE(Told(second), QString());
+    }
+
+    // «Проверить» gives the focus to the summary under the table, which a
+    // reader then reads by its text.
+    void tableSummary()
+    {
+        TransitionTableWindow window(SolveVariant(3, 7), Automaton::Mealy);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QPushButton* check = window.checkButton();
+        check->setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Space);
+        const auto* summary = window.findChild<QLabel*>(QStringLiteral("TransitionTableSummary"));
+        QVERIFY(summary && !summary->text().isEmpty());
+        QVERIFY(summary->text() != kTableRight);
+        QCOMPARE(QApplication::focusWidget(), summary);
+        QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(summary))
+                     ->text(QAccessible::Name),
+            summary->text());
+    }
+
+    // A value chosen in a cell's combo box by the arrows is told as it
+    // comes; the value the editor opens with is not.
+    void cellValue()
+    {
+        TransitionTableWindow window(SolveVariant(3, 7), Automaton::Mealy);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTableWidget* table = window.table();
+        table->setFocus();
+        table->setCurrentCell(0, window.columnOf(TransitionTableWindow::To));
+        table->editItem(table->currentItem());
+        QApplication::processEvents();
+        auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        QVERIFY(box);
+        QCOMPARE(Told(box), QString());
+        Press(Qt::Key_Down);
+        QVERIFY(!box->currentText().isEmpty());
+        QCOMPARE(Told(box), box->currentText());
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
+            box->currentText());
+    }
+};
+
+QTEST_MAIN(TestSpokenStatus)
+#include "tst_spokenstatus.moc"
