@@ -136,7 +136,28 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             if (!file || file->isEmpty())
                 return fail(
                     QCoreApplication::translate("CommandLine", "option --check needs a file name"));
-            options.check = *file;
+            options.check << *file;
+        } else if (name == QLatin1String("--assign") || name == QLatin1String("--salt")) {
+            if (!once(name))
+                return fail(
+                    QCoreApplication::translate("CommandLine", "option %1 given twice").arg(name));
+            const std::optional<QString> text = takeValue();
+            if (!text || text->isEmpty()) {
+                return fail(name == QLatin1String("--salt")
+                        ? QCoreApplication::translate("CommandLine", "option --salt needs a word")
+                        : QCoreApplication::translate(
+                            "CommandLine", "option --assign needs a file name"));
+            }
+            (name == QLatin1String("--salt") ? options.salt : options.assign) = *text;
+        } else if (name == QLatin1String("--roster")) {
+            if (!once(name))
+                return fail(
+                    QCoreApplication::translate("CommandLine", "option --roster given twice"));
+            const std::optional<QString> file = takeValue();
+            if (!file || file->isEmpty())
+                return fail(QCoreApplication::translate(
+                    "CommandLine", "option --roster needs a file name"));
+            options.roster = *file;
         } else if (name == QLatin1String("--blank") && !value) {
             if (!once(name))
                 return fail(
@@ -169,9 +190,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             if (!variants)
                 return fail(error);
             options.variants = *variants;
-        } else if (argument.startsWith(QLatin1Char('-'))) {
+        } else if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
             return fail(QCoreApplication::translate("CommandLine", "unknown option '%1'")
                             .arg(Printable(argument)));
+        } else if (!options.check.isEmpty()) {
+            options.check << argument; // --check's further paths
         } else {
             return fail(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
                             .arg(Printable(argument)));
@@ -179,13 +202,33 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     }
     if (options.help || options.version)
         return parsed;
-    if (!options.check.isEmpty()) {
-        if (given.size() > 1)
+    if (!options.assign.isEmpty() || !options.salt.isEmpty()) {
+        if (options.assign.isEmpty() || options.salt.isEmpty())
+            return fail(QCoreApplication::translate(
+                "CommandLine", "--assign STUDENTS.csv and --salt WORD go together"));
+        if (given.size() != 3 || options.output.isEmpty()
+            || FormatOf(options.output) != OutputFormat::Csv)
             return fail(QCoreApplication::translate("CommandLine",
-                "--check judges FILE.csv alone: give no -o, --variant or "
-                "--blank with it"));
+                "--assign writes the roster: give -o ROSTER.csv and no "
+                "other option"));
         return parsed;
     }
+    if (!options.check.isEmpty()) {
+        if (given.count(QStringLiteral("--variant")) || given.count(QStringLiteral("--blank"))
+            || given.count(QStringLiteral("--graphs")))
+            return fail(QCoreApplication::translate("CommandLine",
+                "--check judges tables: give no --variant, --blank or "
+                "--graphs with it"));
+        if (!options.output.isEmpty() && FormatOf(options.output) != OutputFormat::Csv) {
+            return fail(QCoreApplication::translate("CommandLine",
+                "with --check, -o names the results file: use .csv, not "
+                "'%1'")
+                            .arg(Printable(options.output)));
+        }
+        return parsed;
+    }
+    if (!options.roster.isEmpty())
+        return fail(QCoreApplication::translate("CommandLine", "--roster goes with --check"));
     if (options.output.isEmpty()) {
         parsed.showUsage = true;
         return parsed;
@@ -223,7 +266,8 @@ QString UsageText()
 {
     return QCoreApplication::translate("CommandLine",
         "Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--graphs] [--lang ru|en]\n"
-        "       gsa-answers --check FILE.csv [--lang ru|en]\n"
+        "       gsa-answers --check PATH... [--roster ROSTER.csv] [-o RESULTS.csv]\n"
+        "       gsa-answers --assign STUDENTS.csv --salt WORD -o ROSTER.csv\n"
         "Writes the answer sheets of the flowchart marking exercise: for each variant\n"
         "the Mealy marking, the Moore marking and the transition tables of both\n"
         "automata.\n"
@@ -249,7 +293,24 @@ QString UsageText()
         "                     condition,output; automaton mealy or moore; for moore\n"
         "                     the output is that of from): a line per row (row N:\n"
         "                     ok, or the fault), then per table right, or wrong: K\n"
-        "                     of M rows faulty, L transitions missing\n"
+        "                     of M rows faulty, L transitions missing; FILE may also\n"
+        "                     be ;- or tab-separated, Windows-1251, with a Russian\n"
+        "                     header. More files or folders (every *.csv in them)\n"
+        "                     judge a class: each student's rows (the column\n"
+        "                     student, else the file's name), grouped by student,\n"
+        "                     then a summary line each\n"
+        "  --roster FILE      with --check: the class list with the columns student\n"
+        "                     and variant; each student hands in a Mealy and a\n"
+        "                     Moore table of that variant\n"
+        "  -o RESULTS.csv     with --check: a row per student, the roster's columns\n"
+        "                     then variant,mealy,moore,grade,feedback\n"
+        "  --assign FILE      a variant for every student of the class list FILE (a\n"
+        "                     header with the column student); written with -o as\n"
+        "                     FILE's rows and columns with the column variant added;\n"
+        "                     variants already there are kept\n"
+        "  --salt WORD        with --assign: the same list and WORD give the same\n"
+        "                     variants, another WORD others; no two students share\n"
+        "                     one while there are at most 100\n"
         "  --lang LANGUAGE    ru or en: the language of the messages and the sheets\n"
         "                     (by default Russian under a Russian locale, else\n"
         "                     English, the sheets Russian under C and POSIX)\n"
@@ -259,6 +320,6 @@ QString UsageText()
         "Exit status: 0 when FILE is written, 2 for a bad command line or a FILE that\n"
         "cannot be written, which is then left as it was. FILE is written to a\n"
         "temporary file beside it and renamed when complete. With --check: 0 when\n"
-        "every table is right, 1 when one is wrong, 2 for a bad command line, a file\n"
-        "that cannot be read or a row that is not understood.\n");
+        "every table is right, 1 when one is wrong, missing or not understood, 2 for\n"
+        "a bad command line or when no file can be read.\n");
 }

@@ -2,7 +2,10 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include "controls/Colors.h"
+#include "controls/LineCanvas.h"
 #include "controls/PaintBlock.h"
 #include "controls/PaintLink.h"
 #include "fragments/End__.h"
@@ -21,34 +24,42 @@ constexpr int kSchemeWidth = 329;
 int PartIndex(SchemePart part) { return int(part); }
 
 // Paints a frame's background and its flowchart controls in stacking order,
-// as the screen would, clipped to the frame.
-void PaintFrame(QPainter& painter, QWidget* frame)
+// as the screen would, clipped to the frame; with an area (in the scheme's
+// coordinates) only the controls that reach into it, since the others leave
+// no pixel there. On a painter that keeps geometry the controls cut their
+// drawing to the frame themselves, and the painter's state is set back
+// rather than saved (TPaintBlock::paintTo).
+void PaintFrame(QPainter& painter, QWidget* frame, const QRect& area = QRect())
 {
-    painter.save();
+    const bool vector = LineCanvas::IsVectorPainter(painter);
+    const QTransform transform = painter.worldTransform();
+    if (!vector)
+        painter.save();
     painter.translate(frame->pos());
-    painter.setClipRect(frame->rect());
+    if (!vector)
+        painter.setClipRect(frame->rect());
     painter.fillRect(frame->rect(), Colors::clWindow);
+    const QTransform frameTransform = painter.worldTransform();
     for (QObject* child : frame->children()) {
         auto* control = qobject_cast<TPaintBlock*>(child);
-        if (!control)
+        if (!control
+            || (!area.isNull() && !control->geometry().translated(frame->pos()).intersects(area)))
             continue;
+        if (vector) {
+            painter.translate(control->pos());
+            control->paintTo(painter);
+            painter.setWorldTransform(frameTransform);
+            continue;
+        }
         painter.save();
         painter.translate(control->pos());
         control->paintTo(painter);
         painter.restore();
     }
-    painter.restore();
-}
-
-// The pixels of box that are not the ground, outside the picture counted too.
-int InkIn(const QImage& picture, const QRect& box)
-{
-    int ink = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x)
-            ink += !picture.valid(x, y) || picture.pixel(x, y) != Colors::clWindow.rgb();
-    }
-    return ink;
+    if (vector)
+        painter.setWorldTransform(transform);
+    else
+        painter.restore();
 }
 
 } // namespace
@@ -83,6 +94,22 @@ SchemeView::SchemeView(const VariantSolution& solution, Automaton automaton, Mar
 
     // The names in the font of the program's state labels, in red.
     const QFont labelFont = m_host->font();
+    // The pixels of box that are not the ground, outside the scheme counted
+    // too, from a drawing of the box alone.
+    const auto inkIn = [this](const QRect& box) {
+        const QRect inside = box & QRect(QPoint(0, 0), size());
+        int ink = box.width() * box.height();
+        if (inside.isEmpty())
+            return ink;
+        ink -= inside.width() * inside.height();
+        const QImage part = drawingOf(inside, 1);
+        for (int y = 0; y < part.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(part.constScanLine(y));
+            ink += int(std::count_if(
+                row, row + part.width(), [](QRgb p) { return p != Colors::clWindow.rgb(); }));
+        }
+        return ink;
+    };
     if (automaton == Automaton::Mealy) {
         std::vector<std::pair<QPoint, QString>> ticks; // a line's centre, its state
         for (const MealyMark& mark : solution.marks) {
@@ -95,14 +122,11 @@ SchemeView::SchemeView(const VariantSolution& solution, Automaton automaton, Mar
         }
         // Each name right of its tick, or left of it where the drawing leaves
         // more room there (a loop-back arrow often ends right of the tick).
-        const QImage picture = drawing();
         const QFontMetrics metrics(labelFont);
         for (const auto& [centre, state] : ticks) {
             const QSize textSize(metrics.horizontalAdvance(state), metrics.height());
             const NameSides sides = NameBesideTick(centre, textSize);
-            const QRect box = InkIn(picture, sides.left) < InkIn(picture, sides.right)
-                ? sides.left
-                : sides.right;
+            const QRect box = inkIn(sides.left) < inkIn(sides.right) ? sides.left : sides.right;
             m_texts.push_back({ state, box, labelFont, false });
         }
         return;
@@ -144,21 +168,22 @@ QString SchemeView::partKey(SchemePart part) const
         .arg(marked);
 }
 
+void SchemeView::paint(QPainter& painter) const
+{
+    for (QWidget* frame : m_frames)
+        PaintFrame(painter, frame);
+}
+
 QImage SchemeView::drawingOf(const QRect& area, int ratio) const
 {
     QImage image(area.size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    paintOnto(image, area);
-    return image;
-}
-
-void SchemeView::paintOnto(QImage& image, const QRect& area) const
-{
     image.fill(Colors::clWindow);
     QPainter painter(&image);
     painter.translate(-area.topLeft());
     for (QWidget* frame : m_frames) {
         if (frame->geometry().intersects(area))
-            PaintFrame(painter, frame);
+            PaintFrame(painter, frame, area);
     }
+    return image;
 }

@@ -40,14 +40,15 @@ public:
 
     QSize size() const { return m_host->size(); }
     // The frames as the program paints them, ticks included, labels not,
-    // with ratio device pixels per scheme pixel (the image's device pixel
-    // ratio).
+    // with the scheme's top-left corner at the painter's origin, one painter
+    // unit per scheme pixel: on a painter that keeps geometry (a PDF, an
+    // SVG) as lines, shapes and text.
+    void paint(QPainter& painter) const;
+    // The same as a picture, with ratio device pixels per scheme pixel (the
+    // image's device pixel ratio).
     QImage drawing(int ratio = 1) const { return drawingOf(QRect(QPoint(0, 0), size()), ratio); }
     // The same for the part of the scheme within area.
     QImage drawingOf(const QRect& area, int ratio) const;
-    // The same into image, which has area's size at its device pixel ratio
-    // (memory the caller owns, for one).
-    void paintOnto(QImage& image, const QRect& area) const;
     const std::vector<StateText>& stateTexts() const { return m_texts; }
 
     // The frame of a part, for tests and the placement of the names.

@@ -20,14 +20,16 @@
 
 namespace {
 
-constexpr int kPdfResolution = 300; // dots per inch of the page's coordinates
+// Dots per inch of a PDF page's coordinates: one sheet unit a dot, so that
+// the coordinates the PDF holds are the drawing's own, short and alike from
+// page to page. The sheet's 760 units then span 594.8 of the page's 595
+// points, 0.08 mm short of its right edge.
+constexpr int kPdfResolution = 92;
 constexpr int kPngScale = 2; // device pixels per sheet unit: about 184 dpi
-// Device pixels per scheme pixel of the schemes in a PDF or an SVG: about
-// 370 dpi on the page, above a printer's 300, and a whole number, so that
-// every stroke is four even device pixels wide.
-constexpr int kPrintRatio = 4;
-constexpr qreal kMillimetresPerInch = 25.4;
-constexpr qreal kPointsPerInch = 72;
+// The A4 page of an SVG, in tenths of a millimetre at 254 dpi, so that its
+// size is written as 210 x 297 mm exactly.
+constexpr QSize kSvgPage(2100, 2970);
+constexpr int kSvgResolution = 254;
 
 VariantSolution Solve(int variant) { return SolveVariant(variant / 10, variant % 10); }
 
@@ -40,9 +42,9 @@ void ScaleToSheet(QPainter& painter, qreal width)
 
 } // namespace
 
-QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, bool shareFrames,
-    SheetPage::Kind kind, const Progress& progress, const std::function<bool()>& failed,
-    bool graphs)
+QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, SheetPage::Kind kind,
+    const Progress& progress, const std::function<bool()>& failed, bool graphs,
+    SchemeRaster* raster)
 {
     QPdfWriter writer(&out);
     writer.setResolution(kPdfResolution);
@@ -55,27 +57,15 @@ QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, bool sh
     QPainter painter;
     if (!painter.begin(&writer))
         return QCoreApplication::translate("SheetWriter", "cannot start a PDF document");
-    // The page's width exactly, not the whole device pixels it holds: one
-    // sheet unit is then a fixed part of a point, and the schemes' pictures
-    // meet a viewer's pixel grid alike on every page.
-    const qreal width
-        = writer.pageLayout().fullRectPoints().width() * kPdfResolution / kPointsPerInch;
-    SchemeRaster raster(kPrintRatio, shareFrames);
     // A file that failed fails the run: the pages after it are not drawn.
     for (std::size_t i = 0; i < variants.size() && !(failed && failed()); ++i) {
         if (i > 0)
             writer.newPage();
         const VariantSolution solution = Solve(variants[i]);
-        painter.save();
-        ScaleToSheet(painter, width);
-        SheetPage::Draw(painter, solution, raster, kind);
-        painter.restore();
+        SheetPage::Draw(painter, solution, kind, raster);
         if (graphs) {
             writer.newPage();
-            painter.save();
-            ScaleToSheet(painter, width);
             const QString problem = GraphPage::Draw(painter, solution);
-            painter.restore();
             if (!problem.isEmpty())
                 return problem;
         }
@@ -114,7 +104,7 @@ QString WritePng(QIODevice& out, int variant, SheetPage::Kind kind, bool graphs)
     ScaleToSheet(painter, image.width());
     // The schemes at the picture's own resolution, pixel for pixel.
     SchemeRaster raster(kPngScale, false);
-    SheetPage::Draw(painter, Solve(variant), raster, kind);
+    SheetPage::Draw(painter, Solve(variant), kind, &raster);
     const QString problem = graphs ? DrawGraphsBelow(painter, variant) : QString();
     painter.end();
     if (!problem.isEmpty())
@@ -134,17 +124,20 @@ QString WriteSvg(QIODevice& out, int variant, SheetPage::Kind kind, bool graphs)
 {
     QSvgGenerator generator;
     generator.setOutputDevice(&out);
-    generator.setSize(PictureSize(graphs));
-    generator.setViewBox(QRect(QPoint(0, 0), PictureSize(graphs)));
-    // So that the drawing's size is the A4 page's.
-    generator.setResolution(qRound(SheetPage::kSize.width() * kMillimetresPerInch / 210.0));
+    // A4, or two A4 pages one above the other with graphs.
+    const int pages = graphs ? 2 : 1;
+    generator.setSize(QSize(kSvgPage.width(), kSvgPage.height() * pages));
+    generator.setResolution(kSvgResolution);
+    // Sheet units across the page's width: the sheet's last fraction of a
+    // unit, below its margin, lies beyond the A4 page.
+    const qreal width = SheetPage::kSize.width();
+    generator.setViewBox(QRectF(0, 0, width, width * kSvgPage.height() / kSvgPage.width() * pages));
     generator.setTitle(
         SheetText(QT_TRANSLATE_NOOP("Sheet", "Вариант №%1%2")).arg(variant / 10).arg(variant % 10));
     QPainter painter;
     if (!painter.begin(&generator))
         return QCoreApplication::translate("SheetWriter", "cannot start an SVG drawing");
-    SchemeRaster raster(kPrintRatio, false);
-    SheetPage::Draw(painter, Solve(variant), raster, kind);
+    SheetPage::Draw(painter, Solve(variant), kind);
     const QString problem = graphs ? DrawGraphsBelow(painter, variant) : QString();
     painter.end();
     return problem;
@@ -180,7 +173,7 @@ QString WriteAnswers(const QString& file, OutputFormat format, SheetPage::Kind k
     switch (format) {
     case OutputFormat::Pdf:
         problem = WriteSheetsPdf(
-            out, variants, true, kind, progress, [&] { return !out.problem().isEmpty(); }, graphs);
+            out, variants, kind, progress, [&] { return !out.problem().isEmpty(); }, graphs);
         break;
     case OutputFormat::Png:
         problem = WritePng(out, variants.front(), kind, graphs);

@@ -9,18 +9,19 @@
 #include "answers/CommandLine.h"
 #include "answers/SheetPage.h"
 
+class SchemeRaster;
+
 // Called after each variant is drawn or solved: (done, total).
 using Progress = std::function<void(int, int)>;
 
-// The PDF of the sheets of the variants on out. With shareFrames as
-// gsa-answers writes it, each frame's picture stored once (SchemeRaster);
-// without, each scheme a picture of its own, drawn and freed page by page,
-// as the benchmark's floor writes it. Stops after the page on which failed()
-// turns true. With graphs, each sheet is followed by its graph page
-// (GraphPage). Returns an empty string or the problem.
-QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, bool shareFrames,
-    SheetPage::Kind kind, const Progress& progress = {}, const std::function<bool()>& failed = {},
-    bool graphs = false);
+// The PDF of the sheets of the variants on out, on A4 pages, the schemes
+// drawn as lines, shapes and text; with raster, as its pictures instead (the
+// benchmark's floors). Stops after the page on which failed() turns true.
+// With graphs, each sheet is followed by its graph page (GraphPage). Returns
+// an empty string or the problem.
+QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, SheetPage::Kind kind,
+    const Progress& progress = {}, const std::function<bool()>& failed = {}, bool graphs = false,
+    SchemeRaster* raster = nullptr);
 
 // Writes the sheets (or the JSON, the CSV or the DOT) of the variants into
 // file, through an OutputFile: on failure file is left as it was. With

@@ -23,6 +23,7 @@
 
 #include "controls/LayoutFonts.h"
 #include "widgets/FirstPaintQuit.h"
+#include "window/LayoutPlaces.h"
 
 namespace {
 
@@ -101,47 +102,50 @@ void Preview(QWidget* parent, const QRect& bounds, const QPixmap& picture)
     box->setGeometry(bounds);
 }
 
-// The window's content at start, at the program's places.
+// The window's content at start, at the layout's places.
 QWidget* Content(const QPixmap& preview)
 {
     const QColor silver(192, 192, 192), face(240, 240, 240), red(255, 0, 0), blue(0, 0, 255);
     auto* client = new QWidget;
-    Preview(client, { 584, 320, 230, 250 }, preview);
-    Preview(client, { 344, 320, 230, 250 }, preview);
-    Label(client, { 424, 304 }, "Верхнее ГСА", Face("MS Sans Serif", 11, true), Qt::black);
-    Label(client, { 656, 304 }, "Нижнее ГСА", Face("MS Sans Serif", 11, true), Qt::black);
+    Preview(client, LayoutPlaces::Image5, preview);
+    Preview(client, LayoutPlaces::Image4, preview);
+    Label(client, LayoutPlaces::Label13, "Верхнее ГСА", Face("MS Sans Serif", 11, true), Qt::black);
+    Label(client, LayoutPlaces::Label14, "Нижнее ГСА", Face("MS Sans Serif", 11, true), Qt::black);
 
-    QFrame* choice = Frame(client, { 352, 184, 441, 121 }, face);
-    QToolButton* go
-        = TextButton(choice, { 185, 44, 72, 22 }, "Go", Face("Comic Sans MS", 13, true), red);
+    QFrame* choice = Frame(client, LayoutPlaces::Panel5, face);
+    QToolButton* go = TextButton(
+        choice, LayoutPlaces::SpeedButton8, "Go", Face("Comic Sans MS", 13, true), red);
     go->setEnabled(false);
-    Shadowed(choice, { 16, 6 }, { 17, 8 }, "Выбор автомата", Face("Arial", 19, true), blue);
-    Radio(choice, { 16, 40 }, "Автомат Мили");
-    Radio(choice, { 16, 72 }, "Автомат Мура");
+    Shadowed(choice, LayoutPlaces::Label10, LayoutPlaces::Label9, "Выбор автомата",
+        Face("Arial", 19, true), blue);
+    Radio(choice, LayoutPlaces::RadioButton1, "Автомат Мили");
+    Radio(choice, LayoutPlaces::RadioButton2, "Автомат Мура");
     auto* exit = new QPushButton(QStringLiteral("EXIT"), choice);
-    exit->setGeometry(296, 40, 121, 33);
+    exit->setGeometry(LayoutPlaces::BitBtn1);
 
-    Frame(client, { 10, 5, 327, 567 }, QColor(128, 128, 128));
-    Frame(client, { 2, 4, 331, 567 }, Qt::white);
+    Frame(client, LayoutPlaces::Panel1, QColor(128, 128, 128));
+    Frame(client, LayoutPlaces::Panel2, Qt::white);
 
-    QFrame* selector = Frame(client, { 352, 40, 441, 141 }, silver);
-    ToolButton(selector, { 191, 45, 23, 22 }, Qt::RightArrow);
-    ToolButton(selector, { 148, 44, 23, 22 }, Qt::LeftArrow);
-    ToolButton(selector, { 190, 75, 23, 22 }, Qt::RightArrow);
-    ToolButton(selector, { 148, 75, 23, 22 }, Qt::LeftArrow);
+    QFrame* selector = Frame(client, LayoutPlaces::Panel3, silver);
+    ToolButton(selector, LayoutPlaces::SpeedButton1, Qt::RightArrow);
+    ToolButton(selector, LayoutPlaces::SpeedButton2, Qt::LeftArrow);
+    ToolButton(selector, LayoutPlaces::SpeedButton3, Qt::RightArrow);
+    ToolButton(selector, LayoutPlaces::SpeedButton4, Qt::LeftArrow);
     const QFont title = Face("PromtImperial", 19, true), row = Face("PromtImperial", 16, true);
-    Shadowed(selector, { 16, 6 }, { 17, 8 }, "Выбор номера варианта", title, blue);
-    Shadowed(selector, { 32, 44 }, { 32, 46 }, "Верхнее ГСА", row, red);
-    Shadowed(selector, { 33, 76 }, { 34, 78 }, "Нижнее  ГСА", row, red);
-    TextButton(
-        selector, { 229, 62, 94, 22 }, "Показать", Face("MS Serif", 13, true), QColor(0, 128, 0));
-    ToolButton(selector, { 140, 107, 35, 22 }, Qt::LeftArrow);
-    ToolButton(selector, { 189, 107, 35, 22 }, Qt::RightArrow);
-    Label(selector, { 175, 45 }, "0", Face("Arial", 19, true), red);
-    Label(selector, { 176, 74 }, "0", Face("Arial", 19, true), red);
+    Shadowed(
+        selector, LayoutPlaces::Label2, LayoutPlaces::Label1, "Выбор номера варианта", title, blue);
+    Shadowed(selector, LayoutPlaces::Label4, LayoutPlaces::Label3, "Верхнее ГСА", row, red);
+    Shadowed(selector, LayoutPlaces::Label6, LayoutPlaces::Label5, "Нижнее  ГСА", row, red);
+    TextButton(selector, LayoutPlaces::SpeedButton5, "Показать", Face("MS Serif", 13, true),
+        QColor(0, 128, 0));
+    ToolButton(selector, LayoutPlaces::SpeedButton6, Qt::LeftArrow);
+    ToolButton(selector, LayoutPlaces::SpeedButton7, Qt::RightArrow);
+    Label(selector, LayoutPlaces::Edit3, "0", Face("Arial", 19, true), red);
+    Label(selector, LayoutPlaces::Edit4, "0", Face("Arial", 19, true), red);
 
-    QFrame* variant = Frame(client, { 352, 0, 441, 33 }, face);
-    Shadowed(variant, { 15, 6 }, { 16, 8 }, "Вариант №00", Face("Arial", 21, true), blue);
+    QFrame* variant = Frame(client, LayoutPlaces::Panel4, face);
+    Shadowed(variant, LayoutPlaces::Label8, LayoutPlaces::Label7, "Вариант №00",
+        Face("Arial", 21, true), blue);
     // The program's content ends at its lower preview and its scheme panel.
     client->resize(814, 572);
     return client;

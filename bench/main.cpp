@@ -10,9 +10,14 @@
 //   process_memory     the peak resident size of those two processes;
 //   answers_pdf_time   gsa-answers writing the 100-page PDF, as a whole
 //                      process, against a program that writes the same
-//                      pages with QPdfWriter, each scheme's picture drawn
-//                      for its page and freed after it;
-//   answers_pdf_memory the peak resident size of those two processes;
+//                      pages with QPdfWriter, the schemes as the frames'
+//                      distinct pictures, each made once and stored once
+//                      (bench/AnswersFloorProgram.cpp --frame-pictures);
+//                      each scheme a picture of its own per page
+//                      (--page-pictures) is measured beside, as a reference
+//                      without a goal;
+//   answers_pdf_memory the peak resident size of those processes;
+//   answers_pdf_size_of_600kB  the PDF's size against 600 kB;
 //   assembly           AssembleScheme, against creating as many plain
 //                      widgets in a panel, in the same tree; between two
 //                      rebuilds the floor's panel shows the scheme drawn
@@ -26,6 +31,14 @@
 //   table_check        gsa-answers --check judging a class's file of 10,000
 //                      rows (bench/ClassTables), against the one second it
 //                      may take;
+//   table_check_chain  one table of 100,000 rows chaining as many states,
+//                      against two seconds;
+//   table_check_million
+//                      1,000,000 rows of a class's students, against two
+//                      seconds;
+//   table_check_hostile
+//                      100,000 rows of students' tables drawn at random, the
+//                      renaming search's worst, against two seconds;
 //   state_graph        the largest state graph of all variants and both
 //                      automata laid out (Graphviz's dot) and drawn into an
 //                      image at twice its size, against the 10 ms it may
@@ -38,6 +51,7 @@
 // and exits 1 when one is not measured or misses its goal.
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -316,6 +330,9 @@ void ClickFloor(benchmark::State& state, const Probe& probe)
 // --- table check
 
 constexpr int kClassRows = 10000;
+constexpr int kChainRows = 100000;
+constexpr int kMillionRows = 1000000;
+constexpr int kHostileRows = 100000;
 
 void TableCheck(benchmark::State& state, const QByteArray& file)
 {
@@ -507,55 +524,79 @@ ProcessPeaks StartPeaks(const char* launcher, int runs)
 }
 
 // gsa-answers writing the first pages of the PDF (all 100 but in a smoke
-// run) and its floor writing the same, in turn, each run through the peak launcher: the medians of
-// the paired time ratios and of the peaks.
+// run) and its floors writing the same, in rounds, the order rotating from
+// round to round, each run through the peak launcher: the medians of the
+// time ratios and of the peaks, and the size of ours. Then gsa-answers
+// writing the SVG of one sheet, timed and weighed without a floor.
 struct AnswersFigures {
-    double timeRatio = -1;
-    double oursSeconds = -1;
-    double floorSeconds = -1;
-    double oursKiB = -1;
-    double floorKiB = -1;
+    double timeRatio = -1; // ours to the floor (frame pictures)
+    double referenceTimeRatio = -1; // ours to the page pictures
+    double seconds[3] = { -1, -1, -1 }; // ours, floor, page pictures
+    double kiB[3] = { -1, -1, -1 };
+    double pdfBytes = -1;
+    double svgSeconds = -1;
+    double svgBytes = -1;
 };
 
-AnswersFigures AnswersPdf(const char* launcher, int pairs, int pages)
+double FileBytes(const std::string& path)
+{
+    const QFileInfo info(QString::fromStdString(path));
+    return info.exists() ? double(info.size()) : -1.0;
+}
+
+AnswersFigures AnswersSheets(const char* launcher, int rounds, int pages)
 {
     const QTemporaryDir folder;
     if (!folder.isValid())
         return {};
-    const std::string ours = folder.filePath(QStringLiteral("ours.pdf")).toStdString();
-    const std::string floor = folder.filePath(QStringLiteral("floor.pdf")).toStdString();
+    const auto path = [&](const char* name) {
+        return folder.filePath(QString::fromLatin1(name)).toStdString();
+    };
+    const std::string ours = path("ours.pdf"), floor = path("floor.pdf"),
+                      reference = path("reference.pdf"), svg = path("ours.svg");
     const std::vector<std::string> env { "QT_QPA_PLATFORM=offscreen" };
     constexpr int kTimeoutMs = 300000;
     const std::string last
         = QStringLiteral("00-%1").arg(pages - 1, 2, 10, QLatin1Char('0')).toStdString();
-    std::vector<double> ratios, oursTimes, floorTimes, oursPeaks, floorPeaks;
-    for (int i = 0; i < pairs; ++i) {
-        std::optional<ProcessRun> a, b;
-        const auto runOurs = [&] {
-            a = RunProcess(
-                { GSA_ANSWERS_PROGRAM, "-o", ours, "--variant", last }, env, launcher, kTimeoutMs);
-        };
-        const auto runFloor = [&] {
-            b = RunProcess({ GSA_ANSWERS_FLOOR_PROGRAM, floor, std::to_string(pages) }, env,
-                launcher, kTimeoutMs);
-        };
-        if (i % 2) {
-            runFloor();
-            runOurs();
-        } else {
-            runOurs();
-            runFloor();
+    const std::string count = std::to_string(pages);
+    const std::vector<std::string> commands[] = {
+        { GSA_ANSWERS_PROGRAM, "-o", ours, "--variant", last },
+        { GSA_ANSWERS_FLOOR_PROGRAM, "--frame-pictures", floor, count },
+        { GSA_ANSWERS_FLOOR_PROGRAM, "--page-pictures", reference, count },
+    };
+    std::vector<double> ratios, referenceRatios, seconds[3], kiB[3];
+    for (int i = 0; i < rounds; ++i) {
+        double round[3];
+        for (int k = 0; k < 3; ++k) {
+            const int which = (i + k) % 3;
+            const std::optional<ProcessRun> run
+                = RunProcess(commands[which], env, launcher, kTimeoutMs);
+            if (!run)
+                return {};
+            round[which] = run->seconds;
+            seconds[which].push_back(run->seconds);
+            kiB[which].push_back(double(run->peakKiB));
         }
-        if (!a || !b)
-            return {};
-        ratios.push_back(a->seconds / b->seconds);
-        oursTimes.push_back(a->seconds);
-        floorTimes.push_back(b->seconds);
-        oursPeaks.push_back(double(a->peakKiB));
-        floorPeaks.push_back(double(b->peakKiB));
+        ratios.push_back(round[0] / round[1]);
+        referenceRatios.push_back(round[0] / round[2]);
     }
-    return { Median(ratios), Median(oursTimes), Median(floorTimes), Median(oursPeaks),
-        Median(floorPeaks) };
+    AnswersFigures figures { Median(ratios), Median(referenceRatios) };
+    for (int k = 0; k < 3; ++k) {
+        figures.seconds[k] = Median(seconds[k]);
+        figures.kiB[k] = Median(kiB[k]);
+    }
+    figures.pdfBytes = FileBytes(ours);
+    std::vector<double> svgSeconds;
+    for (int i = 0; i < rounds; ++i) {
+        const std::optional<ProcessRun> run = RunProcess(
+            { GSA_ANSWERS_PROGRAM, "-o", svg, "--variant", "37" }, env, launcher, kTimeoutMs);
+        if (!run)
+            return {};
+        svgSeconds.push_back(run->seconds);
+    }
+    figures.svgSeconds = Median(svgSeconds);
+    figures.svgBytes = FileBytes(svg);
+    return figures;
 }
 
 } // namespace
@@ -625,19 +666,29 @@ int main(int argc, char** argv)
                 "process_memory %.3f\n",
         offscreen.referenceRatio, x11.referenceRatio, peaks.ratio(kReference));
     const int answerPages = smoke ? 10 : 100;
-    const AnswersFigures answers = AnswersPdf(self.constData(), smoke ? 1 : 5, answerPages);
-    std::printf("answer sheets, %d-page PDF: %.2f s, peak %.0f KiB; floor %.2f s, peak %.0f KiB "
-                "(medians of %d runs each)\n",
-        answerPages, answers.oursSeconds, answers.oursKiB, answers.floorSeconds, answers.floorKiB,
-        smoke ? 1 : 5);
+    const int answerRounds = smoke ? 1 : 5;
+    const AnswersFigures answers = AnswersSheets(self.constData(), answerRounds, answerPages);
+    std::printf("answer sheets, %d-page PDF: %.2f s, peak %.0f KiB, %.0f bytes; floor (frame "
+                "pictures) %.2f s, peak %.0f KiB; page pictures %.2f s, peak %.0f KiB (medians of "
+                "%d runs each)\n",
+        answerPages, answers.seconds[0], answers.kiB[0], answers.pdfBytes, answers.seconds[1],
+        answers.kiB[1], answers.seconds[2], answers.kiB[2], answerRounds);
+    std::printf("answer sheet, SVG of one variant: %.3f s, %.0f bytes\n", answers.svgSeconds,
+        answers.svgBytes);
+    // Against the page pictures, for reference only: no goal.
+    std::printf("reference against page pictures: answers_pdf_time %.3f, answers_pdf_memory "
+                "%.3f\n",
+        answers.referenceTimeRatio, PeakRatio(answers.kiB[0], answers.kiB[2]));
     std::vector<Ratio> ratios {
         { "process_start", offscreen.ratio, 1.05 },
         { "process_start_x11", x11.ratio, 1.05 },
         { "process_memory", peaks.ratio(kFloor), 1.03 },
-        { "answers_pdf_time", answers.timeRatio, 1.10 },
-        { "answers_pdf_memory", PeakRatio(answers.oursKiB, answers.floorKiB), 1.30 },
+        { "answers_pdf_time", answers.timeRatio, 0.35 },
+        { "answers_pdf_memory", PeakRatio(answers.kiB[0], answers.kiB[1]), 1.0 },
         // And at most 80 MiB whatever the floor's.
-        { "answers_pdf_memory_of_80MiB", PeakRatio(answers.oursKiB, 80 * 1024), 1.0 },
+        { "answers_pdf_memory_of_80MiB", PeakRatio(answers.kiB[0], 80 * 1024), 1.0 },
+        // The 100-page file at most 600 kB.
+        { "answers_pdf_size_of_600kB", PeakRatio(answers.pdfBytes, 600e3), 1.0 },
     };
     if (processesOnly) {
         const Verdict verdict = JudgeRatios(ratios, haveX, smoke);
@@ -659,6 +710,18 @@ int main(int argc, char** argv)
     add("click_floor", withProbe(ClickFloor));
     const QByteArray classFile = ClassTableFile(kClassRows);
     add("table_check", [&classFile](benchmark::State& state) { TableCheck(state, classFile); });
+    // The large files a tenth the size in a smoke run: only that they are
+    // measured counts there.
+    const int scale = smoke ? 10 : 1;
+    const QByteArray chainFile = ChainTableFile(kChainRows / scale);
+    add("table_check_chain",
+        [&chainFile](benchmark::State& state) { TableCheck(state, chainFile); });
+    const QByteArray millionFile = ClassTableFile(kMillionRows / scale, true);
+    add("table_check_million",
+        [&millionFile](benchmark::State& state) { TableCheck(state, millionFile); });
+    const QByteArray hostileFile = RandomTablesFile(kHostileRows / scale);
+    add("table_check_hostile",
+        [&hostileFile](benchmark::State& state) { TableCheck(state, hostileFile); });
     const StateGraph largestGraph = LargestStateGraph();
     add("state_graph",
         [&largestGraph](benchmark::State& state) { StateGraphFigure(state, largestGraph); });
@@ -711,6 +774,13 @@ int main(int argc, char** argv)
     const double tableCheck = reporter.medianMicroseconds("table_check");
     std::printf("table check: %d rows in %.1f ms\n", kClassRows, tableCheck / 1e3);
     ratios.push_back({ "table_check", tableCheck > 0 ? tableCheck / 1e6 : -1.0, 1.0 });
+    for (const auto& [figure, rows] :
+        { std::pair<const char*, int> { "table_check_chain", kChainRows },
+            { "table_check_million", kMillionRows }, { "table_check_hostile", kHostileRows } }) {
+        const double us = reporter.medianMicroseconds(figure);
+        std::printf("%s: %d rows in %.1f ms\n", figure, rows / scale, us / 1e3);
+        ratios.push_back({ figure, us > 0 ? us / 2e6 : -1.0, 1.0 });
+    }
     const double stateGraph = reporter.medianMicroseconds("state_graph");
     std::printf("state graph: %zu states and %zu transitions laid out and drawn in %.2f ms\n",
         largestGraph.states.size(), largestGraph.transitions.size(), stateGraph / 1e3);

@@ -1,11 +1,15 @@
 #include "controls/PaintBlock.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPalette>
 #include <QTextLayout>
 
+#include <algorithm>
+
 #include "controls/Colors.h"
 #include "controls/ControlAccessibility.h"
+#include "controls/LineCanvas.h"
 
 namespace {
 
@@ -89,8 +93,31 @@ void TPaintBlock::setBounds(int left, int top, int width, int height)
 
 QRect TPaintBlock::ClientRect() const { return rect(); }
 
+QRect TPaintBlock::VisibleRect() const
+{
+    const QWidget* parent = parentWidget();
+    return parent ? rect() & parent->rect().translated(-pos()) : rect();
+}
+
 void TPaintBlock::paintTo(QPainter& canvas)
 {
+    if (LineCanvas::IsVectorPainter(canvas)) {
+        // Not clipped: the strokes are cut to the control as they are drawn
+        // (LineCanvas) and a caption is clipped only where it does not fit,
+        // since not every such painter clips and a PDF pays a path for each
+        // clip. Nor saved: restore() would hand the whole state to the
+        // engine at once, which a PDF writes out each time, where what is set
+        // back goes to the engine only with the next drawing.
+        const QPen pen = canvas.pen();
+        const QBrush brush = canvas.brush();
+        const QFont font = canvas.font();
+        DrawShape(canvas);
+        DrawCaption(canvas);
+        canvas.setPen(pen);
+        canvas.setBrush(brush);
+        canvas.setFont(font);
+        return;
+    }
     // Clipped to the control also when the painter belongs to a larger
     // device (a frame rendered into one image).
     canvas.save();
@@ -107,16 +134,28 @@ void TPaintBlock::DrawCaptionIn(QPainter& canvas, const QRect& box, Qt::Alignmen
 {
     if (m_caption.isEmpty())
         return;
+    const bool vector = LineCanvas::IsVectorPainter(canvas);
     canvas.setBrush(Qt::NoBrush);
-    canvas.setPen(FontColor());
+    // On a painter that keeps geometry the strokes' own pen in the font
+    // colour: a PDF then writes out no pen of its own for the caption.
+    canvas.setPen(vector ? LineCanvas::VectorPen(FontColor()) : QPen(FontColor()));
     canvas.setFont(font());
-    canvas.setClipRect(box, Qt::IntersectClip);
+    if (!vector)
+        canvas.setClipRect(box, Qt::IntersectClip);
 
     // Qt expands tabs only in left-aligned text, so the text is always laid
     // out from the left and the horizontal alignment is done here.
     const int flags = Qt::AlignLeft | int(alignment & Qt::AlignVertical_Mask) | Qt::TextSingleLine
         | Qt::TextExpandTabs | Qt::TextShowMnemonic | Qt::TextIncludeTrailingSpaces;
     const int textWidth = CaptionWidth(canvas, box, flags);
+    // A painter that keeps geometry is clipped only where the caption does
+    // not fit (see paintTo).
+    const bool clip
+        = vector && (textWidth > box.width() || QFontMetrics(font()).height() > box.height());
+    if (clip) {
+        canvas.save();
+        canvas.setClipRect(box, Qt::IntersectClip);
+    }
     int left = box.left();
     if (alignment & Qt::AlignRight)
         left = box.left() + box.width() - textWidth;
@@ -125,6 +164,8 @@ void TPaintBlock::DrawCaptionIn(QPainter& canvas, const QRect& box, Qt::Alignmen
     const QRect textBox(left, box.top(), textWidth, box.height());
     if (!DrawLaidOutCaption(canvas, textBox, flags))
         canvas.drawText(textBox, flags, m_caption);
+    if (clip)
+        canvas.restore();
 }
 
 // Lays out and draws one left-aligned line as QPainter::drawText does, from
@@ -144,7 +185,21 @@ bool TPaintBlock::DrawLaidOutCaption(QPainter& canvas, const QRect& r, int flags
 
     CaptionLayout& c = m_layout;
     const Qt::LayoutDirection direction = canvas.layoutDirection();
-    if (!c.layout || c.text != m_caption || c.font != font || c.direction != direction) {
+    const int dpi = canvas.device() ? canvas.device()->logicalDpiY() : 0;
+    if (!c.layout || c.text != m_caption || c.font != font || c.direction != direction
+        || c.dpi != dpi) {
+        // Laid out once for every control with the same caption: each
+        // assembly, and each sheet, makes new controls with the captions the
+        // last ones had.
+        static QHash<QString, std::vector<CaptionLayout>> shared;
+        std::vector<CaptionLayout>& known = shared[m_caption];
+        const auto same = std::find_if(known.begin(), known.end(), [&](const CaptionLayout& k) {
+            return k.font == font && k.direction == direction && k.dpi == dpi;
+        });
+        if (same != known.end()) {
+            c = *same;
+            return DrawLayout(canvas, r, flags);
+        }
         auto layout = std::make_shared<QTextLayout>(m_caption, font);
         QTextOption option;
         option.setTextDirection(direction);
@@ -156,9 +211,16 @@ bool TPaintBlock::DrawLaidOutCaption(QPainter& canvas, const QRect& r, int flags
         line.setLineWidth(0x01000000);
         line.setPosition(QPointF(0, 0));
         layout->endLayout();
-        c = { m_caption, font, direction, layout, line.naturalTextWidth(),
+        c = { m_caption, font, direction, dpi, layout, line.naturalTextWidth(),
             line.ascent() + line.descent() };
+        known.push_back(c);
     }
+    return DrawLayout(canvas, r, flags);
+}
+
+bool TPaintBlock::DrawLayout(QPainter& canvas, const QRect& r, int flags)
+{
+    const CaptionLayout& c = m_layout;
     qreal top = r.y();
     if (flags & Qt::AlignBottom)
         top += r.height() - c.height;
@@ -179,10 +241,22 @@ int TPaintBlock::CaptionWidth(QPainter& canvas, const QRect& box, int flags)
 {
     const int dpi = canvas.device() ? canvas.device()->logicalDpiY() : 0;
     CaptionMeasure& m = m_measure;
-    if (m.text != m_caption || m.font != canvas.font() || m.box != box.size() || m.flags != flags
+    const QFont font = canvas.font();
+    if (m.text != m_caption || m.font != font || m.box != box.size() || m.flags != flags
         || m.dpi != dpi) {
-        m = { m_caption, canvas.font(), box.size(), flags, dpi,
-            canvas.boundingRect(box, flags, m_caption).width() };
+        // Measured once for every control with the same caption and box.
+        static QHash<QString, std::vector<CaptionMeasure>> shared;
+        std::vector<CaptionMeasure>& known = shared[m_caption];
+        const auto same = std::find_if(known.begin(), known.end(), [&](const CaptionMeasure& k) {
+            return k.font == font && k.box == box.size() && k.flags == flags && k.dpi == dpi;
+        });
+        if (same != known.end()) {
+            m = *same;
+        } else {
+            m = { m_caption, font, box.size(), flags, dpi,
+                canvas.boundingRect(box, flags, m_caption).width() };
+            known.push_back(m);
+        }
     }
     return m.width;
 }

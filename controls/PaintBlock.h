@@ -78,6 +78,9 @@ protected:
         m_strokeReach = {};
     }
 
+    // The part of the control that shows within its parent, in its own
+    // coordinates: what a LineCanvas may draw on (LineCanvas).
+    QRect VisibleRect() const;
     // Single line, tabs expanded, "&" prefixes, transparent background, in
     // the font and font colour, clipped to box.
     void DrawCaptionIn(QPainter& canvas, const QRect& box, Qt::Alignment alignment);
@@ -128,10 +131,12 @@ private:
         QString text;
         QFont font;
         Qt::LayoutDirection direction = Qt::LeftToRight;
-        std::shared_ptr<QTextLayout> layout;
+        int dpi = 0;
+        std::shared_ptr<QTextLayout> layout; // shared by the controls of the same caption
         qreal width = 0;
         qreal height = 0;
     };
     CaptionLayout m_layout;
     bool DrawLaidOutCaption(QPainter& canvas, const QRect& r, int flags);
+    bool DrawLayout(QPainter& canvas, const QRect& r, int flags); // m_layout's
 };

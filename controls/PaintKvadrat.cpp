@@ -25,7 +25,7 @@ void TPaintKvadrat::DrawShape(QPainter& canvas)
     if (r.isEmpty())
         return;
     canvas.setPen(StrokePen(BorderColor()));
-    LineCanvas(canvas).framedRect(r, Color());
+    LineCanvas(canvas, VisibleRect()).framedRect(r, Color());
 }
 
 void TPaintKvadrat::resizeEvent(QResizeEvent* event)

@@ -171,7 +171,7 @@ void TPaintLink::DrawShape(QPainter& canvas)
     DrawStrokes(canvas);
     if (!m_check)
         return;
-    LineCanvas pen(canvas);
+    LineCanvas pen(canvas, VisibleRect());
     if (pen.isPixelExact() && canvas.opacity() == 1.0
         && canvas.compositionMode() == QPainter::CompositionMode_SourceOver) {
         const TickPicture& tick = TickPictureForShape();
@@ -214,7 +214,7 @@ const TPaintLink::TickPicture& TPaintLink::TickPictureForShape()
 
 void TPaintLink::DrawStrokes(QPainter& canvas)
 {
-    LineCanvas pen(canvas);
+    LineCanvas pen(canvas, VisibleRect());
     canvas.setPen(StrokePen(BorderColor()));
     drawShapeStrokes(pen, LinkKind(), width(), height());
 }

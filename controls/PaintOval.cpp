@@ -48,7 +48,7 @@ void TPaintOval::DrawShape(QPainter& canvas)
     const int ew = std::min(CornerEllipse, w);
     const int eh = std::min(CornerEllipse, h);
     canvas.setPen(StrokePen(BorderColor()));
-    LineCanvas pen(canvas);
+    LineCanvas pen(canvas, VisibleRect());
     if (!pen.isPixelExact()) {
         // The same figure as a path through the centres of the outline's
         // pixels, stroked at the scale of the device.

@@ -19,5 +19,5 @@ void TPaintRomb::DrawShape(QPainter& canvas)
     // the bottom one at y = H-1.
     const QPolygon corners(
         { QPoint(w / 2, 0), QPoint(w, h / 2), QPoint(w / 2, h - 1), QPoint(0, h / 2) });
-    LineCanvas(canvas).polygon(corners, Color());
+    LineCanvas(canvas, VisibleRect()).polygon(corners, Color());
 }

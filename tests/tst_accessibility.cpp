@@ -298,13 +298,13 @@ private Q_SLOTS:
         QVERIFY(
             !Name(frames[int(first.part)]->Link(first.line)).contains(QStringLiteral("состояние")));
         QTest::mouseClick(f.form->SpeedButton9, Qt::LeftButton);
-        QVERIFY(PracticeOf(*f.form)->IsOver() && PracticeOf(*f.form)->MarkedRight());
+        QVERIFY(PracticeOf(*f.form)->isOver() && PracticeOf(*f.form)->markedRight());
         for (const MealyMark& mark : solution.marks) {
             const QString name = Name(frames[int(mark.part)]->Link(mark.line));
             QVERIFY2(
                 name.endsWith(QStringLiteral("» — состояние ") + mark.state), qPrintable(name));
         }
-        QVERIFY(!PracticeOf(*f.form)->NameTags().empty());
+        QVERIFY(!PracticeOf(*f.form)->nameTags().empty());
         for (TFrame* frame : { frames[1], frames[2], frames[3] }) {
             QAccessibleInterface* group = Accessible(frame);
             for (int i = 0; i < group->childCount(); ++i)
@@ -379,8 +379,8 @@ private Q_SLOTS:
             }
         }
         if (practice) {
-            QVERIFY(!PracticeOf(*f.form)->Decoys().empty());
-            for (TMyLabel* decoy : PracticeOf(*f.form)->Decoys())
+            QVERIFY(!PracticeOf(*f.form)->decoys().empty());
+            for (TMyLabel* decoy : PracticeOf(*f.form)->decoys())
                 labels << decoy;
         }
         const QRegularExpression form(QStringLiteral(
@@ -408,9 +408,9 @@ private Q_SLOTS:
         QVERIFY(f.show());
         ShowVariant(f.form.get(), 3, 7);
         QVERIFY(StartMarking(f.form.get(), false));
-        QVERIFY(!testsupport::PracticeOf(*f.form)->Decoys().empty());
+        QVERIFY(!testsupport::PracticeOf(*f.form)->decoys().empty());
         const std::pair<TMyLabel*, QString> labels[] = {
-            { testsupport::PracticeOf(*f.form)->Decoys().front().data(), QStringLiteral("X1") },
+            { testsupport::PracticeOf(*f.form)->decoys().front().data(), QStringLiteral("X1") },
             { testsupport::TheExercise().StateLabels[2].data(), QStringLiteral("Y1") },
         };
         for (const auto& [label, vertex] : labels) {

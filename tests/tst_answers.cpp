@@ -27,7 +27,6 @@
 
 #include "answers/CommandLine.h"
 #include "answers/CsvWriter.h"
-#include "answers/SchemeRaster.h"
 #include "answers/SchemeView.h"
 #include "answers/SheetPage.h"
 #include "catalogue/Catalogue.h"
@@ -348,9 +347,6 @@ QPoint LineCentre(const QString& frame, int line, int upper, int lower)
     return row ? QPoint(row->left + row->width / 2, FrameTop(frame) + row->top + row->height / 2)
                : QPoint();
 }
-
-// Device pixels per scheme pixel of the schemes in a PDF and an SVG.
-constexpr int kPrintRatio = 4;
 
 // The pixels of the scheme's place on a page that the scheme as the controls
 // draw it at the page's resolution (ratio device pixels per scheme pixel)
@@ -896,6 +892,18 @@ private Q_SLOTS:
     // A task sheet is the page a student gets: nothing red (no tick, no
     // state name), and a grid for each automaton with two rows more than
     // the solution has.
+    // Every variant's tables fit a task sheet's rows with two to spare, so
+    // every sheet can have as many.
+    void taskRowsFitEveryVariant()
+    {
+        for (int v = 0; v < 100; ++v) {
+            const VariantSolution solution = SolveVariant(v / 10, v % 10);
+            QVERIFY(int(std::max(solution.mealy.size(), solution.moore.size()))
+                    + SheetPage::kSpareTaskRows
+                <= SheetPage::kTaskRows);
+        }
+    }
+
     void taskSheetIsUnmarkedWithRoomForTheTables_data()
     {
         QTest::addColumn<int>("variant");
@@ -929,7 +937,11 @@ private Q_SLOTS:
             const int x = int(table.left() + 30) * 2;
             int lines = 0;
             bool onLine = false;
-            for (int y = SheetPage::kTablesTop * 2 - 4; y < image.height(); ++y) {
+            // Down to the line for the student's name below the tables.
+            const int bottom
+                = (SheetPage::kTablesTop + (SheetPage::kTaskRows + 1) * SheetPage::kRowHeight + 4)
+                * 2;
+            for (int y = SheetPage::kTablesTop * 2 - 4; y < bottom; ++y) {
                 const bool ink = image.pixelColor(x, y).lightness() < 250;
                 lines += ink && !onLine;
                 onLine = ink;
@@ -941,9 +953,11 @@ private Q_SLOTS:
             = int(solution[QLatin1String("mealy")][QLatin1String("transitions")].toArray().size());
         const int mooreRows
             = int(solution[QLatin1String("moore")][QLatin1String("transitions")].toArray().size());
+        // As many rows for every variant, at least two to spare.
         static_assert(SheetPage::kSpareTaskRows == 2, "two rows to spare, as the sheet promises");
-        QCOMPARE(gridLines(kMealyTable), 1 + mealyRows + SheetPage::kSpareTaskRows + 1);
-        QCOMPARE(gridLines(kMooreTable), 1 + mooreRows + SheetPage::kSpareTaskRows + 1);
+        QVERIFY(std::max(mealyRows, mooreRows) + SheetPage::kSpareTaskRows <= SheetPage::kTaskRows);
+        QCOMPARE(gridLines(kMealyTable), 1 + SheetPage::kTaskRows + 1);
+        QCOMPARE(gridLines(kMooreTable), 1 + SheetPage::kTaskRows + 1);
     }
 
     // As a PDF too: every page's title and both tables' headers, and not a
@@ -969,6 +983,13 @@ private Q_SLOTS:
             QCOMPARE(words.count(QStringLiteral("Условие")), 2);
             QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("\\ba[1-9]\\b|¬|·"))),
                 qPrintable(text));
+            // Lines for who and when, and the convention about fragment 2's
+            // rectangle where the scheme has it, as the answer sheet states it.
+            for (const char* label : { "Студент:", "Группа:", "Дата:" })
+                QCOMPARE(words.count(QString::fromUtf8(label)), 1);
+            const bool rectangle
+                = !SolveVariant(variants[i] / 10, variants[i] % 10).notes.isEmpty();
+            QCOMPARE(words.contains(QStringLiteral("проходным:")), rectangle);
         }
     }
 
@@ -1126,38 +1147,6 @@ private Q_SLOTS:
             0);
     }
 
-    // The schemes of the PDF are the controls' own drawing at four device
-    // pixels per scheme pixel, stored without loss: a page rendered at that
-    // resolution shows them pixel for pixel, on every page, across the
-    // junctions of the frames, not a picture enlarged from scale 1.
-    void pdfSchemesAreDrawnAtPrintResolution_data()
-    {
-        QTest::addColumn<int>("variant");
-        for (const int variant : { 18, 99 })
-            QTest::addRow("%02d", variant) << variant;
-    }
-
-    void pdfSchemesAreDrawnAtPrintResolution()
-    {
-        QFETCH(int, variant);
-        const QString stem = m_dir.filePath(QStringLiteral("page%1").arg(variant));
-        const QString page = QString::number(variant + 1);
-        Tool(QStringLiteral("pdftoppm"),
-            { QStringLiteral("-f"), page, QStringLiteral("-l"), page, QStringLiteral("-singlefile"),
-                QStringLiteral("-scale-to-x"),
-                QString::number(SheetPage::kSize.width() * kPrintRatio),
-                QStringLiteral("-scale-to-y"), QStringLiteral("-1"), m_pdf, stem });
-        const QImage rendered(stem + QStringLiteral(".ppm"));
-        QCOMPARE(rendered.width(), SheetPage::kSize.width() * kPrintRatio);
-        const VariantSolution solution = SolveVariant(variant / 10, variant % 10);
-        for (const auto& [origin, automaton] :
-            { std::pair(SheetPage::kMealyScheme, SchemeView::Automaton::Mealy),
-                std::pair(SheetPage::kMooreScheme, SchemeView::Automaton::Moore) }) {
-            const SchemeView view(solution, automaton);
-            QCOMPARE(PixelsOffTheDrawing(rendered, origin, view, kPrintRatio), 0);
-        }
-    }
-
     void svgHoldsTheSheetAsText()
     {
         const Run run = RunAnswers(
@@ -1170,30 +1159,12 @@ private Q_SLOTS:
         QVERIFY(svg.contains(QStringLiteral("<svg")));
         QVERIFY(svg.contains(QStringLiteral("Вариант №05")));
         QVERIFY(svg.contains(QStringLiteral(">a9<")));
-        // A4: 210 mm wide.
-        QVERIFY(svg.contains(
-            QRegularExpression(QStringLiteral("<svg width=\"(209\\.[5-9]|210\\.[0-4])\\d*mm\""))));
-
-        // Each scheme a picture of the controls' drawing at print resolution,
-        // shown at the scheme's size and averaged where it is shown smaller.
-        const QRegularExpression picture(
-            QStringLiteral("<image [^>]*width=\"(\\d+)\" height=\"(\\d+)\" "
-                           "[^>]*image-rendering=\"optimizeQuality\" "
-                           "xlink:href=\"data:image/png;base64,([^\"]+)\""));
-        const VariantSolution solution = SolveVariant(0, 5);
-        const SchemeView schemes[] = { SchemeView(solution, SchemeView::Automaton::Mealy),
-            SchemeView(solution, SchemeView::Automaton::Moore) };
-        int seen = 0;
-        for (const QRegularExpressionMatch& match : picture.globalMatch(svg)) {
-            QVERIFY(seen < 2);
-            const SchemeView& view = schemes[seen++];
-            QCOMPARE(QSize(match.captured(1).toInt(), match.captured(2).toInt()), view.size());
-            QImage decoded = QImage::fromData(QByteArray::fromBase64(match.captured(3).toLatin1()));
-            decoded.setDevicePixelRatio(kPrintRatio); // shown at the size above
-            QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32),
-                view.drawing(kPrintRatio).convertToFormat(QImage::Format_RGB32));
-        }
-        QCOMPARE(seen, 2);
+        // A4: 210 x 297 mm.
+        QVERIFY(svg.contains(QStringLiteral("<svg width=\"210mm\" height=\"297mm\"")));
+        // The schemes are drawn, not pictures: their captions are text.
+        QVERIFY(!svg.contains(QStringLiteral("<image")));
+        for (const QString& caption : { QStringLiteral(">Y0<"), QStringLiteral(">Yk<") })
+            QVERIFY2(svg.contains(caption), qPrintable(caption));
     }
 
     // The sheet's Moore labels stand where the exercise puts them, also

@@ -327,7 +327,7 @@ void TestAssembly::clicksReachTheFrameOnShow()
     WindowFixture fixture;
     QVERIFY(fixture.show());
     TForm1& form = *fixture.form;
-    testsupport::TheExercise().SetMarkingLocked(false);
+    testsupport::TheExercise().setMarkingLocked(false);
     auto clickEntry = [&](TFrame* frame) {
         TPaintLink* line = frame->Link(1);
         ClickThroughWindow(&form, line, QPoint(line->width() / 2, line->height() / 2));

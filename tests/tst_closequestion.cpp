@@ -71,7 +71,7 @@ private Q_SLOTS:
         if (Stage(stage) == Stage::AttemptsUsedUp) {
             for (int i = 0; i < 3; ++i)
                 QTest::mouseClick(form->SpeedButton9, Qt::LeftButton);
-            QVERIFY(form->Mode().IsOver());
+            QVERIFY(form->Mode().isOver());
         }
         if (Stage(stage) == Stage::TableWithRows) {
             TFrame* frames[] = { TheExercise().UpperFrames[3], TheExercise().LowerFrames[7] };
@@ -82,12 +82,12 @@ private Q_SLOTS:
             TheExercise().EndFrame->PaintLinkClick(kEndAnswerLine);
             QTest::mouseClick(form->SpeedButton9, Qt::LeftButton);
             PracticeMode* mode = PracticeOf(*form);
-            QVERIFY(mode->IsOver() && mode->MarkedRight());
-            mode->OpenTransitionTable();
-            TransitionTableWindow* table = mode->TransitionTable();
+            QVERIFY(mode->isOver() && mode->markedRight());
+            mode->openTransitionTable();
+            TransitionTableWindow* table = mode->transitionTable();
             QVERIFY(table && !table->hasRows());
             table->table()
-                ->item(0, table->columnOf(TransitionTableWindow::To))
+                ->item(0, table->columnOf(TransitionTableWindow::Column::To))
                 ->setText(QStringLiteral("a2"));
             QVERIFY(table->hasRows());
             QApplication::setActiveWindow(form);

@@ -80,14 +80,14 @@ void TestExercise::judgeGivesTheExamsVerdicts()
         QVERIFY(StartMarking(f.form.get(), true));
         Exercise& exercise = f.form->Exercise();
         std::vector<std::pair<TFrame*, int>> lines; // every clickable line
-        for (TFrame* frame : exercise.FramesOnDisplay()) {
+        for (TFrame* frame : exercise.framesOnDisplay()) {
             for (const TPaintLink* line : frame->ClickableLines())
                 lines.emplace_back(frame, line->objectName().mid(9).toInt());
         }
         const auto isAnswer = [&](const TFrame* frame, int n) {
             return std::any_of(exercise.Solution.marks.begin(), exercise.Solution.marks.end(),
                 [&](const MealyMark& mark) {
-                    return exercise.FrameOf(mark.part) == frame && mark.line == n;
+                    return exercise.frameOf(mark.part) == frame && mark.line == n;
                 });
         };
         // Clicks every line whose tick is not the answer's.
@@ -152,9 +152,9 @@ void TestExercise::newVariantOwnsWhatAFreshWindowOwns()
     for (int attempt = 0; attempt < 3; ++attempt)
         QTest::mouseClick(f.form->SpeedButton9, Qt::LeftButton);
     PracticeMode* practice = PracticeOf(*f.form);
-    QVERIFY(practice && practice->IsOver());
-    QTest::mouseClick(practice->NewVariantButton(), Qt::LeftButton);
-    QTRY_VERIFY(PracticeOf(*f.form) && !PracticeOf(*f.form)->IsOver()
+    QVERIFY(practice && practice->isOver());
+    QTest::mouseClick(practice->newVariantButton(), Qt::LeftButton);
+    QTRY_VERIFY(PracticeOf(*f.form) && !PracticeOf(*f.form)->isOver()
         && f.form->findChildren<TFrame*>().isEmpty());
     QCOMPARE(ObjectTree(*f.form), fresh);
     // And the exercise is as a fresh one: nothing of the old one judges.

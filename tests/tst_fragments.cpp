@@ -21,6 +21,7 @@
 #include "fragments/GSA.h"
 #include "fragments/Start.h"
 #include "support/AnswerKey.h"
+#include "support/HelperChecks.h"
 #include "support/Pixels.h"
 #include "support/Strokes.h"
 #include "support/Uncovered.h"
@@ -98,13 +99,14 @@ struct Shown {
 
     // Clicks line n where nothing covers it, nearest its centre; fails the
     // test if there is no such point.
-    void clickLine(int n)
+    [[nodiscard]] bool clickLine(int n)
     {
         TPaintLink* line = frame->Link(n);
-        QVERIFY2(line, qPrintable(QStringLiteral("no PaintLink%1").arg(n)));
+        GSA_VERIFY2(line, qPrintable(QStringLiteral("no PaintLink%1").arg(n)));
         const std::optional<QPoint> p = UncoveredPoint(line);
-        QVERIFY2(p, qPrintable(QStringLiteral("PaintLink%1 is covered everywhere").arg(n)));
+        GSA_VERIFY2(p, qPrintable(QStringLiteral("PaintLink%1 is covered everywhere").arg(n)));
         click(line->mapToParent(*p));
+        return true;
     }
 
     QWidget host;
@@ -504,7 +506,7 @@ void TestFragments::lockedClickChangesNothing()
     Shown zero(Fragment(0, false));
     zero.frame->SetMarkingLocked(true);
     for (int n : { 1, 2, 3 })
-        zero.clickLine(n);
+        QVERIFY(zero.clickLine(n));
     for (TPaintLink* line : Lines(zero.frame)) {
         QCOMPARE(line->Tag(), 0);
         QCOMPARE(line->Check(), false);
@@ -516,7 +518,7 @@ void TestFragments::lockedClickChangesNothing()
 
     Shown end([](QWidget* o) { return new TE(o); });
     end.frame->SetMarkingLocked(true);
-    end.clickLine(1);
+    QVERIFY(end.clickLine(1));
     QCOMPARE(static_cast<TE*>(end.frame)->EndLinkMarks, 0);
     QCOMPARE(static_cast<TE*>(end.frame)->PaintLink1->Check(), false);
 }
@@ -527,28 +529,28 @@ void TestFragments::repeatedClicks()
     TPaintLink* answer = one.frame->Link(3);
     TPaintLink* loopBack = one.frame->Link(11); // into the entry of X1, still not an answer
 
-    one.clickLine(3);
+    QVERIFY(one.clickLine(3));
     QCOMPARE(answer->Tag(), 1);
     QCOMPARE(answer->Check(), true);
     QCOMPARE(TGSA__1::RightMarks, 1);
     QCOMPARE(TGSA__1::LinkTableFilled, 1);
     QCOMPARE(TGSA__1::LinkTable[3].data(), answer);
 
-    one.clickLine(3);
+    QVERIFY(one.clickLine(3));
     QCOMPARE(answer->Tag(), 0);
     QCOMPARE(answer->Check(), false);
     QCOMPARE(TGSA__1::RightMarks, 0);
 
-    one.clickLine(3);
+    QVERIFY(one.clickLine(3));
     QCOMPARE(answer->Tag(), 1);
     QCOMPARE(TGSA__1::RightMarks, 1);
     QCOMPARE(TGSA__1::WrongMarks, 0);
 
     for (int i = 0; i < 3; ++i)
-        one.clickLine(11);
+        QVERIFY(one.clickLine(11));
     QCOMPARE(loopBack->Check(), true);
     QCOMPARE(TGSA__1::WrongMarks, 1);
-    one.clickLine(11);
+    QVERIFY(one.clickLine(11));
     QCOMPARE(loopBack->Check(), false);
     QCOMPARE(TGSA__1::WrongMarks, 0);
     QCOMPARE(TGSA__1::RightMarks, 1);
@@ -564,14 +566,14 @@ void TestFragments::mooreModeCountsWithoutTick()
 {
     Shown three(Fragment(3, true));
     three.frame->SetLinesTickable(false);
-    three.clickLine(20);
-    three.clickLine(1);
+    QVERIFY(three.clickLine(20));
+    QVERIFY(three.clickLine(1));
     QCOMPARE(three.frame->Link(20)->Tag(), 1);
     QCOMPARE(three.frame->Link(20)->Check(), false);
     QCOMPARE(three.frame->Link(1)->Check(), false);
     QCOMPARE(TGSA__3L::RightMarks, 1);
     QCOMPARE(TGSA__3L::WrongMarks, 1); // line 1, below the entry junction
-    three.clickLine(20);
+    QVERIFY(three.clickLine(20));
     QCOMPARE(three.frame->Link(20)->Tag(), 0);
     QCOMPARE(TGSA__3L::RightMarks, 0);
 }
@@ -602,13 +604,13 @@ void TestFragments::clickingAnswerLines()
         QVERIFY2(UncoveredPoint(shown.frame->Link(n)),
             qPrintable(QStringLiteral("PaintLink%1 is covered everywhere").arg(n)));
     for (int n : key.answers)
-        shown.clickLine(n);
+        QVERIFY(shown.clickLine(n));
     QCOMPARE(RightMarksOf(digit, lower), int(key.answers.size()));
     QCOMPARE(WrongMarksOf(digit, lower), 0);
     for (int n : key.answers)
         QCOMPARE(shown.frame->Link(n)->Check(), true);
 
-    shown.clickLine(*key.others.begin());
+    QVERIFY(shown.clickLine(*key.others.begin()));
     QCOMPARE(WrongMarksOf(digit, lower), 1);
     QCOMPARE(RightMarksOf(digit, lower), int(key.answers.size()));
     // The twin's counters never move.
@@ -667,8 +669,8 @@ void TestFragments::countersBelongToOneClass()
     QCOMPARE(&WrongMarksOf(9, false), &TGSA__9::WrongMarks);
 
     Shown lower(Fragment(0, true));
-    lower.clickLine(1);
-    lower.clickLine(2);
+    QVERIFY(lower.clickLine(1));
+    QVERIFY(lower.clickLine(2));
     QCOMPARE(TGSA__0L::RightMarks, 2);
     QCOMPARE(TGSA__0::RightMarks, 0);
 
@@ -685,23 +687,23 @@ void TestFragments::linkTableFollowsTheClickedFrame()
     // Marking open while frames of one class come and go: every click ticks
     // the line that was clicked, in the frame that was clicked.
     auto first = std::make_unique<Shown>(Fragment(2, false));
-    first->clickLine(1);
+    QVERIFY(first->clickLine(1));
     QCOMPARE(first->frame->Link(1)->Check(), true);
     QCOMPARE(TGSA__2::RightMarks, 1);
 
     Shown second(Fragment(2, false));
-    second.clickLine(2);
+    QVERIFY(second.clickLine(2));
     QCOMPARE(second.frame->Link(2)->Check(), true);
     QCOMPARE(first->frame->Link(2)->Check(), false);
     QCOMPARE(TGSA__2::LinkTable[2].data(), second.frame->Link(2));
 
-    first->clickLine(1); // back in the first frame: unticks its own line
+    QVERIFY(first->clickLine(1)); // back in the first frame: unticks its own line
     QCOMPARE(first->frame->Link(1)->Check(), false);
     QCOMPARE(second.frame->Link(1)->Check(), false);
 
     first.reset();
     QVERIFY(!TGSA__2::LinkTable[1]); // guarded: the destroyed frame's lines read as null
-    second.clickLine(1);
+    QVERIFY(second.clickLine(1));
     QCOMPARE(second.frame->Link(1)->Check(), true);
     QCOMPARE(TGSA__2::LinkTable[1].data(), second.frame->Link(1));
     QCOMPARE(TGSA__2::RightMarks, 2);
@@ -713,10 +715,10 @@ void TestFragments::destroyedFrameTakesBackItsTicks()
     // that goes with ticks takes them back, so the next exercise's frame of
     // the class starts from nothing without a reset.
     auto first = std::make_unique<Shown>(Fragment(4, true));
-    first->clickLine(*AnswerKey(4).answers.begin());
-    first->clickLine(*AnswerKey(4).others.begin());
+    QVERIFY(first->clickLine(*AnswerKey(4).answers.begin()));
+    QVERIFY(first->clickLine(*AnswerKey(4).others.begin()));
     Shown second(Fragment(4, true));
-    second.clickLine(*AnswerKey(4).answers.begin());
+    QVERIFY(second.clickLine(*AnswerKey(4).answers.begin()));
     QCOMPARE(TGSA__4L::RightMarks, 2);
     QCOMPARE(TGSA__4L::WrongMarks, 1);
     first.reset();
@@ -728,16 +730,16 @@ void TestFragments::endFrameToggle()
 {
     Shown end([](QWidget* o) { return new TE(o); });
     TPaintLink* line = static_cast<TE*>(end.frame)->PaintLink1;
-    end.clickLine(1);
+    QVERIFY(end.clickLine(1));
     QCOMPARE(static_cast<TE*>(end.frame)->EndLinkMarks, 1);
     QCOMPARE(line->Check(), true);
     QCOMPARE(line->Tag(), 1);
-    end.clickLine(1);
+    QVERIFY(end.clickLine(1));
     QCOMPARE(static_cast<TE*>(end.frame)->EndLinkMarks, 0);
     QCOMPARE(line->Check(), false);
 
     line->setTag(7); // no operation stores such a value; a click then does nothing
-    end.clickLine(1);
+    QVERIFY(end.clickLine(1));
     QCOMPARE(static_cast<TE*>(end.frame)->EndLinkMarks, 0);
     QCOMPARE(line->Tag(), 7);
 }

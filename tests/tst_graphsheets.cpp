@@ -217,8 +217,12 @@ void TestGraphSheets::graphsBelowAPicture()
             QFile svg(path);
             QVERIFY(svg.open(QIODevice::ReadOnly));
             const QString text = QString::fromUtf8(svg.readAll());
-            QVERIFY(
-                text.contains(QStringLiteral("viewBox=\"0 0 760 %1\"").arg(graphs ? 2150 : 1075)));
+            // One A4 page, or two one above the other, 760 sheet units wide.
+            QVERIFY(text.contains(
+                QStringLiteral("<svg width=\"210mm\" height=\"%1mm\"").arg(graphs ? 594 : 297)));
+            QVERIFY(text.contains(
+                QStringLiteral("viewBox=\"0 0 760 %1\"")
+                    .arg(graphs ? QStringLiteral("2149.71") : QStringLiteral("1074.86"))));
             QCOMPARE(text.contains(QStringLiteral("графы автоматов")), graphs);
         }
     }

@@ -18,6 +18,7 @@
 #include "controls/PaintLink.h"
 #include "labels/MyLabel.h"
 #include "solution/Solution.h"
+#include "support/HelperChecks.h"
 #include "support/Selector.h"
 #include "support/WindowClick.h"
 #include "support/WindowFixture.h"
@@ -70,46 +71,51 @@ public:
         : WindowFixture(false)
     {
         form = std::make_unique<TForm1>(nullptr, mode);
-        QVERIFY(show());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        // A constructor cannot stop the test: a window that never shows
+        // ends the program, as a broken display would.
+        if (!show() || !QTest::qWaitForWindowActive(form.get()))
+            qFatal("the main window is not shown and active");
     }
 
     // From start-up to the marking of variant upper/lower, by keys alone.
-    void startMarking(int upper, int lower, bool mealy)
+    [[nodiscard]] bool startMarking(int upper, int lower, bool mealy)
     {
         TForm1* f = form.get();
-        QVERIFY(TabTo(f, f->SpeedButton1));
+        GSA_VERIFY(TabTo(f, f->SpeedButton1));
         for (int i = 0; i < upper; ++i)
             Press(f, Qt::Key_Space);
-        QVERIFY(TabTo(f, f->SpeedButton3));
+        GSA_VERIFY(TabTo(f, f->SpeedButton3));
         for (int i = 0; i < lower; ++i)
             Press(f, Qt::Key_Space);
-        QVERIFY(TabTo(f, f->SpeedButton5));
+        GSA_VERIFY(TabTo(f, f->SpeedButton5));
         Press(f, Qt::Key_Space);
-        QCOMPARE(testsupport::TheExercise().ShownUpper * 10 + testsupport::TheExercise().ShownLower,
+        GSA_COMPARE(
+            testsupport::TheExercise().ShownUpper * 10 + testsupport::TheExercise().ShownLower,
             upper * 10 + lower);
         // The radio buttons are one stop; an arrow moves to the other one
         // and checks it.
-        QVERIFY(TabTo(f, f->RadioButton1));
+        GSA_VERIFY(TabTo(f, f->RadioButton1));
         Press(f, Qt::Key_Space);
         if (!mealy)
             Press(f, Qt::Key_Down);
-        QVERIFY((mealy ? f->RadioButton1 : f->RadioButton2)->isChecked());
-        QVERIFY(TabTo(f, f->SpeedButton8));
+        GSA_VERIFY((mealy ? f->RadioButton1 : f->RadioButton2)->isChecked());
+        GSA_VERIFY(TabTo(f, f->SpeedButton8));
         Press(f, Qt::Key_Space);
-        QVERIFY(f->SpeedButton9->isVisible());
+        GSA_VERIFY(f->SpeedButton9->isVisible());
+        return true;
     }
 
     // From the first of the scheme's lines down, Space on each answer line.
-    void tickAnswers(int upper, int lower)
+    [[nodiscard]] bool tickAnswers(int upper, int lower)
     {
         const std::set<std::pair<int, int>> answers = AnswerLines(upper, lower);
-        for (const QPointer<QWidget>& line : form->Keyboard()->SchemeControls()) {
-            QCOMPARE(Focused(), line.data());
+        for (const QPointer<QWidget>& line : form->Keyboard()->schemeControls()) {
+            GSA_COMPARE(Focused(), line.data());
             if (answers.count({ FramePlace(line->parentWidget()), LineNumber(line) }))
                 Press(form.get(), Qt::Key_Space);
             Press(form.get(), Qt::Key_Down);
         }
+        return true;
     }
 
     // The scheme's controls in the order Down walks them from the first.
@@ -126,11 +132,12 @@ public:
 
 // What the window manager does when a box closes; the offscreen platform
 // has none.
-void ActivateAgain(TForm1* form)
+[[nodiscard]] bool ActivateAgain(TForm1* form)
 {
     if (!form->isActiveWindow())
         form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    GSA_VERIFY(QTest::qWaitForWindowActive(form));
+    return true;
 }
 
 bool IsMarkColour(QColor c, QColor highlight) { return c == highlight; }
@@ -168,7 +175,7 @@ private Q_SLOTS:
         QVERIFY(TabTo(f, f->SpeedButton8));
         Press(f, Qt::Key_Space);
         QVERIFY(f->SpeedButton9->isVisible());
-        const std::vector<QPointer<QWidget>>& scheme = f->Keyboard()->SchemeControls();
+        const std::vector<QPointer<QWidget>>& scheme = f->Keyboard()->schemeControls();
         QVERIFY(!scheme.empty());
         QCOMPARE(Focused(), scheme.front().data());
         for (std::size_t i = 1; i < scheme.size(); ++i) {
@@ -197,7 +204,7 @@ private Q_SLOTS:
         QFETCH(int, lower);
         KeyboardExercise e;
         TForm1* f = e.form.get();
-        e.startMarking(upper, lower, true);
+        QVERIFY(e.startMarking(upper, lower, true));
         const std::set<std::pair<int, int>> answers = AnswerLines(upper, lower);
         const QList<QWidget*> lines = e.walkScheme();
         // Every clickable line of the fragments and the end frame, top down.
@@ -221,7 +228,7 @@ private Q_SLOTS:
         for (qsizetype i = 1; i < lines.size(); ++i)
             Press(f, Qt::Key_Up);
         QCOMPARE(Focused(), lines.front());
-        e.tickAnswers(upper, lower);
+        QVERIFY(e.tickAnswers(upper, lower));
         for (QWidget* w : lines) {
             const bool answer = answers.count({ FramePlace(w->parentWidget()), LineNumber(w) });
             QCOMPARE(static_cast<TPaintLink*>(w)->Check(), answer);
@@ -240,7 +247,7 @@ private Q_SLOTS:
     {
         KeyboardExercise e;
         TForm1* f = e.form.get();
-        e.startMarking(5, 4, false);
+        QVERIFY(e.startMarking(5, 4, false));
         const QList<QWidget*> labels = e.walkScheme();
         QCOMPARE(labels.size(), 10);
         // Down stops at the last label; Shift+Tab walks back up.
@@ -262,7 +269,7 @@ private Q_SLOTS:
     {
         KeyboardExercise e;
         TForm1* f = e.form.get();
-        e.startMarking(0, 0, true);
+        QVERIFY(e.startMarking(0, 0, true));
         SetMessageHook({});
         int boxes = 0;
         QTimer closer;
@@ -276,7 +283,7 @@ private Q_SLOTS:
         QVERIFY(TabTo(f, f->SpeedButton9, 30));
         Press(f, Qt::Key_Space); // a wrong marking: an error box, closed by Enter
         QCOMPARE(boxes, 1);
-        ActivateAgain(f);
+        QVERIFY(ActivateAgain(f));
         QCOMPARE(Focused(), f->SpeedButton9);
         Press(f, Qt::Key_Return);
         Press(f, Qt::Key_Enter);
@@ -287,7 +294,7 @@ private Q_SLOTS:
         QCOMPARE(Focused(), f->BitBtn1);
         ClickThroughWindow(f, f->SpeedButton9, f->SpeedButton9->rect().center());
         QTRY_COMPARE(boxes, 2);
-        ActivateAgain(f);
+        QVERIFY(ActivateAgain(f));
         QCOMPARE(Focused(), f->SpeedButton9);
         closer.stop();
     }
@@ -325,7 +332,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QVERIFY(!f->BitBtn1->isDefault());
         other.hide();
-        ActivateAgain(f);
+        QVERIFY(ActivateAgain(f));
         QVERIFY(f->BitBtn1->isDefault());
         QVERIFY(Focused() != f->BitBtn1);
         Press(f, Qt::Key_Return);
@@ -353,7 +360,7 @@ private Q_SLOTS:
         const QImage marked = frame->grab().toImage();
         const QColor highlight = frame->palette().color(QPalette::Highlight);
         QVERIFY(highlight != QColor(Qt::red));
-        const QRect box = KeyboardMarking::MarkRect(first);
+        const QRect box = KeyboardMarking::markRect(first);
         int markPixels = 0;
         for (int y = 0; y < plain.height(); ++y) {
             for (int x = 0; x < plain.width(); ++x) {
@@ -383,17 +390,17 @@ private Q_SLOTS:
     {
         KeyboardExercise e(ExerciseMode::Practice);
         TForm1* f = e.form.get();
-        e.startMarking(3, 7, false);
+        QVERIFY(e.startMarking(3, 7, false));
         const qsizetype labels = e.walkScheme().size();
-        QCOMPARE(labels, qsizetype(10 + testsupport::PracticeOf(*f)->Decoys().size()));
-        QVERIFY(testsupport::PracticeOf(*f)->Decoys().size() > 0);
+        QCOMPARE(labels, qsizetype(10 + testsupport::PracticeOf(*f)->decoys().size()));
+        QVERIFY(testsupport::PracticeOf(*f)->decoys().size() > 0);
         QVERIFY(TabTo(f, f->SpeedButton9, 30));
         for (int check = 0; check < 3; ++check) {
             QCOMPARE(Focused(), f->SpeedButton9);
             Press(f, Qt::Key_Space);
         }
-        QVERIFY(testsupport::PracticeOf(*f)->IsOver());
-        QToolButton* again = testsupport::PracticeOf(*f)->NewVariantButton();
+        QVERIFY(testsupport::PracticeOf(*f)->isOver());
+        QToolButton* again = testsupport::PracticeOf(*f)->newVariantButton();
         QVERIFY(again);
         QCOMPARE(Focused(), again);
         Press(f, Qt::Key_Return);
@@ -406,8 +413,8 @@ private Q_SLOTS:
         QTRY_VERIFY(f->SpeedButton2);
         QTRY_COMPARE(Focused(), f->SpeedButton2.data());
         // A whole exercise again, by keys.
-        e.startMarking(1, 2, true);
-        QCOMPARE(Focused(), f->Keyboard()->SchemeControls().front().data());
+        QVERIFY(e.startMarking(1, 2, true));
+        QCOMPARE(Focused(), f->Keyboard()->schemeControls().front().data());
     }
 
     // The transition table window: Tab walks the row's cells, then leaves
@@ -447,14 +454,14 @@ private Q_SLOTS:
     {
         KeyboardExercise e(ExerciseMode::Practice);
         TForm1* f = e.form.get();
-        e.startMarking(3, 7, true);
-        e.tickAnswers(3, 7);
+        QVERIFY(e.startMarking(3, 7, true));
+        QVERIFY(e.tickAnswers(3, 7));
         QVERIFY(TabTo(f, f->SpeedButton9));
         Press(f, Qt::Key_Space);
-        QVERIFY(testsupport::PracticeOf(*f)->MarkedRight());
-        QCOMPARE(Focused(), testsupport::PracticeOf(*f)->TransitionTableButton());
+        QVERIFY(testsupport::PracticeOf(*f)->markedRight());
+        QCOMPARE(Focused(), testsupport::PracticeOf(*f)->transitionTableButton());
         Press(f, Qt::Key_Tab);
-        QCOMPARE(Focused(), testsupport::PracticeOf(*f)->NewVariantButton());
+        QCOMPARE(Focused(), testsupport::PracticeOf(*f)->newVariantButton());
         Press(f, Qt::Key_Tab);
         QCOMPARE(Focused(), f->BitBtn1);
     }

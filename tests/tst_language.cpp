@@ -348,10 +348,10 @@ private Q_SLOTS:
         QCOMPARE(RussianTexts(p.form.get()), QStringList());
         QCOMPARE(ClippedTexts(p.form.get()), QStringList());
 
-        QToolButton* tableButton = p.mode().TransitionTableButton();
+        QToolButton* tableButton = p.mode().transitionTableButton();
         QVERIFY(tableButton);
         QTest::mouseClick(tableButton, Qt::LeftButton);
-        TransitionTableWindow* table = p.mode().TransitionTable();
+        TransitionTableWindow* table = p.mode().transitionTable();
         QVERIFY(table);
         QTest::mouseClick(table->addButton(), Qt::LeftButton);
         QTest::mouseClick(table->checkButton(), Qt::LeftButton);

@@ -16,6 +16,7 @@
 #include "fragments/GSA.h"
 #include "labels/MyLabel.h"
 #include "support/AnswerKey.h"
+#include "support/HelperChecks.h"
 #include "support/Pixels.h"
 #include "support/Selector.h"
 #include "support/Uncovered.h"
@@ -36,33 +37,47 @@ int WrongLine(int digit) { return *AnswerKey(digit).others.begin(); }
 // actions in it.
 class ExerciseRun : public WindowFixture {
 public:
-    ExerciseRun() { QVERIFY(show()); }
+    // A constructor cannot stop the test: a window that never shows ends
+    // the program, as a broken display would.
+    ExerciseRun()
+    {
+        if (!show())
+            qFatal("the main window is not shown");
+    }
 
     void show(int upper, int lower) { ShowVariant(form.get(), upper, lower); }
     using WindowFixture::show;
 
-    void go(bool mealy) { QVERIFY(StartMarking(form.get(), mealy)); }
+    [[nodiscard]] bool go(bool mealy)
+    {
 
-    void clickLine(TFrame* frame, int n)
+        GSA_VERIFY(StartMarking(form.get(), mealy));
+        return true;
+    }
+
+    [[nodiscard]] bool clickLine(TFrame* frame, int n)
     {
         TPaintLink* line = frame->Link(n);
-        QVERIFY2(line, qPrintable(QStringLiteral("no PaintLink%1").arg(n)));
+        GSA_VERIFY2(line, qPrintable(QStringLiteral("no PaintLink%1").arg(n)));
         const std::optional<QPoint> p = UncoveredPoint(line);
-        QVERIFY2(p, qPrintable(QStringLiteral("PaintLink%1 is covered").arg(n)));
+        GSA_VERIFY2(p, qPrintable(QStringLiteral("PaintLink%1 is covered").arg(n)));
         ClickThroughWindow(form.get(), line, *p);
+        return true;
     }
 
-    void clickAnswerLines(TFrame* frame, int digit)
+    [[nodiscard]] bool clickAnswerLines(TFrame* frame, int digit)
     {
         for (int n : AnswerKey(digit).answers)
-            clickLine(frame, n);
+            GSA_VERIFY(clickLine(frame, n));
+        return true;
     }
 
-    void clickLabel(int n)
+    [[nodiscard]] bool clickLabel(int n)
     {
-        QVERIFY(testsupport::TheExercise().StateLabels[n]);
+        GSA_VERIFY(testsupport::TheExercise().StateLabels[n]);
         ClickThroughWindow(form.get(), testsupport::TheExercise().StateLabels[n],
             QPoint(2, testsupport::TheExercise().StateLabels[n]->height() / 2));
+        return true;
     }
 
     // Presses "OK" and returns the box it showed; nothing unless it showed
@@ -107,7 +122,7 @@ private Q_SLOTS:
         QFETCH(bool, mealy);
         ExerciseRun ex;
         ex.show(0, 4);
-        ex.go(mealy);
+        QVERIFY(ex.go(mealy));
         TForm1& f = *ex.form;
 
         QCOMPARE(f.Label1->text(),
@@ -172,30 +187,30 @@ private Q_SLOTS:
                 const QByteArray variant = QByteArray::number(upper) + QByteArray::number(lower);
                 ExerciseRun ex;
                 ex.show(upper, lower);
-                ex.go(true);
+                QVERIFY(ex.go(true));
                 TFrame* up = testsupport::TheExercise().UpperFrames[upper];
                 TFrame* low = testsupport::TheExercise().LowerFrames[lower];
                 QVERIFY2(up && low && testsupport::TheExercise().EndFrame, variant);
 
-                ex.clickAnswerLines(up, upper);
-                ex.clickAnswerLines(low, lower);
-                ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine);
+                QVERIFY(ex.clickAnswerLines(up, upper));
+                QVERIFY(ex.clickAnswerLines(low, lower));
+                QVERIFY(ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine));
                 QVERIFY2(isRight(ex.check()), variant);
 
                 // One line too many, in either fragment, is wrong; taking it
                 // back is right again.
-                ex.clickLine(up, WrongLine(upper));
+                QVERIFY(ex.clickLine(up, WrongLine(upper)));
                 QVERIFY2(isWrong(ex.check()), variant);
-                ex.clickLine(up, WrongLine(upper));
+                QVERIFY(ex.clickLine(up, WrongLine(upper)));
                 QVERIFY2(isRight(ex.check()), variant);
-                ex.clickLine(low, WrongLine(lower));
+                QVERIFY(ex.clickLine(low, WrongLine(lower)));
                 QVERIFY2(isWrong(ex.check()), variant);
-                ex.clickLine(low, WrongLine(lower));
+                QVERIFY(ex.clickLine(low, WrongLine(lower)));
                 QVERIFY2(isRight(ex.check()), variant);
                 QCOMPARE(ex.form->Label12->text(), QStringLiteral("Осталось: 1"));
 
                 // Without the end line the marking is wrong: the third failure.
-                ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine);
+                QVERIFY(ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine));
                 QVERIFY2(isWrong(ex.check()), variant);
                 QVERIFY2(!ex.form->isVisible(), variant);
             }
@@ -206,14 +221,14 @@ private Q_SLOTS:
     {
         ExerciseRun ex;
         ex.show(1, 1);
-        ex.go(true);
+        QVERIFY(ex.go(true));
         // Two of the three answer lines of fragment 1 are too few.
-        ex.clickLine(testsupport::TheExercise().UpperFrames[1], 1);
-        ex.clickLine(testsupport::TheExercise().UpperFrames[1], 2);
-        ex.clickAnswerLines(testsupport::TheExercise().LowerFrames[1], 1);
-        ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine);
+        QVERIFY(ex.clickLine(testsupport::TheExercise().UpperFrames[1], 1));
+        QVERIFY(ex.clickLine(testsupport::TheExercise().UpperFrames[1], 2));
+        QVERIFY(ex.clickAnswerLines(testsupport::TheExercise().LowerFrames[1], 1));
+        QVERIFY(ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine));
         QVERIFY(isWrong(ex.check()));
-        ex.clickLine(testsupport::TheExercise().UpperFrames[1], 3);
+        QVERIFY(ex.clickLine(testsupport::TheExercise().UpperFrames[1], 3));
         QVERIFY(isRight(ex.check()));
         // The line below the entry junction is not the entry line.
         QCOMPARE(RightMarksOf(1, false), 3);
@@ -224,18 +239,18 @@ private Q_SLOTS:
     {
         ExerciseRun ex;
         ex.show(3, 8);
-        ex.go(false);
+        QVERIFY(ex.go(false));
         for (int n = 1; n <= 9; ++n)
-            ex.clickLabel(n);
+            QVERIFY(ex.clickLabel(n));
         QVERIFY(isWrong(ex.check()));
         QCOMPARE(ex.form->Label12->text(), QStringLiteral("Осталось: 2"));
-        ex.clickLabel(10);
+        QVERIFY(ex.clickLabel(10));
         QVERIFY(isRight(ex.check()));
 
         // Covered again counts as covered; the labels still toggle.
-        ex.clickLabel(4);
+        QVERIFY(ex.clickLabel(4));
         QVERIFY(isWrong(ex.check()));
-        ex.clickLabel(4);
+        QVERIFY(ex.clickLabel(4));
         QVERIFY(isRight(ex.check()));
         QCOMPARE(ex.form->Label12->text(), QStringLiteral("Осталось: 1"));
         QVERIFY(ex.form->isVisible());
@@ -245,20 +260,20 @@ private Q_SLOTS:
     {
         ExerciseRun ex;
         ex.show(0, 4);
-        ex.go(false);
-        ex.clickLabel(3);
+        QVERIFY(ex.go(false));
+        QVERIFY(ex.clickLabel(3));
         QCOMPARE(testsupport::TheExercise().StateLabels[3]->text(), QStringLiteral("a3 "));
         QCOMPARE(testsupport::TheExercise().StateLabels[3]->palette().color(QPalette::WindowText),
             QColor(255, 0, 0));
         const int left = testsupport::TheExercise().StateLabels[3]->x();
-        ex.clickLabel(3);
+        QVERIFY(ex.clickLabel(3));
         QCOMPARE(testsupport::TheExercise().StateLabels[3]->text(), QStringLiteral("___"));
         QCOMPARE(testsupport::TheExercise().StateLabels[3]->palette().color(QPalette::WindowText),
             QColor(0, 0, 0));
         QCOMPARE(testsupport::TheExercise().StateLabels[3]->x(), left);
-        ex.clickLabel(10);
+        QVERIFY(ex.clickLabel(10));
         QCOMPARE(testsupport::TheExercise().StateLabels[10]->text(), QStringLiteral("a1"));
-        ex.clickLabel(1);
+        QVERIFY(ex.clickLabel(1));
         QCOMPARE(testsupport::TheExercise().StateLabels[1]->text(), QStringLiteral("a1 "));
 
         // What the student sees: the uncovered name in red (smoothed at its
@@ -272,15 +287,15 @@ private Q_SLOTS:
     {
         ExerciseRun ex;
         ex.show(0, 0);
-        ex.go(false);
-        ex.clickLine(testsupport::TheExercise().UpperFrames[0], 1);
-        ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine);
+        QVERIFY(ex.go(false));
+        QVERIFY(ex.clickLine(testsupport::TheExercise().UpperFrames[0], 1));
+        QVERIFY(ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine));
         QVERIFY(!testsupport::TheExercise().UpperFrames[0]->Link(1)->Check());
         QVERIFY(!testsupport::TheExercise().EndFrame->Link(1)->Check());
         // The counters still move; the Moore check does not read them.
         QCOMPARE(RightMarksOf(0, false), 1);
         for (int n = 1; n <= 10; ++n)
-            ex.clickLabel(n);
+            QVERIFY(ex.clickLabel(n));
         QVERIFY(isRight(ex.check()));
     }
 
@@ -288,15 +303,15 @@ private Q_SLOTS:
     {
         ExerciseRun ex;
         ex.show(0, 0);
-        ex.go(true);
+        QVERIFY(ex.go(true));
         QVERIFY(isWrong(ex.check()));
         QCOMPARE(ex.form->Label12->text(), QStringLiteral("Осталось: 2"));
-        ex.clickAnswerLines(testsupport::TheExercise().UpperFrames[0], 0);
-        ex.clickAnswerLines(testsupport::TheExercise().LowerFrames[0], 0);
-        ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine);
+        QVERIFY(ex.clickAnswerLines(testsupport::TheExercise().UpperFrames[0], 0));
+        QVERIFY(ex.clickAnswerLines(testsupport::TheExercise().LowerFrames[0], 0));
+        QVERIFY(ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine));
         QVERIFY(isRight(ex.check()));
         QCOMPARE(ex.form->Label12->text(), QStringLiteral("Осталось: 2"));
-        ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine);
+        QVERIFY(ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine));
         QVERIFY(isWrong(ex.check()));
         QCOMPARE(ex.form->Label12->text(), QStringLiteral("Осталось: 1"));
         QVERIFY(ex.form->isVisible());
@@ -323,7 +338,7 @@ private Q_SLOTS:
         QTest::mouseClick(ex.form->SpeedButton4, Qt::LeftButton);
         QCOMPARE(testsupport::TheExercise().UpperIndex, 3);
         QCOMPARE(testsupport::TheExercise().LowerIndex, 4);
-        ex.go(mealy);
+        QVERIFY(ex.go(mealy));
         QCOMPARE(ex.form->Label7->text(), QStringLiteral("Вариант №25"));
         QCOMPARE(ex.form->Label8->text(), QStringLiteral("Вариант №25"));
         if (!mealy) {
@@ -339,9 +354,9 @@ private Q_SLOTS:
                 QPoint(StateLabelLeft[5][6], StateLabelTop[5][6]));
             return;
         }
-        ex.clickAnswerLines(testsupport::TheExercise().UpperFrames[2], 2);
-        ex.clickAnswerLines(testsupport::TheExercise().LowerFrames[5], 5);
-        ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine);
+        QVERIFY(ex.clickAnswerLines(testsupport::TheExercise().UpperFrames[2], 2));
+        QVERIFY(ex.clickAnswerLines(testsupport::TheExercise().LowerFrames[5], 5));
+        QVERIFY(ex.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine));
         QVERIFY(isRight(ex.check()));
     }
 };

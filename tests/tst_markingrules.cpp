@@ -176,16 +176,16 @@ void TestMarkingRules::mooreStatesMatchTheLabels()
     const FlowGraph& graph = FragmentFlow(digit, false);
     TFrame frame(nullptr, FragmentLayout(digit, false));
     frame.setFont(DefaultWindowFont());
-    StateLabelSet StateLabels;
+    StateLabelSet labels;
     for (int column = 1; column <= 5; ++column) {
-        StateLabels[column] = CreateStateLabel(&frame, column, digit, column);
-        KeepClearOfStrokes(StateLabels[column]);
+        labels[column] = CreateStateLabel(&frame, column, digit, column);
+        KeepClearOfStrokes(labels[column]);
     }
 
     QStringList problems;
     std::map<int, int> labelOf; // operator vertex -> label column
     for (int column = 2; column <= 5; ++column) {
-        const QRect label = StateLabels[column]->geometry();
+        const QRect label = labels[column]->geometry();
         std::vector<int> beside;
         for (int node = 0; node < int(graph.nodes.size()); ++node) {
             const FlowNode& n = graph.nodes[node];
@@ -219,7 +219,7 @@ void TestMarkingRules::mooreStatesMatchTheLabels()
     }
     // Column 1 is state a1 after the start: beside the entry line, left of
     // the main column.
-    const QRect first = StateLabels[1]->geometry();
+    const QRect first = labels[1]->geometry();
     const FlowLine* entryLine = graph.linesFrom(graph.entry).front();
     const QRect entryRect
         = frame.findChild<QWidget*>(QStringLiteral("PaintLink%1").arg(entryLine->line))->geometry();

@@ -19,6 +19,7 @@
 #include "labels/MyLabel.h"
 #include "solution/Solution.h"
 #include "support/AnswerKey.h"
+#include "support/HelperChecks.h"
 #include "support/Pixels.h"
 #include "support/Selector.h"
 #include "support/Uncovered.h"
@@ -46,34 +47,40 @@ public:
         : WindowFixture(false)
     {
         form = std::make_unique<TForm1>(nullptr, ExerciseMode::Practice);
-        QVERIFY(show());
+        // A constructor cannot stop the test: a window that never shows
+        // ends the program, as a broken display would.
+        if (!show())
+            qFatal("the main window is not shown");
     }
 
     PracticeMode& mode() { return *testsupport::PracticeOf(*form); }
 
-    void open(int upper, int lower, bool mealy)
+    [[nodiscard]] bool open(int upper, int lower, bool mealy)
     {
         ShowVariant(form.get(), upper, lower);
-        QVERIFY(StartMarking(form.get(), mealy));
+        GSA_VERIFY(StartMarking(form.get(), mealy));
+        return true;
     }
 
-    void click(QWidget* target)
+    [[nodiscard]] bool click(QWidget* target)
     {
-        QVERIFY(target);
+        GSA_VERIFY(target);
         const std::optional<QPoint> p = UncoveredPoint(target);
-        QVERIFY2(p, qPrintable(target->objectName() + QStringLiteral(" is covered")));
+        GSA_VERIFY2(p, qPrintable(target->objectName() + QStringLiteral(" is covered")));
         ClickThroughWindow(form.get(), target, *p);
+        return true;
     }
-    void clickLine(TFrame* frame, int n) { click(frame->Link(n)); }
+    [[nodiscard]] bool clickLine(TFrame* frame, int n) { return click(frame->Link(n)); }
 
     // Ticks every answer line of the variant on display.
-    void markRight(int upper, int lower)
+    [[nodiscard]] bool markRight(int upper, int lower)
     {
         for (int n : AnswerKey(upper).answers)
-            clickLine(testsupport::TheExercise().UpperFrames[upper], n);
+            GSA_VERIFY(clickLine(testsupport::TheExercise().UpperFrames[upper], n));
         for (int n : AnswerKey(lower).answers)
-            clickLine(testsupport::TheExercise().LowerFrames[lower], n);
-        clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine);
+            GSA_VERIFY(clickLine(testsupport::TheExercise().LowerFrames[lower], n));
+        GSA_VERIFY(clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine));
+        return true;
     }
 
     // Presses "OK"; the boxes it showed.
@@ -90,11 +97,11 @@ public:
     // Presses «Новый вариант» and waits until the window is back at start.
     bool newVariant()
     {
-        QToolButton* button = mode().NewVariantButton();
+        QToolButton* button = mode().newVariantButton();
         if (!button || !button->isVisible())
             return false;
         QTest::mouseClick(button, Qt::LeftButton);
-        return QTest::qWaitFor([&] { return form->Edit3 && !mode().IsOver(); });
+        return QTest::qWaitFor([&] { return form->Edit3 && !mode().isOver(); });
     }
 };
 
@@ -201,21 +208,20 @@ private Q_SLOTS:
         QFETCH(bool, endTicked);
         QFETCH(QStringList, faults);
         Practice p;
-        p.open(upper, lower, true);
+        QVERIFY(p.open(upper, lower, true));
         const auto mark = [&](TFrame* frame, int digit, bool extra, int missed) {
             int skipped = 0;
             for (int n : AnswerKey(digit).answers) {
                 if (skipped++ >= missed)
-                    p.clickLine(frame, n);
+                    QVERIFY(p.clickLine(frame, n));
             }
             if (extra)
-                p.clickLine(frame, WrongLine(digit));
+                QVERIFY(p.clickLine(frame, WrongLine(digit)));
         };
         mark(testsupport::TheExercise().UpperFrames[upper], upper, extraUpper, missedUpper);
         mark(testsupport::TheExercise().LowerFrames[lower], lower, extraLower, missedLower);
         if (endTicked)
-            p.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine);
-
+            QVERIFY(p.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine));
         const QList<Message> boxes = p.check();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].kind, MessageKind::Error);
@@ -230,19 +236,19 @@ private Q_SLOTS:
     void extraTicksOrangeMissedGreen()
     {
         Practice p;
-        p.open(0, 2, true);
+        QVERIFY(p.open(0, 2, true));
         TFrame* upper = testsupport::TheExercise().UpperFrames[0];
         TPaintLink* extra = upper->Link(WrongLine(0));
         const int missedLine = *AnswerKey(0).answers.begin();
         TPaintLink* missed = upper->Link(missedLine);
         for (int n : AnswerKey(0).answers) {
             if (n != missedLine)
-                p.clickLine(upper, n);
+                QVERIFY(p.clickLine(upper, n));
         }
         for (int n : AnswerKey(2).answers)
-            p.clickLine(testsupport::TheExercise().LowerFrames[2], n);
-        p.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine);
-        p.clickLine(upper, WrongLine(0));
+            QVERIFY(p.clickLine(testsupport::TheExercise().LowerFrames[2], n));
+        QVERIFY(p.clickLine(testsupport::TheExercise().EndFrame, kEndAnswerLine));
+        QVERIFY(p.clickLine(upper, WrongLine(0)));
         QVERIFY(PixelsOf(extra, kRed) > 0);
 
         QCOMPARE(p.check().size(), 1);
@@ -251,8 +257,8 @@ private Q_SLOTS:
         // Missing lines are not shown: the student must find them.
         QCOMPARE(PixelsOf(missed, kRed) + PixelsOf(missed, kMissedMarkColor), 0);
         // Unticked and ticked again, it is an ordinary red tick.
-        p.clickLine(upper, WrongLine(0));
-        p.clickLine(upper, WrongLine(0));
+        QVERIFY(p.clickLine(upper, WrongLine(0)));
+        QVERIFY(p.clickLine(upper, WrongLine(0)));
         QCOMPARE(PixelsOf(extra, kExtraMarkColor), 0);
         QVERIFY(PixelsOf(extra, kRed) > 0);
 
@@ -274,10 +280,10 @@ private Q_SLOTS:
 
         // The marking is locked and «Новый вариант» is there.
         QVERIFY(!p.form->SpeedButton9->isEnabled());
-        QVERIFY(p.mode().NewVariantButton() && p.mode().NewVariantButton()->isVisible());
-        QCOMPARE(p.mode().NewVariantButton()->text(), QStringLiteral("Новый вариант"));
-        QCOMPARE(p.mode().NewVariantButton()->parentWidget(), p.form->Panel5);
-        p.clickLine(upper, WrongLine(0));
+        QVERIFY(p.mode().newVariantButton() && p.mode().newVariantButton()->isVisible());
+        QCOMPARE(p.mode().newVariantButton()->text(), QStringLiteral("Новый вариант"));
+        QCOMPARE(p.mode().newVariantButton()->parentWidget(), p.form->Panel5);
+        QVERIFY(p.clickLine(upper, WrongLine(0)));
         QVERIFY(extra->Check());
         QVERIFY(PixelsOf(extra, kExtraMarkColor) > 0);
     }
@@ -285,15 +291,15 @@ private Q_SLOTS:
     void rightMealyNamesEveryTick()
     {
         Practice p;
-        p.open(3, 7, true);
-        p.markRight(3, 7);
+        QVERIFY(p.open(3, 7, true));
+        QVERIFY(p.markRight(3, 7));
         const QList<Message> boxes = p.check();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].kind, MessageKind::Information);
         QCOMPARE(boxes[0].text, kMarkingRight);
 
         const VariantSolution solution = SolveVariant(3, 7);
-        const auto& tags = p.mode().NameTags();
+        const auto& tags = p.mode().nameTags();
         QCOMPARE(tags.size(), solution.marks.size());
         for (std::size_t i = 0; i < tags.size(); ++i) {
             QLabel* tag = tags[i];
@@ -315,7 +321,7 @@ private Q_SLOTS:
             QVERIFY(CountPixels(Render(frame), tag->geometry(), IsRed) > 0);
             QVERIFY(tag->testAttribute(Qt::WA_TransparentForMouseEvents));
         }
-        QVERIFY(p.mode().NewVariantButton()->isVisible());
+        QVERIFY(p.mode().newVariantButton()->isVisible());
         QVERIFY(!p.form->SpeedButton9->isEnabled());
         QCOMPARE(testsupport::TheExercise().MarkingLocked(), 1);
     }
@@ -323,15 +329,15 @@ private Q_SLOTS:
     void mooreDecoyUncoveredAndStateCovered()
     {
         Practice p;
-        p.open(2, 3, false);
+        QVERIFY(p.open(2, 3, false));
         const VariantSolution solution = SolveVariant(2, 3);
-        QCOMPARE(p.mode().Decoys().size(), solution.stateless.size());
-        TMyLabel* decoy = p.mode().Decoys().front();
+        QCOMPARE(p.mode().decoys().size(), solution.stateless.size());
+        TMyLabel* decoy = p.mode().decoys().front();
         for (int n = 1; n <= 10; ++n) {
             if (n != 4)
-                p.click(testsupport::TheExercise().StateLabels[n]);
+                QVERIFY(p.click(testsupport::TheExercise().StateLabels[n]));
         }
-        p.click(decoy);
+        QVERIFY(p.click(decoy));
         // Uncovering tells nothing: state label and decoy both show «●».
         QCOMPARE(testsupport::TheExercise().StateLabels[2]->text(), QStringLiteral("●"));
         QCOMPARE(decoy->text(), QStringLiteral("●"));
@@ -344,10 +350,10 @@ private Q_SLOTS:
         QVERIFY(PixelsOf(decoy, kExtraMarkColor) > 0);
         QCOMPARE(PixelsOf(testsupport::TheExercise().StateLabels[2], kExtraMarkColor), 0);
 
-        p.click(decoy);
+        QVERIFY(p.click(decoy));
         QCOMPARE(decoy->text(), QStringLiteral("___"));
         QCOMPARE(PixelsOf(decoy, kExtraMarkColor), 0);
-        p.click(testsupport::TheExercise().StateLabels[4]);
+        QVERIFY(p.click(testsupport::TheExercise().StateLabels[4]));
         const QList<Message> right = p.check();
         QCOMPARE(right.size(), 1);
         QCOMPARE(right[0].text, kMarkingRight);
@@ -357,16 +363,16 @@ private Q_SLOTS:
         QCOMPARE(testsupport::TheExercise().StateLabels[10]->text(), QStringLiteral("a1"));
         QCOMPARE(decoy->text(), QStringLiteral("___"));
         // Over: the labels keep what they show.
-        p.click(testsupport::TheExercise().StateLabels[3]);
+        QVERIFY(p.click(testsupport::TheExercise().StateLabels[3]));
         QCOMPARE(testsupport::TheExercise().StateLabels[3]->text(), QStringLiteral("a3 "));
     }
 
     void mooreAttemptsUsedUpShowTheStates()
     {
         Practice p;
-        p.open(5, 0, false);
-        TMyLabel* decoy = p.mode().Decoys().back();
-        p.click(decoy);
+        QVERIFY(p.open(5, 0, false));
+        TMyLabel* decoy = p.mode().decoys().back();
+        QVERIFY(p.click(decoy));
         for (int attempt = 1; attempt <= 2; ++attempt)
             QCOMPARE(p.check().size(), 1);
         const QList<Message> last = p.check();
@@ -381,13 +387,13 @@ private Q_SLOTS:
                 testsupport::TheExercise().StateLabels[n]->text(), QStringLiteral("a%1 ").arg(n));
         QCOMPARE(testsupport::TheExercise().StateLabels[10]->text(), QStringLiteral("a1"));
         QVERIFY(PixelsOf(decoy, kExtraMarkColor) > 0);
-        for (TMyLabel* other : p.mode().Decoys()) {
+        for (TMyLabel* other : p.mode().decoys()) {
             if (other != decoy)
                 QCOMPARE(other->text(), QStringLiteral("___"));
         }
-        p.click(decoy);
+        QVERIFY(p.click(decoy));
         QVERIFY(decoy->IsUncovered());
-        QVERIFY(p.mode().NewVariantButton()->isVisible());
+        QVERIFY(p.mode().newVariantButton()->isVisible());
     }
 
     // Beside every vertex without a state, a decoy that hides nothing of
@@ -403,13 +409,13 @@ private Q_SLOTS:
     {
         QFETCH(int, digit);
         Practice p;
-        p.open(digit, digit, false);
+        QVERIFY(p.open(digit, digit, false));
         const VariantSolution solution = SolveVariant(digit, digit);
-        QCOMPARE(p.mode().Decoys().size(), solution.stateless.size());
+        QCOMPARE(p.mode().decoys().size(), solution.stateless.size());
         QCOMPARE(int(solution.stateless.size()), digit == 2 ? 6 : 4);
         for (std::size_t i = 0; i < solution.stateless.size(); ++i) {
             const StatelessVertex& vertex = solution.stateless[i];
-            TMyLabel* decoy = p.mode().Decoys()[i];
+            TMyLabel* decoy = p.mode().decoys()[i];
             QWidget* frame = decoy->parentWidget();
             QCOMPARE(frame,
                 vertex.part == SchemePart::Upper
@@ -435,7 +441,7 @@ private Q_SLOTS:
                       .StateLabels[frame == testsupport::TheExercise().UpperFrames[digit] ? 2 : 6];
             QCOMPARE(state->parentWidget(), frame);
             const QImage stateLook = picture.copy(state->geometry());
-            for (TMyLabel* decoy : p.mode().Decoys()) {
+            for (TMyLabel* decoy : p.mode().decoys()) {
                 if (decoy->parentWidget() == frame)
                     QCOMPARE(picture.copy(decoy->geometry()), stateLook);
             }
@@ -446,7 +452,7 @@ private Q_SLOTS:
         for (int n = 1; n <= 10; ++n) {
             QCOMPARE(testsupport::TheExercise().StateLabels[n]->text(),
                 n == 10 ? QStringLiteral("a1") : QStringLiteral("a%1 ").arg(n));
-            for (TMyLabel* decoy : p.mode().Decoys()) {
+            for (TMyLabel* decoy : p.mode().decoys()) {
                 QVERIFY(decoy->parentWidget()
                         != testsupport::TheExercise().StateLabels[n]->parentWidget()
                     || !decoy->geometry().intersects(
@@ -463,13 +469,13 @@ private Q_SLOTS:
         const QImage atStart = Render(p.form->Client);
         const int shortcuts = p.form->findChildren<QShortcut*>().size();
         const int objects = p.form->findChildren<QObject*>().size();
-        p.open(1, 6, true);
-        p.clickLine(testsupport::TheExercise().UpperFrames[1], WrongLine(1));
+        QVERIFY(p.open(1, 6, true));
+        QVERIFY(p.clickLine(testsupport::TheExercise().UpperFrames[1], WrongLine(1)));
         for (int n : AnswerKey(6).answers)
-            p.clickLine(testsupport::TheExercise().LowerFrames[6], n);
+            QVERIFY(p.clickLine(testsupport::TheExercise().LowerFrames[6], n));
         for (int attempt = 1; attempt <= 3; ++attempt)
             p.check();
-        QVERIFY(p.mode().IsOver());
+        QVERIFY(p.mode().isOver());
         QVERIFY(p.newVariant());
 
         TForm1& f = *p.form;
@@ -494,21 +500,21 @@ private Q_SLOTS:
         }
         for (int n = 1; n <= 10; ++n)
             QVERIFY(!testsupport::TheExercise().StateLabels[n]);
-        QVERIFY(!p.mode().NewVariantButton() && p.mode().Decoys().empty());
+        QVERIFY(!p.mode().newVariantButton() && p.mode().decoys().empty());
 
         // The same variant again, then another one: each judged on its own.
-        p.open(1, 6, true);
-        p.markRight(1, 6);
+        QVERIFY(p.open(1, 6, true));
+        QVERIFY(p.markRight(1, 6));
         QCOMPARE(p.check().value(0).text, kMarkingRight);
         QCOMPARE(p.form->Label12->text(), QStringLiteral("Осталось: 3"));
         QVERIFY(p.newVariant());
-        p.open(4, 9, false);
+        QVERIFY(p.open(4, 9, false));
         for (int n = 1; n <= 10; ++n)
-            p.click(testsupport::TheExercise().StateLabels[n]);
+            QVERIFY(p.click(testsupport::TheExercise().StateLabels[n]));
         QCOMPARE(p.check().value(0).text, kMarkingRight);
         QVERIFY(p.newVariant());
-        p.open(7, 5, true);
-        p.markRight(7, 5);
+        QVERIFY(p.open(7, 5, true));
+        QVERIFY(p.markRight(7, 5));
         QCOMPARE(p.check().value(0).text, kMarkingRight);
     }
 
@@ -545,22 +551,22 @@ private Q_SLOTS:
         QFETCH(bool, mealy);
         QFETCH(QString, title);
         Practice p;
-        p.open(3, 7, mealy);
+        QVERIFY(p.open(3, 7, mealy));
         if (mealy) {
-            p.markRight(3, 7);
+            QVERIFY(p.markRight(3, 7));
         } else {
             for (int n = 1; n <= 10; ++n)
-                p.click(testsupport::TheExercise().StateLabels[n]);
+                QVERIFY(p.click(testsupport::TheExercise().StateLabels[n]));
         }
         QCOMPARE(p.check().size(), 1);
-        QToolButton* button = p.mode().TransitionTableButton();
+        QToolButton* button = p.mode().transitionTableButton();
         QVERIFY(button && button->isVisible());
         QCOMPARE(button->text(), "Таблица переходов");
         QCOMPARE(button->parentWidget(), p.form->Panel5);
-        QVERIFY(!p.mode().TransitionTable());
+        QVERIFY(!p.mode().transitionTable());
         QTest::mouseClick(button, Qt::LeftButton);
 
-        TransitionTableWindow* table = p.mode().TransitionTable();
+        TransitionTableWindow* table = p.mode().transitionTable();
         QVERIFY(table && table->isVisible());
         QCOMPARE(table->windowTitle(), title);
         QVERIFY(table->isWindow());
@@ -581,14 +587,14 @@ private Q_SLOTS:
         QCOMPARE(table->table()->rowCount(), 2); // the window opened with one
         table->close();
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(p.mode().TransitionTable(), table);
+        QCOMPARE(p.mode().transitionTable(), table);
         QVERIFY(table->isVisible());
         QCOMPARE(table->table()->rowCount(), 2);
 
         QPointer<TransitionTableWindow> gone(table);
         QVERIFY(p.newVariant());
         QVERIFY(!gone);
-        QVERIFY(!p.mode().TransitionTable());
+        QVERIFY(!p.mode().transitionTable());
     }
 
     // A state chosen on the table window's graph shows on the scheme in the
@@ -613,13 +619,13 @@ private Q_SLOTS:
                 p.click(testsupport::TheExercise().StateLabels[n]);
         }
         QCOMPARE(p.check().size(), 1);
-        QTest::mouseClick(p.mode().TransitionTableButton(), Qt::LeftButton);
-        TransitionTableWindow* table = p.mode().TransitionTable();
+        QTest::mouseClick(p.mode().transitionTableButton(), Qt::LeftButton);
+        TransitionTableWindow* table = p.mode().transitionTable();
         QVERIFY(table);
         QVERIFY(QTest::qWaitForWindowExposed(table));
         // A row into a3, so that the graph shows a3.
         table->table()
-            ->item(0, table->columnOf(TransitionTableWindow::To))
+            ->item(0, table->columnOf(TransitionTableWindow::Column::To))
             ->setText(QStringLiteral("a3"));
         StateGraphPane* pane = table->graphPane();
         const QRectF a3 = pane->stateRect(QStringLiteral("a3"));
@@ -627,9 +633,9 @@ private Q_SLOTS:
         // What shows a state on the scheme: Mealy ticks, Moore labels.
         std::vector<std::pair<QWidget*, QString>> shown;
         if (mealy) {
-            for (const MealyMark& mark : p.mode().Solution().marks)
+            for (const MealyMark& mark : p.mode().solution().marks)
                 shown.emplace_back(
-                    testsupport::TheExercise().FrameOf(mark.part)->Link(mark.line), mark.state);
+                    testsupport::TheExercise().frameOf(mark.part)->Link(mark.line), mark.state);
         } else {
             for (int n = 1; n <= 10; ++n) {
                 TMyLabel* label = testsupport::TheExercise().StateLabels[n];
@@ -663,12 +669,12 @@ private Q_SLOTS:
     void noTransitionTableAfterAWrongEnd()
     {
         Practice p;
-        p.open(3, 7, true);
+        QVERIFY(p.open(3, 7, true));
         for (int attempt = 1; attempt <= 3; ++attempt)
             p.check();
-        QVERIFY(p.mode().IsOver());
-        QVERIFY(!p.mode().TransitionTableButton());
-        QVERIFY(p.mode().NewVariantButton()->isVisible());
+        QVERIFY(p.mode().isOver());
+        QVERIFY(!p.mode().transitionTableButton());
+        QVERIFY(p.mode().newVariantButton()->isVisible());
     }
 };
 

@@ -134,7 +134,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTableWidget* table = window.table();
         table->setFocus();
-        table->setCurrentCell(0, window.columnOf(TransitionTableWindow::To));
+        table->setCurrentCell(0, window.columnOf(TransitionTableWindow::Column::To));
         table->editItem(table->currentItem());
         QApplication::processEvents();
         auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());

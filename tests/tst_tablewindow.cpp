@@ -49,7 +49,7 @@ void TypeRow(const QStringList& cells)
 QStringList Verdicts(const TransitionTableWindow& window)
 {
     QStringList verdicts;
-    const int column = window.columnOf(TransitionTableWindow::Verdict);
+    const int column = window.columnOf(TransitionTableWindow::Column::Verdict);
     for (int r = 0; r < window.table()->rowCount(); ++r)
         verdicts << window.table()->item(r, column)->text();
     return verdicts;
@@ -87,6 +87,38 @@ class TestTableWindow : public QObject {
 
 private Q_SLOTS:
     void cleanup() { m_window.reset(); }
+
+    // The window with its frame stays on the screen: its title bar below
+    // the available area's top, its bottom edge above the area's bottom
+    // (a taskbar), right of the scheme where there is room.
+    void placementKeepsTheFrameOnScreen_data()
+    {
+        QTest::addColumn<QRect>("scheme");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("expected");
+        const QMargins titled(4, 28, 4, 4);
+        QTest::newRow("room, no frame")
+            << QRect(0, 0, 600, 700) << QMargins() << QRect(608, 248, 560, 480);
+        QTest::newRow("room, framed")
+            << QRect(0, 0, 600, 700) << titled << QRect(612, 276, 560, 480);
+        QTest::newRow("screen ends below")
+            << QRect(0, 300, 600, 500) << titled << QRect(612, 328, 560, 468);
+        QTest::newRow("scheme at the top")
+            << QRect(0, -40, 600, 100) << titled << QRect(612, 276, 560, 480);
+        QTest::newRow("no room right")
+            << QRect(0, 0, 1000, 700) << titled << QRect(716, 276, 560, 480);
+    }
+    void placementKeepsTheFrameOnScreen()
+    {
+        QFETCH(QRect, scheme);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, expected);
+        const QRect available(0, 0, 1280, 800);
+        const QRect controls(620, 100, 400, 140);
+        const QRect placed = PlaceBeside(scheme, controls, available, frame, QSize(560, 480));
+        QCOMPARE(placed, expected);
+        QVERIFY(available.contains(placed + frame));
+    }
 
     void titlesAndColumns_data()
     {
@@ -162,7 +194,7 @@ private Q_SLOTS:
         QTest::mouseClick(window.checkButton(), Qt::LeftButton);
         QCOMPARE(Verdicts(window).first(), QStringLiteral("верно"));
         QVERIFY(window.summary()->text().startsWith("Из a2 не хватает"));
-        window.table()->item(0, window.columnOf(TransitionTableWindow::To))->setText("a3");
+        window.table()->item(0, window.columnOf(TransitionTableWindow::Column::To))->setText("a3");
         QCOMPARE(Verdicts(window).first(), QString());
         QCOMPARE(window.summary()->text(), QString());
     }

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>Assignment</name>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>cannot write &apos;%1&apos;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClassCheck</name>
+    <message>
+        <source>cannot read &apos;%1&apos;: the folder holds no .csv file</source>
+        <translation>cannot read &apos;%1&apos;: the folder holds no .csv file</translation>
+    </message>
+    <message>
+        <source>student %1%2</source>
+        <translation>student %1%2</translation>
+    </message>
+    <message>
+        <source>, variant </source>
+        <translation>, variant </translation>
+    </message>
+    <message>
+        <source>not on the roster</source>
+        <translation>not on the roster</translation>
+    </message>
+    <message>
+        <source>no work handed in</source>
+        <translation>no work handed in</translation>
+    </message>
+    <message>
+        <source>the %1 table is of variant %2, not %3</source>
+        <translation>the %1 table is of variant %2, not %3</translation>
+    </message>
+    <message>
+        <source>no %1 table</source>
+        <translation>no %1 table</translation>
+    </message>
+    <message>
+        <source>%1: variant %2, mealy %3, moore %4, grade %5</source>
+        <translation>%1: variant %2, mealy %3, moore %4, grade %5</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>cannot write &apos;%1&apos;: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--variant needs two digits 00-99 or a range NN-NN, not &apos;%1&apos;</source>
@@ -68,10 +114,6 @@
         <translation>unexpected argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--check judges FILE.csv alone: give no -o, --variant or --blank with it</source>
-        <translation>--check judges FILE.csv alone: give no -o, --variant or --blank with it</translation>
-    </message>
-    <message>
         <source>--blank draws task sheets: use .pdf, .png or .svg, not .%1</source>
         <translation>--blank draws task sheets: use .pdf, .png or .svg, not .%1</translation>
     </message>
@@ -96,8 +138,49 @@
         <translation>--graphs draws pages: use .pdf, .png or .svg, not .%1</translation>
     </message>
     <message>
+        <source>option %1 given twice</source>
+        <translation>option %1 given twice</translation>
+    </message>
+    <message>
+        <source>option --salt needs a word</source>
+        <translation>option --salt needs a word</translation>
+    </message>
+    <message>
+        <source>option --assign needs a file name</source>
+        <translation>option --assign needs a file name</translation>
+    </message>
+    <message>
+        <source>option --roster given twice</source>
+        <translation>option --roster given twice</translation>
+    </message>
+    <message>
+        <source>option --roster needs a file name</source>
+        <translation>option --roster needs a file name</translation>
+    </message>
+    <message>
+        <source>--assign STUDENTS.csv and --salt WORD go together</source>
+        <translation>--assign STUDENTS.csv and --salt WORD go together</translation>
+    </message>
+    <message>
+        <source>--assign writes the roster: give -o ROSTER.csv and no other option</source>
+        <translation>--assign writes the roster: give -o ROSTER.csv and no other option</translation>
+    </message>
+    <message>
+        <source>--check judges tables: give no --variant, --blank or --graphs with it</source>
+        <translation>--check judges tables: give no --variant, --blank or --graphs with it</translation>
+    </message>
+    <message>
+        <source>with --check, -o names the results file: use .csv, not &apos;%1&apos;</source>
+        <translation>with --check, -o names the results file: use .csv, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--roster goes with --check</source>
+        <translation>--roster goes with --check</translation>
+    </message>
+    <message>
         <source>Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--graphs] [--lang ru|en]
-       gsa-answers --check FILE.csv [--lang ru|en]
+       gsa-answers --check PATH... [--roster ROSTER.csv] [-o RESULTS.csv]
+       gsa-answers --assign STUDENTS.csv --salt WORD -o ROSTER.csv
 Writes the answer sheets of the flowchart marking exercise: for each variant
 the Mealy marking, the Moore marking and the transition tables of both
 automata.
@@ -123,7 +206,24 @@ automata.
                      condition,output; automaton mealy or moore; for moore
                      the output is that of from): a line per row (row N:
                      ok, or the fault), then per table right, or wrong: K
-                     of M rows faulty, L transitions missing
+                     of M rows faulty, L transitions missing; FILE may also
+                     be ;- or tab-separated, Windows-1251, with a Russian
+                     header. More files or folders (every *.csv in them)
+                     judge a class: each student&apos;s rows (the column
+                     student, else the file&apos;s name), grouped by student,
+                     then a summary line each
+  --roster FILE      with --check: the class list with the columns student
+                     and variant; each student hands in a Mealy and a
+                     Moore table of that variant
+  -o RESULTS.csv     with --check: a row per student, the roster&apos;s columns
+                     then variant,mealy,moore,grade,feedback
+  --assign FILE      a variant for every student of the class list FILE (a
+                     header with the column student); written with -o as
+                     FILE&apos;s rows and columns with the column variant added;
+                     variants already there are kept
+  --salt WORD        with --assign: the same list and WORD give the same
+                     variants, another WORD others; no two students share
+                     one while there are at most 100
   --lang LANGUAGE    ru or en: the language of the messages and the sheets
                      (by default Russian under a Russian locale, else
                      English, the sheets Russian under C and POSIX)
@@ -133,11 +233,12 @@ automata.
 Exit status: 0 when FILE is written, 2 for a bad command line or a FILE that
 cannot be written, which is then left as it was. FILE is written to a
 temporary file beside it and renamed when complete. With --check: 0 when
-every table is right, 1 when one is wrong, 2 for a bad command line, a file
-that cannot be read or a row that is not understood.
+every table is right, 1 when one is wrong, missing or not understood, 2 for
+a bad command line or when no file can be read.
 </source>
         <translation>Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--graphs] [--lang ru|en]
-       gsa-answers --check FILE.csv [--lang ru|en]
+       gsa-answers --check PATH... [--roster ROSTER.csv] [-o RESULTS.csv]
+       gsa-answers --assign STUDENTS.csv --salt WORD -o ROSTER.csv
 Writes the answer sheets of the flowchart marking exercise: for each variant
 the Mealy marking, the Moore marking and the transition tables of both
 automata.
@@ -163,7 +264,24 @@ automata.
                      condition,output; automaton mealy or moore; for moore
                      the output is that of from): a line per row (row N:
                      ok, or the fault), then per table right, or wrong: K
-                     of M rows faulty, L transitions missing
+                     of M rows faulty, L transitions missing; FILE may also
+                     be ;- or tab-separated, Windows-1251, with a Russian
+                     header. More files or folders (every *.csv in them)
+                     judge a class: each student&apos;s rows (the column
+                     student, else the file&apos;s name), grouped by student,
+                     then a summary line each
+  --roster FILE      with --check: the class list with the columns student
+                     and variant; each student hands in a Mealy and a
+                     Moore table of that variant
+  -o RESULTS.csv     with --check: a row per student, the roster&apos;s columns
+                     then variant,mealy,moore,grade,feedback
+  --assign FILE      a variant for every student of the class list FILE (a
+                     header with the column student); written with -o as
+                     FILE&apos;s rows and columns with the column variant added;
+                     variants already there are kept
+  --salt WORD        with --assign: the same list and WORD give the same
+                     variants, another WORD others; no two students share
+                     one while there are at most 100
   --lang LANGUAGE    ru or en: the language of the messages and the sheets
                      (by default Russian under a Russian locale, else
                      English, the sheets Russian under C and POSIX)
@@ -173,9 +291,32 @@ automata.
 Exit status: 0 when FILE is written, 2 for a bad command line or a FILE that
 cannot be written, which is then left as it was. FILE is written to a
 temporary file beside it and renamed when complete. With --check: 0 when
-every table is right, 1 when one is wrong, 2 for a bad command line, a file
-that cannot be read or a row that is not understood.
+every table is right, 1 when one is wrong, missing or not understood, 2 for
+a bad command line or when no file can be read.
 </translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>more than %1 fields: no table has so many</source>
+        <translation>more than %1 fields: no table has so many</translation>
+    </message>
+    <message>
+        <source>a quote opened at column %1 is not closed</source>
+        <translation>a quote opened at column %1 is not closed</translation>
+    </message>
+    <message>
+        <source>column %1: &apos;%2&apos; after a quoted field</source>
+        <translation>column %1: &apos;%2&apos; after a quoted field</translation>
+    </message>
+    <message>
+        <source>not a text file (it holds NUL bytes)</source>
+        <translation>not a text file (it holds NUL bytes)</translation>
+    </message>
+    <message>
+        <source>row %1, the header: %2</source>
+        <translation>row %1, the header: %2</translation>
     </message>
 </context>
 <context>
@@ -494,6 +635,21 @@ Folders searched:
     </message>
 </context>
 <context>
+    <name>Roster</name>
+    <message>
+        <source>row %1: the header must name the column &apos;%2&apos;, not &apos;%3&apos;</source>
+        <translation>row %1: the header must name the column &apos;%2&apos;, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>row %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: the variant &apos;%3&apos; is not two digits 00 ... 99</source>
+        <translation>row %1, column %2: the variant &apos;%3&apos; is not two digits 00 ... 99</translation>
+    </message>
+</context>
+<context>
     <name>Scheme</name>
     <message>
         <source>Да</source>
@@ -712,30 +868,6 @@ Folders searched:
 <context>
     <name>TableFile</name>
     <message>
-        <source>row %1, column %2: </source>
-        <translation>row %1, column %2: </translation>
-    </message>
-    <message>
-        <source>row %1: a quote opened at column %2 is not closed</source>
-        <translation>row %1: a quote opened at column %2 is not closed</translation>
-    </message>
-    <message>
-        <source>row %1, column %2: &apos;%3&apos; after a quoted field</source>
-        <translation>row %1, column %2: &apos;%3&apos; after a quoted field</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; in </source>
-        <translation>&apos;%1&apos; in </translation>
-    </message>
-    <message>
-        <source> is no state: a state is &apos;a&apos; and a number, as a1</source>
-        <translation> is no state: a state is &apos;a&apos; and a number, as a1</translation>
-    </message>
-    <message>
-        <source>row %1, column %2: the condition &apos;%3&apos; </source>
-        <translation>row %1, column %2: the condition &apos;%3&apos; </translation>
-    </message>
-    <message>
         <source>ends where an input X1 ... X4 should follow</source>
         <translation>ends where an input X1 ... X4 should follow</translation>
     </message>
@@ -750,14 +882,6 @@ Folders searched:
     <message>
         <source>cannot be read at &apos;%1&apos;%2</source>
         <translation>cannot be read at &apos;%1&apos;%2</translation>
-    </message>
-    <message>
-        <source>the file is not UTF-8 text</source>
-        <translation>the file is not UTF-8 text</translation>
-    </message>
-    <message>
-        <source>row 1: the header must be &apos;%1&apos;, not &apos;%2&apos;</source>
-        <translation>row 1: the header must be &apos;%1&apos;, not &apos;%2&apos;</translation>
     </message>
     <message>
         <source>row %1: %2 fields, the header has %3</source>
@@ -802,6 +926,42 @@ Folders searched:
     <message>
         <source>cannot read %1: %2</source>
         <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>columns ignored: </source>
+        <translation>columns ignored: </translation>
+    </message>
+    <message>
+        <source>the condition &apos;%1&apos; </source>
+        <translation>the condition &apos;%1&apos; </translation>
+    </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <translation>row %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in %2 begins with a Cyrillic letter: type a Latin a</source>
+        <translation>&apos;%1&apos; in %2 begins with a Cyrillic letter: type a Latin a</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in %2 is no state: a state is &apos;a&apos; and a number, as a1</source>
+        <translation>&apos;%1&apos; in %2 is no state: a state is &apos;a&apos; and a number, as a1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; as the output: fragment 2&apos;s rectangle X2 is passed through, as on the answer sheets: it gives no output and has no state</source>
+        <translation>&apos;%1&apos; as the output: fragment 2&apos;s rectangle X2 is passed through, as on the answer sheets: it gives no output and has no state</translation>
+    </message>
+    <message>
+        <source>row %1: the header names &apos;%2&apos; twice</source>
+        <translation>row %1: the header names &apos;%2&apos; twice</translation>
+    </message>
+    <message>
+        <source>row %1: the header must be &apos;%2&apos; (in any order, or in Russian), not &apos;%3&apos;</source>
+        <translation>row %1: the header must be &apos;%2&apos; (in any order, or in Russian), not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>row %1, %2</source>
+        <translation>row %1, %2</translation>
     </message>
 </context>
 <context>

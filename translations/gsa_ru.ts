@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="ru">
 <context>
+    <name>Assignment</name>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>не удаётся записать «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClassCheck</name>
+    <message>
+        <source>cannot read &apos;%1&apos;: the folder holds no .csv file</source>
+        <translation>не удаётся прочитать «%1»: в папке нет файлов .csv</translation>
+    </message>
+    <message>
+        <source>student %1%2</source>
+        <translation>студент %1%2</translation>
+    </message>
+    <message>
+        <source>, variant </source>
+        <translation>, вариант </translation>
+    </message>
+    <message>
+        <source>not on the roster</source>
+        <translation>нет в списке группы</translation>
+    </message>
+    <message>
+        <source>no work handed in</source>
+        <translation>работа не сдана</translation>
+    </message>
+    <message>
+        <source>the %1 table is of variant %2, not %3</source>
+        <translation>таблица %1 — варианта %2, а не %3</translation>
+    </message>
+    <message>
+        <source>no %1 table</source>
+        <translation>нет таблицы %1</translation>
+    </message>
+    <message>
+        <source>%1: variant %2, mealy %3, moore %4, grade %5</source>
+        <translation>%1: вариант %2, mealy %3, moore %4, оценка %5</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>не удаётся записать «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--variant needs two digits 00-99 or a range NN-NN, not &apos;%1&apos;</source>
@@ -68,10 +114,6 @@
         <translation>лишний аргумент «%1»</translation>
     </message>
     <message>
-        <source>--check judges FILE.csv alone: give no -o, --variant or --blank with it</source>
-        <translation>--check проверяет только FILE.csv: не указывайте с ним -o, --variant или --blank</translation>
-    </message>
-    <message>
         <source>--blank draws task sheets: use .pdf, .png or .svg, not .%1</source>
         <translation>--blank рисует листы заданий: укажите .pdf, .png или .svg, а не .%1</translation>
     </message>
@@ -96,8 +138,49 @@
         <translation>--graphs рисует страницы: укажите .pdf, .png или .svg, а не .%1</translation>
     </message>
     <message>
+        <source>option %1 given twice</source>
+        <translation>параметр %1 указан дважды</translation>
+    </message>
+    <message>
+        <source>option --salt needs a word</source>
+        <translation>параметру --salt нужно слово</translation>
+    </message>
+    <message>
+        <source>option --assign needs a file name</source>
+        <translation>параметру --assign нужно имя файла</translation>
+    </message>
+    <message>
+        <source>option --roster given twice</source>
+        <translation>параметр --roster указан дважды</translation>
+    </message>
+    <message>
+        <source>option --roster needs a file name</source>
+        <translation>параметру --roster нужно имя файла</translation>
+    </message>
+    <message>
+        <source>--assign STUDENTS.csv and --salt WORD go together</source>
+        <translation>--assign STUDENTS.csv и --salt WORD указываются вместе</translation>
+    </message>
+    <message>
+        <source>--assign writes the roster: give -o ROSTER.csv and no other option</source>
+        <translation>--assign пишет список группы: укажите -o ROSTER.csv и никаких других параметров</translation>
+    </message>
+    <message>
+        <source>--check judges tables: give no --variant, --blank or --graphs with it</source>
+        <translation>--check проверяет таблицы: не указывайте с ним --variant, --blank или --graphs</translation>
+    </message>
+    <message>
+        <source>with --check, -o names the results file: use .csv, not &apos;%1&apos;</source>
+        <translation>с --check -o называет файл результатов: укажите .csv, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--roster goes with --check</source>
+        <translation>--roster указывается вместе с --check</translation>
+    </message>
+    <message>
         <source>Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--graphs] [--lang ru|en]
-       gsa-answers --check FILE.csv [--lang ru|en]
+       gsa-answers --check PATH... [--roster ROSTER.csv] [-o RESULTS.csv]
+       gsa-answers --assign STUDENTS.csv --salt WORD -o ROSTER.csv
 Writes the answer sheets of the flowchart marking exercise: for each variant
 the Mealy marking, the Moore marking and the transition tables of both
 automata.
@@ -123,7 +206,24 @@ automata.
                      condition,output; automaton mealy or moore; for moore
                      the output is that of from): a line per row (row N:
                      ok, or the fault), then per table right, or wrong: K
-                     of M rows faulty, L transitions missing
+                     of M rows faulty, L transitions missing; FILE may also
+                     be ;- or tab-separated, Windows-1251, with a Russian
+                     header. More files or folders (every *.csv in them)
+                     judge a class: each student&apos;s rows (the column
+                     student, else the file&apos;s name), grouped by student,
+                     then a summary line each
+  --roster FILE      with --check: the class list with the columns student
+                     and variant; each student hands in a Mealy and a
+                     Moore table of that variant
+  -o RESULTS.csv     with --check: a row per student, the roster&apos;s columns
+                     then variant,mealy,moore,grade,feedback
+  --assign FILE      a variant for every student of the class list FILE (a
+                     header with the column student); written with -o as
+                     FILE&apos;s rows and columns with the column variant added;
+                     variants already there are kept
+  --salt WORD        with --assign: the same list and WORD give the same
+                     variants, another WORD others; no two students share
+                     one while there are at most 100
   --lang LANGUAGE    ru or en: the language of the messages and the sheets
                      (by default Russian under a Russian locale, else
                      English, the sheets Russian under C and POSIX)
@@ -133,11 +233,12 @@ automata.
 Exit status: 0 when FILE is written, 2 for a bad command line or a FILE that
 cannot be written, which is then left as it was. FILE is written to a
 temporary file beside it and renamed when complete. With --check: 0 when
-every table is right, 1 when one is wrong, 2 for a bad command line, a file
-that cannot be read or a row that is not understood.
+every table is right, 1 when one is wrong, missing or not understood, 2 for
+a bad command line or when no file can be read.
 </source>
         <translation>Использование: gsa-answers -o FILE [--variant LIST] [--blank] [--graphs] [--lang ru|en]
-               gsa-answers --check FILE.csv [--lang ru|en]
+               gsa-answers --check PATH... [--roster ROSTER.csv] [-o RESULTS.csv]
+               gsa-answers --assign STUDENTS.csv --salt WORD -o ROSTER.csv
 Пишет листы ответов упражнения по разметке ГСА: для каждого варианта
 разметку для автомата Мили, разметку для автомата Мура и таблицы переходов
 обоих автоматов.
@@ -164,7 +265,24 @@ that cannot be read or a row that is not understood.
                      для moore выход — это выход from): по строке на строку
                      таблицы (строка N: верно или ошибка), затем по каждой
                      таблице: верно или неверно: неверных строк K из M,
-                     не хватает переходов: L
+                     не хватает переходов: L; FILE может быть и с
+                     разделителем «;» или табуляцией, в Windows-1251, с
+                     русским заголовком. Несколько файлов или папок (все
+                     *.csv в них) проверяют группу: строки каждого студента
+                     (столбец student, иначе имя файла) по студентам, затем
+                     по итоговой строке на каждого
+  --roster FILE      с --check: список группы со столбцами student и
+                     variant; каждый студент сдаёт таблицы Мили и Мура
+                     своего варианта
+  -o RESULTS.csv     с --check: по строке на студента, столбцы списка, затем
+                     variant,mealy,moore,grade,feedback
+  --assign FILE      вариант каждому студенту списка группы FILE (заголовок
+                     со столбцом student); пишется в -o строками и столбцами
+                     FILE с добавленным столбцом variant; уже выданные
+                     варианты сохраняются
+  --salt WORD        с --assign: тот же список и то же WORD дают те же
+                     варианты, другое WORD — другие; пока студентов не
+                     больше 100, ни у двух нет одного варианта
   --lang LANGUAGE    ru или en: язык сообщений и листов (по умолчанию
                      русский при русской локали, иначе английский; листы
                      при C и POSIX русские)
@@ -174,9 +292,32 @@ that cannot be read or a row that is not understood.
 Код выхода: 0, когда FILE записан, 2 при неверной командной строке или если
 FILE не удаётся записать; тогда он остаётся прежним. FILE пишется во
 временный файл рядом и переименовывается, когда готов. С --check: 0, когда
-все таблицы верны, 1, когда какая-то неверна, 2 при неверной командной
-строке, непрочитанном файле или непонятной строке.
+все таблицы верны, 1, когда какая-то неверна, отсутствует или непонятна,
+2 при неверной командной строке или когда ни один файл не прочитан.
 </translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>more than %1 fields: no table has so many</source>
+        <translation>больше %1 полей: столько нет ни в одной таблице</translation>
+    </message>
+    <message>
+        <source>a quote opened at column %1 is not closed</source>
+        <translation>кавычка, открытая в столбце %1, не закрыта</translation>
+    </message>
+    <message>
+        <source>column %1: &apos;%2&apos; after a quoted field</source>
+        <translation>столбец %1: «%2» после поля в кавычках</translation>
+    </message>
+    <message>
+        <source>not a text file (it holds NUL bytes)</source>
+        <translation>это не текстовый файл (в нём есть байты NUL)</translation>
+    </message>
+    <message>
+        <source>row %1, the header: %2</source>
+        <translation>строка %1, заголовок: %2</translation>
     </message>
 </context>
 <context>
@@ -495,6 +636,21 @@ FILE не удаётся записать; тогда он остаётся пр
     </message>
 </context>
 <context>
+    <name>Roster</name>
+    <message>
+        <source>row %1: the header must name the column &apos;%2&apos;, not &apos;%3&apos;</source>
+        <translation>строка %1: в заголовке должен быть столбец «%2», а не «%3»</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: the variant &apos;%3&apos; is not two digits 00 ... 99</source>
+        <translation>строка %1, столбец %2: вариант «%3» — не две цифры 00 … 99</translation>
+    </message>
+</context>
+<context>
     <name>Scheme</name>
     <message>
         <source>Да</source>
@@ -713,30 +869,6 @@ FILE не удаётся записать; тогда он остаётся пр
 <context>
     <name>TableFile</name>
     <message>
-        <source>row %1, column %2: </source>
-        <translation>строка %1, столбец %2: </translation>
-    </message>
-    <message>
-        <source>row %1: a quote opened at column %2 is not closed</source>
-        <translation>строка %1: кавычка, открытая в столбце %2, не закрыта</translation>
-    </message>
-    <message>
-        <source>row %1, column %2: &apos;%3&apos; after a quoted field</source>
-        <translation>строка %1, столбец %2: «%3» после поля в кавычках</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; in </source>
-        <translation>«%1» в столбце </translation>
-    </message>
-    <message>
-        <source> is no state: a state is &apos;a&apos; and a number, as a1</source>
-        <translation> — не состояние: состояние — это «a» и номер, как a1</translation>
-    </message>
-    <message>
-        <source>row %1, column %2: the condition &apos;%3&apos; </source>
-        <translation>строка %1, столбец %2: условие «%3» </translation>
-    </message>
-    <message>
         <source>ends where an input X1 ... X4 should follow</source>
         <translation>обрывается там, где нужен вход X1 … X4</translation>
     </message>
@@ -751,14 +883,6 @@ FILE не удаётся записать; тогда он остаётся пр
     <message>
         <source>cannot be read at &apos;%1&apos;%2</source>
         <translation>не читается на «%1»%2</translation>
-    </message>
-    <message>
-        <source>the file is not UTF-8 text</source>
-        <translation>файл не текст в UTF-8</translation>
-    </message>
-    <message>
-        <source>row 1: the header must be &apos;%1&apos;, not &apos;%2&apos;</source>
-        <translation>строка 1: заголовок должен быть «%1», а не «%2»</translation>
     </message>
     <message>
         <source>row %1: %2 fields, the header has %3</source>
@@ -803,6 +927,42 @@ FILE не удаётся записать; тогда он остаётся пр
     <message>
         <source>cannot read %1: %2</source>
         <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>columns ignored: </source>
+        <translation>столбцы пропущены: </translation>
+    </message>
+    <message>
+        <source>the condition &apos;%1&apos; </source>
+        <translation>условие «%1» </translation>
+    </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <translation>строка %1, столбец %2: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in %2 begins with a Cyrillic letter: type a Latin a</source>
+        <translation>«%1» в столбце %2 начинается с русской буквы: нужна латинская a</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in %2 is no state: a state is &apos;a&apos; and a number, as a1</source>
+        <translation>«%1» в столбце %2 — не состояние: состояние — это «a» и номер, как a1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; as the output: fragment 2&apos;s rectangle X2 is passed through, as on the answer sheets: it gives no output and has no state</source>
+        <translation>«%1» как выход: прямоугольник «X2» фрагмента 2 проходной, как на листах ответов: он не выдаёт выхода и не получает состояния</translation>
+    </message>
+    <message>
+        <source>row %1: the header names &apos;%2&apos; twice</source>
+        <translation>строка %1: в заголовке дважды «%2»</translation>
+    </message>
+    <message>
+        <source>row %1: the header must be &apos;%2&apos; (in any order, or in Russian), not &apos;%3&apos;</source>
+        <translation>строка %1: заголовок должен быть «%2» (в любом порядке или по-русски), а не «%3»</translation>
+    </message>
+    <message>
+        <source>row %1, %2</source>
+        <translation>строка %1, %2</translation>
     </message>
 </context>
 <context>

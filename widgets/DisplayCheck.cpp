@@ -7,7 +7,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -27,7 +30,10 @@ struct HeldMessage {
 };
 
 QtMessageHandler previousHandler = nullptr;
-QList<HeldMessage>* held = nullptr; // while watching
+// The messages held while watching; any thread may log, so the list is
+// only touched under the lock.
+std::mutex heldLock;
+std::unique_ptr<QList<HeldMessage>> held;
 
 // The line for a failed connection, from the messages the toolkit gave
 // while it tried and the environment's DISPLAY and WAYLAND_DISPLAY; empty
@@ -84,6 +90,13 @@ bool NoPlatformStarted(const QString& text)
 
 void Watch(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    std::unique_lock lock(heldLock);
+    if (!held) {
+        // The watch ended while this message was on its way.
+        lock.unlock();
+        previousHandler(type, context, text);
+        return;
+    }
     if (type == QtFatalMsg && NoPlatformStarted(text)) {
         QStringList texts;
         for (const HeldMessage& m : *held)
@@ -97,9 +110,10 @@ void Watch(QtMsgType type, const QMessageLogContext& context, const QString& tex
         }
     }
     if (type == QtFatalMsg) {
-        for (const HeldMessage& m : *held)
+        const QList<HeldMessage> messages = std::exchange(*held, {});
+        lock.unlock();
+        for (const HeldMessage& m : messages)
             m.output(previousHandler);
-        held->clear();
         previousHandler(type, context, text);
         return;
     }
@@ -110,7 +124,10 @@ void Watch(QtMsgType type, const QMessageLogContext& context, const QString& tex
 
 DisplayCheck::DisplayCheck()
 {
-    held = new QList<HeldMessage>;
+    {
+        const std::lock_guard lock(heldLock);
+        held = std::make_unique<QList<HeldMessage>>();
+    }
     previousHandler = qInstallMessageHandler(Watch);
 }
 
@@ -118,11 +135,19 @@ DisplayCheck::~DisplayCheck() { connected(); }
 
 void DisplayCheck::connected()
 {
-    if (!held)
-        return;
+    {
+        const std::lock_guard lock(heldLock);
+        if (!held)
+            return;
+    }
+    // Messages from now on go straight out; one already in the watch is
+    // held with the rest.
     qInstallMessageHandler(previousHandler);
-    for (const HeldMessage& m : *held)
+    std::unique_ptr<QList<HeldMessage>> messages;
+    {
+        const std::lock_guard lock(heldLock);
+        messages = std::move(held);
+    }
+    for (const HeldMessage& m : *messages)
         m.output(previousHandler);
-    delete held;
-    held = nullptr;
 }

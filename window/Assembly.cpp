@@ -63,7 +63,7 @@ void TForm1::BuildScheme()
     auto* end = new TE(Panel2);
     TFragmentFrame* upper = CreateFragment(m_exercise->UpperIndex, false, Panel2);
     TFragmentFrame* lower = CreateFragment(m_exercise->LowerIndex, true, Panel2);
-    m_exercise->TakeFrames(start, upper, lower, end);
+    m_exercise->takeFrames(start, upper, lower, end);
     StackFrames(Panel2, { start, upper, lower, end });
 }
 

@@ -2,31 +2,22 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QToolButton>
 
 #include "labels/MyLabel.h"
 #include "widgets/LabelText.h"
 #include "widgets/MessageBoxes.h"
 #include "window/Exercise.h"
 #include "window/MealyJudge.h"
-#include "window/Practice.h"
 #include "window/Unit1.h"
-
-std::unique_ptr<Mode> CreateMode(ExerciseMode mode, TForm1* form)
-{
-    if (mode == ExerciseMode::Practice)
-        return std::make_unique<PracticeMode>(form);
-    return std::make_unique<ExamMode>(form);
-}
 
 ExamMode::ExamMode(TForm1* form)
     : m_form(form)
 {
 }
 
-QString ExamMode::Title() const { return QCoreApplication::translate("Window", "Разметка ГСА"); }
+QString ExamMode::title() const { return QCoreApplication::translate("Window", "Разметка ГСА"); }
 
-bool ExamMode::MooreMarkingRight() const
+bool ExamMode::mooreMarkingRight() const
 {
     for (int n = 1; n <= 10; ++n) {
         const TMyLabel* label = m_form->Exercise().StateLabels[n];
@@ -36,11 +27,11 @@ bool ExamMode::MooreMarkingRight() const
     return true;
 }
 
-void ExamMode::Check()
+void ExamMode::check()
 {
     Exercise& exercise = m_form->Exercise();
     const bool right
-        = exercise.MealyMode() ? JudgeMealyMarking(exercise).right() : MooreMarkingRight();
+        = exercise.MealyMode() ? JudgeMealyMarking(exercise).right() : mooreMarkingRight();
     if (right) {
         ShowMessage(MessageKind::Information, QStringLiteral("Information"), kMarkingRight);
         return;
@@ -52,4 +43,4 @@ void ExamMode::Check()
     m_form->WriteAttemptsLeft();
 }
 
-void ExamMode::LabelClick(TMyLabel* label) { label->Toggle(); }
+void ExamMode::labelClick(TMyLabel* label) { label->Toggle(); }

@@ -8,16 +8,16 @@ class ExamMode final : public Mode {
 public:
     explicit ExamMode(TForm1* form);
 
-    QString Title() const override;
-    void MarkingStarted() override { }
-    void Check() override;
-    void LabelClick(TMyLabel* label) override;
-    bool IsOver() const override { return false; }
+    QString title() const override;
+    void markingStarted() override { }
+    void check() override;
+    void labelClick(TMyLabel* label) override;
+    bool isOver() const override { return false; }
     // The exam closes at once, as it always has.
-    bool MayClose() override { return true; }
+    bool mayClose() override { return true; }
 
 private:
-    bool MooreMarkingRight() const;
+    bool mooreMarkingRight() const;
 
     TForm1* m_form;
 };

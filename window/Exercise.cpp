@@ -1,22 +1,22 @@
 #include "window/Exercise.h"
 
-void Exercise::SetMarkingLocked(bool locked)
+void Exercise::setMarkingLocked(bool locked)
 {
     m_markingLocked = locked;
-    for (TFrame* frame : FramesOnDisplay()) {
+    for (TFrame* frame : framesOnDisplay()) {
         if (frame)
             frame->SetMarkingLocked(locked);
     }
 }
 
-std::vector<TFrame*> Exercise::FramesOnDisplay() const
+std::vector<TFrame*> Exercise::framesOnDisplay() const
 {
     if (!SchemeShown)
         return {};
     return { StartFrame, UpperFrames[ShownUpper], LowerFrames[ShownLower], EndFrame };
 }
 
-TFrame* Exercise::FrameOf(SchemePart part) const
+TFrame* Exercise::frameOf(SchemePart part) const
 {
     if (!SchemeShown)
         return nullptr;
@@ -33,7 +33,7 @@ TFrame* Exercise::FrameOf(SchemePart part) const
     return nullptr;
 }
 
-void Exercise::TakeFrames(TS__* start, TFragmentFrame* upper, TFragmentFrame* lower, TE* end)
+void Exercise::takeFrames(TS__* start, TFragmentFrame* upper, TFragmentFrame* lower, TE* end)
 {
     StartFrame = start;
     EndFrame = end;
@@ -42,18 +42,18 @@ void Exercise::TakeFrames(TS__* start, TFragmentFrame* upper, TFragmentFrame* lo
     SchemeShown = 1;
     ShownUpper = UpperIndex;
     ShownLower = LowerIndex;
-    for (TFrame* frame : FramesOnDisplay()) {
+    for (TFrame* frame : framesOnDisplay()) {
         if (frame)
             frame->SetMarkingLocked(m_markingLocked);
     }
 }
 
-void Exercise::StartMarking(MarkingKind kind)
+void Exercise::startMarking(MarkingKind kind)
 {
     Marking = kind;
-    for (TFrame* frame : FramesOnDisplay()) {
+    for (TFrame* frame : framesOnDisplay()) {
         if (frame)
             frame->SetLinesTickable(kind != MarkingKind::Moore);
     }
-    SetMarkingLocked(false);
+    setMarkingLocked(false);
 }

@@ -52,21 +52,21 @@ public:
     // starts the marking; in the exam nothing locks it again (a failed last
     // check closes the window), in practice the end of an exercise does.
     bool MarkingLocked() const { return m_markingLocked; }
-    void SetMarkingLocked(bool locked);
+    void setMarkingLocked(bool locked);
 
     // The end line's ticks on display, +1 per tick and -1 per untick.
     int EndLinkMarks() const { return EndFrame ? EndFrame->EndLinkMarks : 0; }
 
     // The frames on display, top-down (Start, upper, lower, end); null
     // before a scheme is shown.
-    std::vector<TFrame*> FramesOnDisplay() const;
+    std::vector<TFrame*> framesOnDisplay() const;
     // The frame on display of a part of the scheme.
-    TFrame* FrameOf(SchemePart part) const;
+    TFrame* frameOf(SchemePart part) const;
 
     // The scheme's frames go to the exercise, which gives them its lock.
-    void TakeFrames(TS__* start, TFragmentFrame* upper, TFragmentFrame* lower, TE* end);
+    void takeFrames(TS__* start, TFragmentFrame* upper, TFragmentFrame* lower, TE* end);
     // The marking starts for the chosen automaton on the scheme on display.
-    void StartMarking(MarkingKind kind);
+    void startMarking(MarkingKind kind);
 
 private:
     bool m_markingLocked = true;

@@ -47,12 +47,12 @@ KeyboardMarking::KeyboardMarking(TForm1* form)
             m_exitFocus = ExitFocus::Exit;
         else if (now && now->window() == m_form && qobject_cast<QRadioButton*>(now))
             m_exitFocus = ExitFocus::RadioButton;
-        KeepExitLook();
+        keepExitLook();
     });
     m_form->installEventFilter(this);
 }
 
-void KeyboardMarking::KeepExitLook()
+void KeyboardMarking::keepExitLook()
 {
     // Runs after the focus events, in which the button itself sets and
     // clears its default look as it gains and loses the focus.
@@ -60,7 +60,7 @@ void KeyboardMarking::KeepExitLook()
         exit->setDefault(m_exitFocus == ExitFocus::Exit && m_form->isActiveWindow());
 }
 
-void KeyboardMarking::OrderSelector()
+void KeyboardMarking::orderSelector()
 {
     TForm1* f = m_form;
     Chain({ f->SpeedButton2, f->SpeedButton1, f->SpeedButton4, f->SpeedButton3, f->SpeedButton6,
@@ -69,22 +69,22 @@ void KeyboardMarking::OrderSelector()
     if (f->SpeedButton2)
         f->SpeedButton2->setFocus(Qt::OtherFocusReason);
     m_exitFocus = ExitFocus::Exit; // as at start-up, also for a new exercise
-    KeepExitLook();
+    keepExitLook();
 }
 
-void KeyboardMarking::LeaveSelector()
+void KeyboardMarking::leaveSelector()
 {
     m_exitFocus = ExitFocus::None; // the radio buttons that held it go
     if (QWidget* focused = m_form->focusWidget())
         focused->clearFocus();
 }
 
-void KeyboardMarking::StartMarking()
+void KeyboardMarking::startMarking()
 {
     m_controls.clear();
     const Exercise& exercise = m_form->Exercise();
     std::vector<QWidget*> frames;
-    for (TFrame* frame : exercise.FramesOnDisplay())
+    for (TFrame* frame : exercise.framesOnDisplay())
         frames.push_back(frame);
     std::vector<QWidget*> order { m_form->SpeedButton8 };
     for (QWidget* control : MarkableControls(frames, exercise.MooreMode())) {
@@ -106,7 +106,7 @@ void KeyboardMarking::StartMarking()
         m_form->SpeedButton9->setFocus(Qt::OtherFocusReason);
 }
 
-void KeyboardMarking::JoinAfterCheck(const std::vector<QWidget*>& controls)
+void KeyboardMarking::joinAfterCheck(const std::vector<QWidget*>& controls)
 {
     std::vector<QWidget*> order { m_form->SpeedButton9 };
     order.insert(order.end(), controls.begin(), controls.end());
@@ -114,7 +114,7 @@ void KeyboardMarking::JoinAfterCheck(const std::vector<QWidget*>& controls)
     Chain(order);
 }
 
-void KeyboardMarking::WatchMouse()
+void KeyboardMarking::watchMouse()
 {
     if (m_watchingMouse || !m_form->windowHandle())
         return;
@@ -122,12 +122,12 @@ void KeyboardMarking::WatchMouse()
     m_watchingMouse = true;
 }
 
-bool KeyboardMarking::FocusShown() const
+bool KeyboardMarking::focusShown() const
 {
     return m_form->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
-QRect KeyboardMarking::MarkRect(const QWidget* control)
+QRect KeyboardMarking::markRect(const QWidget* control)
 {
     if (const auto* line = qobject_cast<const TPaintLink*>(control)) {
         // Round the strokes, within the frame.
@@ -138,16 +138,16 @@ QRect KeyboardMarking::MarkRect(const QWidget* control)
     return control->geometry().adjusted(-1, -1, 1, 1);
 }
 
-void KeyboardMarking::UpdateMark(QWidget* control)
+void KeyboardMarking::updateMark(QWidget* control)
 {
     if (control && control->parentWidget())
-        control->parentWidget()->update(MarkRect(control));
+        control->parentWidget()->update(markRect(control));
 }
 
-void KeyboardMarking::PaintMark(QWidget* frame)
+void KeyboardMarking::paintMark(QWidget* frame)
 {
     QWidget* focused = QApplication::focusWidget();
-    if (!focused || focused->parentWidget() != frame || !FocusShown())
+    if (!focused || focused->parentWidget() != frame || !focusShown())
         return;
     const auto known = std::find(m_controls.begin(), m_controls.end(), focused);
     if (known == m_controls.end())
@@ -157,10 +157,10 @@ void KeyboardMarking::PaintMark(QWidget* frame)
     pen.setCosmetic(true);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(MarkRect(focused).adjusted(0, 0, -1, -1));
+    p.drawRect(markRect(focused).adjusted(0, 0, -1, -1));
 }
 
-void KeyboardMarking::Step(QWidget* from, int delta)
+void KeyboardMarking::step(QWidget* from, int delta)
 {
     const auto at = std::find(m_controls.begin(), m_controls.end(), from);
     if (at == m_controls.end())
@@ -181,30 +181,30 @@ bool KeyboardMarking::eventFilter(QObject* watched, QEvent* event)
         if (watched == m_form) {
             if (event->type() == QEvent::WindowActivate && m_exitFocus == ExitFocus::None)
                 m_exitFocus = ExitFocus::Exit;
-            KeepExitLook();
+            keepExitLook();
         }
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (watched == m_form->windowHandle() && FocusShown()) {
+        if (watched == m_form->windowHandle() && focusShown()) {
             // The mouse has taken over: no focus mark until the keyboard
             // moves the focus again.
             m_form->setAttribute(Qt::WA_KeyboardFocusChange, false);
             if (QWidget* focused = QApplication::focusWidget()) {
                 focused->update();
-                UpdateMark(focused);
+                updateMark(focused);
             }
         }
         break;
     case QEvent::Paint:
         if (auto* frame = qobject_cast<QWidget*>(watched); frame && FramePlace(frame) >= 0)
-            PaintMark(frame);
+            paintMark(frame);
         break;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         if (auto* control = qobject_cast<QWidget*>(watched); control && FramePlace(control) < 0) {
-            UpdateMark(control);
-            if (event->type() == QEvent::FocusIn && FocusShown())
+            updateMark(control);
+            if (event->type() == QEvent::FocusIn && focusShown())
                 m_form->ScrollBox->ensureWidgetVisible(control, kViewMargin, kViewMargin);
         }
         break;
@@ -221,7 +221,7 @@ bool KeyboardMarking::eventFilter(QObject* watched, QEvent* event)
                 was.moveTopLeft(static_cast<QMoveEvent*>(event)->oldPos());
             if (was.isValid())
                 control->parentWidget()->update(was.adjusted(-1, -1, 1, 1));
-            UpdateMark(control);
+            updateMark(control);
         }
         break;
     case QEvent::KeyPress: {
@@ -239,10 +239,10 @@ bool KeyboardMarking::eventFilter(QObject* watched, QEvent* event)
                 label->Click();
             return true;
         case Qt::Key_Up:
-            Step(control, -1);
+            step(control, -1);
             return true;
         case Qt::Key_Down:
-            Step(control, +1);
+            step(control, +1);
             return true;
         default:
             break;

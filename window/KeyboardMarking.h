@@ -28,19 +28,19 @@ public:
 
     // The selector's, the choice's and the check's order; the first
     // stepping button takes the focus.
-    void OrderSelector();
+    void orderSelector();
     // Before the selector goes: no control that is about to vanish passes
     // the focus on along the order (which would reach EXIT).
-    void LeaveSelector();
+    void leaveSelector();
     // The scheme's controls join the order between "Go" and "OK", and the
     // first of them takes the focus.
-    void StartMarking();
+    void startMarking();
     // Controls that take the place of "OK" (practice mode's end buttons):
     // they follow "OK" in the order given, before EXIT.
-    void JoinAfterCheck(const std::vector<QWidget*>& controls);
+    void joinAfterCheck(const std::vector<QWidget*>& controls);
     // Follows the mouse presses of the window's platform window, once it
     // has one.
-    void WatchMouse();
+    void watchMouse();
     // EXIT keeps the look it had when the focus was its own: it took the
     // focus at start-up, gave it to a radio button clicked or reached by
     // Tab, lost it with the radio buttons at "Go", and took it back whenever
@@ -48,22 +48,22 @@ public:
     // focus would be EXIT's and the window is active, EXIT is drawn as the
     // default button, as it drew itself then. The window is no dialog, so
     // Enter does not press it: only the look stays.
-    void KeepExitLook();
+    void keepExitLook();
 
     // The scheme's controls in focus order.
-    const std::vector<QPointer<QWidget>>& SchemeControls() const { return m_controls; }
+    const std::vector<QPointer<QWidget>>& schemeControls() const { return m_controls; }
 
     // The box of the focus mark of a scheme control, in its frame.
-    static QRect MarkRect(const QWidget* control);
+    static QRect markRect(const QWidget* control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool FocusShown() const;
-    void Step(QWidget* from, int delta);
-    void UpdateMark(QWidget* control);
-    void PaintMark(QWidget* frame);
+    bool focusShown() const;
+    void step(QWidget* from, int delta);
+    void updateMark(QWidget* control);
+    void paintMark(QWidget* frame);
 
     TForm1* m_form;
     // Where the focus would be had EXIT kept its old part.

@@ -23,6 +23,7 @@
 #include "widgets/WidgetAccessibility.h"
 #include "window/KeyboardMarking.h"
 #include "window/LayoutButtons.h"
+#include "window/LayoutPlaces.h"
 
 #include <algorithm>
 
@@ -160,53 +161,53 @@ void TForm1::CreateLayout()
     // ones, so the labels and images lie beneath the panels.
     // The preview boxes get their design picture only where start-up cannot
     // load a preview (FormCreate).
-    Image5 = MakeImage(Client, "Image5", { 584, 320, 230, 250 }, QImage());
-    Label13 = MakeLabel(Client, "Label13", { 424, 304 },
+    Image5 = MakeImage(Client, "Image5", LayoutPlaces::Image5, QImage());
+    Label13 = MakeLabel(Client, "Label13", LayoutPlaces::Label13,
         QCoreApplication::translate("Window", "Верхнее ГСА"),
         LayoutFont(QStringLiteral("MS Sans Serif"), 11, true), Colors::clWindowText,
         Colors::clSilver);
-    Label14 = MakeLabel(Client, "Label14", { 656, 304 },
+    Label14 = MakeLabel(Client, "Label14", LayoutPlaces::Label14,
         QCoreApplication::translate("Window", "Нижнее ГСА"),
         LayoutFont(QStringLiteral("MS Sans Serif"), 11, true), Colors::clBlack, Colors::clSilver);
-    Image4 = MakeImage(Client, "Image4", { 344, 320, 230, 250 }, QImage());
-    Image3 = MakeImage(Client, "Image3", { 832, 344, 57, 57 }, QImage());
+    Image4 = MakeImage(Client, "Image4", LayoutPlaces::Image4, QImage());
+    Image3 = MakeImage(Client, "Image3", LayoutPlaces::Image3, QImage());
     Image3->hide();
     // Hidden at start: their pictures are drawn when they are first shown.
-    Image2 = MakeImage(Client, "Image2", { 816, 440, 57, 57 }, QImage());
+    Image2 = MakeImage(Client, "Image2", LayoutPlaces::Image2, QImage());
     Image2->setPictureOnFirstShow([] { return DrawExitPicture(Colors::clBlue); });
     Image2->hide();
-    Image1 = MakeImage(Client, "Image1", { 832, 503, 57, 57 }, QImage());
+    Image1 = MakeImage(Client, "Image1", LayoutPlaces::Image1, QImage());
     Image1->setPictureOnFirstShow([] { return DrawExitPicture(Colors::clWhite); });
     Image1->hide();
     connect(Image3, &TImage::mousePressed, this, &TForm1::Image3MouseDown);
     connect(Image3, &TImage::mouseReleased, this, &TForm1::Image3MouseUp);
 
     // The automaton choice, later the check.
-    Panel5 = MakePanel(Client, "Panel5", { 352, 184, 441, 121 }, Colors::clBtnFace);
-    SpeedButton8 = MakeTextButton(Panel5, QStringLiteral("SpeedButton8"), { 185, 44, 72, 22 },
-        QStringLiteral("Go"), LayoutFont(QStringLiteral("Comic Sans MS"), 13, true), Colors::clRed,
-        true);
+    Panel5 = MakePanel(Client, "Panel5", LayoutPlaces::Panel5, Colors::clBtnFace);
+    SpeedButton8 = MakeTextButton(Panel5, QStringLiteral("SpeedButton8"),
+        LayoutPlaces::SpeedButton8, QStringLiteral("Go"),
+        LayoutFont(QStringLiteral("Comic Sans MS"), 13, true), Colors::clRed, true);
     SpeedButton8->setEnabled(false);
-    Label9 = MakeLabel(Panel5, "Label9", { 17, 8 },
+    Label9 = MakeLabel(Panel5, "Label9", LayoutPlaces::Label9,
         QCoreApplication::translate("Window", "Выбор автомата"), ArialBold(19), Colors::clBlue);
-    Label10 = MakeLabel(Panel5, "Label10", { 16, 6 },
+    Label10 = MakeLabel(Panel5, "Label10", LayoutPlaces::Label10,
         QCoreApplication::translate("Window", "Выбор автомата"), ArialBold(19), Colors::clWhite);
-    Label11 = MakeLabel(Panel5, "Label11", { 16, 40 },
+    Label11 = MakeLabel(Panel5, "Label11", LayoutPlaces::Label11,
         QCoreApplication::translate("Window", "Количество попыток:"), ArialBold(13), Colors::clRed,
         Colors::clBtnFace);
-    Label12 = MakeLabel(Panel5, "Label12", { 16, 72 },
+    Label12 = MakeLabel(Panel5, "Label12", LayoutPlaces::Label12,
         QCoreApplication::translate("Window", "Осталось"), ArialBold(13), Colors::clRed,
         Colors::clBtnFace);
-    SpeedButton9 = MakeTextButton(Panel5, QStringLiteral("SpeedButton9"), { 184, 80, 73, 25 },
-        QStringLiteral("OK"), LayoutFont(QStringLiteral("Comic Sans MS"), 13, true), Colors::clRed,
-        false);
-    RadioButton1 = MakeRadioButton(Panel5, "RadioButton1", { 16, 40 },
+    SpeedButton9 = MakeTextButton(Panel5, QStringLiteral("SpeedButton9"),
+        LayoutPlaces::SpeedButton9, QStringLiteral("OK"),
+        LayoutFont(QStringLiteral("Comic Sans MS"), 13, true), Colors::clRed, false);
+    RadioButton1 = MakeRadioButton(Panel5, "RadioButton1", LayoutPlaces::RadioButton1,
         QCoreApplication::translate("Window", "Автомат Мили", "radio button"));
-    RadioButton2 = MakeRadioButton(Panel5, "RadioButton2", { 16, 72 },
+    RadioButton2 = MakeRadioButton(Panel5, "RadioButton2", LayoutPlaces::RadioButton2,
         QCoreApplication::translate("Window", "Автомат Мура", "radio button"));
     BitBtn1 = new QPushButton(QStringLiteral("EXIT"), Panel5);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(296, 40, 121, 33);
+    BitBtn1->setGeometry(LayoutPlaces::BitBtn1);
     const QImage no = DrawNoPicture();
     BitBtn1->setIcon(QIcon(QPixmap::fromImage(no)));
     BitBtn1->setIconSize(no.size());
@@ -228,43 +229,43 @@ void TForm1::CreateLayout()
 
     // Panel2 lies above Panel1, which shows only as a thin edge right of it
     // and below it.
-    Panel1 = MakePanel(Client, "Panel1", { 10, 5, 327, 567 }, Colors::clGray, true);
-    Panel2 = MakePanel(Client, "Panel2", { 2, 4, 331, 567 }, Colors::clWhite);
+    Panel1 = MakePanel(Client, "Panel1", LayoutPlaces::Panel1, Colors::clGray, true);
+    Panel2 = MakePanel(Client, "Panel2", LayoutPlaces::Panel2, Colors::clWhite);
 
     // The variant selector.
-    Panel3 = MakePanel(Client, "Panel3", { 352, 40, 441, 141 }, Colors::clSilver);
-    SpeedButton1
-        = MakePictureButton(Panel3, "SpeedButton1", { 191, 45, 23, 22 }, ArrowPicture::Right);
+    Panel3 = MakePanel(Client, "Panel3", LayoutPlaces::Panel3, Colors::clSilver);
+    SpeedButton1 = MakePictureButton(
+        Panel3, "SpeedButton1", LayoutPlaces::SpeedButton1, ArrowPicture::Right);
     SpeedButton2
-        = MakePictureButton(Panel3, "SpeedButton2", { 148, 44, 23, 22 }, ArrowPicture::Left);
-    SpeedButton3
-        = MakePictureButton(Panel3, "SpeedButton3", { 190, 75, 23, 22 }, ArrowPicture::Right);
+        = MakePictureButton(Panel3, "SpeedButton2", LayoutPlaces::SpeedButton2, ArrowPicture::Left);
+    SpeedButton3 = MakePictureButton(
+        Panel3, "SpeedButton3", LayoutPlaces::SpeedButton3, ArrowPicture::Right);
     SpeedButton4
-        = MakePictureButton(Panel3, "SpeedButton4", { 148, 75, 23, 22 }, ArrowPicture::Left);
-    Label1 = MakeLabel(Panel3, "Label1", { 17, 8 },
+        = MakePictureButton(Panel3, "SpeedButton4", LayoutPlaces::SpeedButton4, ArrowPicture::Left);
+    Label1 = MakeLabel(Panel3, "Label1", LayoutPlaces::Label1,
         QCoreApplication::translate("Window", "Выбор номера варианта"), PromtImperial(19),
         Colors::clBlue);
-    Label2 = MakeLabel(Panel3, "Label2", { 16, 6 },
+    Label2 = MakeLabel(Panel3, "Label2", LayoutPlaces::Label2,
         QCoreApplication::translate("Window", "Выбор номера варианта"), PromtImperial(19),
         Colors::clWhite);
-    Label3 = MakeLabel(Panel3, "Label3", { 32, 46 },
+    Label3 = MakeLabel(Panel3, "Label3", LayoutPlaces::Label3,
         QCoreApplication::translate("Window", "Верхнее ГСА"), PromtImperial(16), Colors::clRed);
-    Label4 = MakeLabel(Panel3, "Label4", { 32, 44 },
+    Label4 = MakeLabel(Panel3, "Label4", LayoutPlaces::Label4,
         QCoreApplication::translate("Window", "Верхнее ГСА"), PromtImperial(16), Colors::clWhite);
-    Label5 = MakeLabel(Panel3, "Label5", { 34, 78 },
+    Label5 = MakeLabel(Panel3, "Label5", LayoutPlaces::Label5,
         QCoreApplication::translate("Window", "Нижнее  ГСА"), PromtImperial(16), Colors::clRed,
         Colors::clSilver);
-    Label6 = MakeLabel(Panel3, "Label6", { 33, 76 },
+    Label6 = MakeLabel(Panel3, "Label6", LayoutPlaces::Label6,
         QCoreApplication::translate("Window", "Нижнее  ГСА"), PromtImperial(16), Colors::clWhite);
-    SpeedButton5 = MakeTextButton(Panel3, QStringLiteral("SpeedButton5"), { 229, 62, 94, 22 },
-        QCoreApplication::translate("Window", "Показать"),
+    SpeedButton5 = MakeTextButton(Panel3, QStringLiteral("SpeedButton5"),
+        LayoutPlaces::SpeedButton5, QCoreApplication::translate("Window", "Показать"),
         LayoutFont(QStringLiteral("MS Serif"), 13, true), Colors::clGreen, false);
-    SpeedButton6
-        = MakePictureButton(Panel3, "SpeedButton6", { 140, 107, 35, 22 }, ArrowPicture::DoubleLeft);
+    SpeedButton6 = MakePictureButton(
+        Panel3, "SpeedButton6", LayoutPlaces::SpeedButton6, ArrowPicture::DoubleLeft);
     SpeedButton7 = MakePictureButton(
-        Panel3, "SpeedButton7", { 189, 107, 35, 22 }, ArrowPicture::DoubleRight);
-    Edit3 = MakeDigitBox(Panel3, "Edit3", { 175, 45 });
-    Edit4 = MakeDigitBox(Panel3, "Edit4", { 176, 74 });
+        Panel3, "SpeedButton7", LayoutPlaces::SpeedButton7, ArrowPicture::DoubleRight);
+    Edit3 = MakeDigitBox(Panel3, "Edit3", LayoutPlaces::Edit3);
+    Edit4 = MakeDigitBox(Panel3, "Edit4", LayoutPlaces::Edit4);
     Edit4->setMaxLength(1);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
@@ -275,10 +276,11 @@ void TForm1::CreateLayout()
     connect(SpeedButton7, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
 
     // The variant caption.
-    Panel4 = MakePanel(Client, "Panel4", { 352, 0, 441, 33 }, Colors::clBtnFace);
-    Label7 = MakeLabel(Panel4, "Label7", { 16, 8 }, kVariantCaption, ArialBold(21), Colors::clBlue);
-    Label8
-        = MakeLabel(Panel4, "Label8", { 15, 6 }, kVariantCaption, ArialBold(21), Colors::clWhite);
+    Panel4 = MakePanel(Client, "Panel4", LayoutPlaces::Panel4, Colors::clBtnFace);
+    Label7 = MakeLabel(
+        Panel4, "Label7", LayoutPlaces::Label7, kVariantCaption, ArialBold(21), Colors::clBlue);
+    Label8 = MakeLabel(
+        Panel4, "Label8", LayoutPlaces::Label8, kVariantCaption, ArialBold(21), Colors::clWhite);
 
     // What a screen reader says of the controls that show only a picture or
     // a digit; the white layer of each shadow caption stays unread.
@@ -307,7 +309,7 @@ void TForm1::CreateLayout()
     UpdateContentSize();
     ScrollBox->setWidget(Client);
     // In the window now, where the focus order and the focus belong.
-    m_keyboard->OrderSelector();
+    m_keyboard->orderSelector();
     // Keep the content's size following its children from now on.
     Client->installEventFilter(this);
     for (QObject* child : Client->children())

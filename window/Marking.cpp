@@ -35,7 +35,7 @@ void TForm1::SpeedButton8Click()
     // the previews show its fragments again, lower first as everywhere.
     if (!m_exercise->SchemeShown)
         return;
-    m_keyboard->LeaveSelector();
+    m_keyboard->leaveSelector();
     if (m_exercise->UpperIndex != m_exercise->ShownUpper
         || m_exercise->LowerIndex != m_exercise->ShownLower) {
         const bool upperMoved = m_exercise->UpperIndex != m_exercise->ShownUpper;
@@ -66,7 +66,7 @@ void TForm1::SpeedButton8Click()
     Destroy(Edit3);
     Destroy(Edit4);
 
-    m_exercise->StartMarking(mealy ? MarkingKind::Mealy : MarkingKind::Moore);
+    m_exercise->startMarking(mealy ? MarkingKind::Mealy : MarkingKind::Moore);
 
     SetShadowCaption(Label1, Label2,
         mealy ? QCoreApplication::translate("Window", "Автомат Мили")
@@ -96,16 +96,16 @@ void TForm1::SpeedButton8Click()
 
     m_exercise->Solution = SolveVariant(m_exercise->UpperIndex, m_exercise->LowerIndex);
     if (!mealy) {
-        m_exercise->StateLabels = CreateStateLabels(m_exercise->FrameOf(SchemePart::Upper),
-            m_exercise->FrameOf(SchemePart::Lower), m_exercise->EndFrame, m_exercise->UpperIndex,
+        m_exercise->StateLabels = CreateStateLabels(m_exercise->frameOf(SchemePart::Upper),
+            m_exercise->frameOf(SchemePart::Lower), m_exercise->EndFrame, m_exercise->UpperIndex,
             m_exercise->LowerIndex);
         SetBesideVertices(m_exercise->StateLabels, m_exercise->Solution);
         for (int n = 1; n <= 10; ++n)
             BindLabel(m_exercise->StateLabels[n]);
     }
-    m_mode->MarkingStarted();
+    m_mode->markingStarted();
     UpdateContentSize();
-    m_keyboard->StartMarking();
+    m_keyboard->startMarking();
 }
 
 void TForm1::WriteAttemptsLeft()
@@ -121,7 +121,7 @@ void TForm1::SpeedButton9Click()
     // The focus comes back here when the box closes, however the check was
     // asked for: never to EXIT, where one more Enter would end the program.
     SpeedButton9->setFocus(Qt::OtherFocusReason);
-    m_mode->Check();
+    m_mode->check();
 }
 
 void TForm1::BindLabel(TMyLabel* label)
@@ -129,4 +129,4 @@ void TForm1::BindLabel(TMyLabel* label)
     connect(label, &TMyLabel::OnClick, this, &TForm1::labxClick);
 }
 
-void TForm1::labxClick(TMyLabel* sender) { m_mode->LabelClick(sender); }
+void TForm1::labxClick(TMyLabel* sender) { m_mode->labelClick(sender); }

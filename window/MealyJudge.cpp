@@ -35,7 +35,7 @@ PartMarks CompareTicks(const TFrame* frame, const VariantSolution& solution, Sch
 MealyVerdict JudgeMealyMarking(const Exercise& exercise)
 {
     const auto compare = [&exercise](SchemePart part) {
-        return CompareTicks(exercise.FrameOf(part), exercise.Solution, part);
+        return CompareTicks(exercise.frameOf(part), exercise.Solution, part);
     };
     return { compare(SchemePart::Upper), compare(SchemePart::Lower), compare(SchemePart::End) };
 }

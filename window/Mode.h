@@ -18,19 +18,19 @@ public:
     virtual ~Mode() = default;
 
     // The window's title.
-    virtual QString Title() const = 0;
+    virtual QString title() const = 0;
     // The end of "Go", once the marking has started and the exercise holds
     // the solution (and for Moore the state labels).
-    virtual void MarkingStarted() = 0;
+    virtual void markingStarted() = 0;
     // "OK".
-    virtual void Check() = 0;
+    virtual void check() = 0;
     // A click on a state label (or a decoy).
-    virtual void LabelClick(TMyLabel* label) = 0;
+    virtual void labelClick(TMyLabel* label) = 0;
     // Whether the exercise is over while the window stays.
-    virtual bool IsOver() const = 0;
+    virtual bool isOver() const = 0;
     // Whether the window may close now (Escape, EXIT, the window manager):
     // the mode may ask the student first.
-    virtual bool MayClose() = 0;
+    virtual bool mayClose() = 0;
 };
 
 // The mode the command line chose, for the window.

@@ -70,25 +70,25 @@ PracticeMode::PracticeMode(TForm1* form)
 // The student's rows go with the exercise.
 PracticeMode::~PracticeMode() { delete m_table; }
 
-const VariantSolution& PracticeMode::Solution() const { return m_form->Exercise().Solution; }
+const VariantSolution& PracticeMode::solution() const { return m_form->Exercise().Solution; }
 
-bool PracticeMode::IsState(int n) const
+bool PracticeMode::isState(int n) const
 {
     const QString name = StateName(n == 10 ? 1 : n);
-    const VariantSolution& solution = Solution();
-    return std::any_of(solution.states.begin(), solution.states.end(),
-        [&](const MooreState& state) { return state.state == name; });
+    const std::vector<MooreState>& states = solution().states;
+    return std::any_of(
+        states.begin(), states.end(), [&](const MooreState& state) { return state.state == name; });
 }
 
-void PracticeMode::MarkingStarted()
+void PracticeMode::markingStarted()
 {
     Exercise& exercise = m_form->Exercise();
     if (exercise.MealyMode())
         return;
     // The decoys keep clear of the state labels as they are at the end,
     // showing their names.
-    for (TMyLabel* decoy : CreateDecoyLabels(exercise.FrameOf(SchemePart::Upper),
-             exercise.FrameOf(SchemePart::Lower), Solution().stateless)) {
+    for (TMyLabel* decoy : CreateDecoyLabels(exercise.frameOf(SchemePart::Upper),
+             exercise.frameOf(SchemePart::Lower), solution().stateless)) {
         m_form->BindLabel(decoy);
         m_decoys.emplace_back(decoy);
     }
@@ -103,42 +103,42 @@ void PracticeMode::MarkingStarted()
     }
 }
 
-void PracticeMode::LabelClick(TMyLabel* label)
+void PracticeMode::labelClick(TMyLabel* label)
 {
     if (!m_over)
         label->Toggle();
 }
 
-void PracticeMode::Check()
+void PracticeMode::check()
 {
     if (m_over)
         return;
-    ClearFeedback();
+    clearFeedback();
     const bool mealy = m_form->Exercise().MealyMode();
-    const Verdict verdict = mealy ? JudgeMealy() : JudgeMoore();
+    const Verdict verdict = mealy ? judgeMealy() : judgeMoore();
     if (verdict.right()) {
         ShowMessage(MessageKind::Information, QStringLiteral("Information"), kMarkingRight);
         if (mealy)
-            ShowNameTags();
+            showNameTags();
         else
-            ShowStateNames();
-        EndExercise(true);
+            showStateNames();
+        endExercise(true);
         return;
     }
     ShowMessage(MessageKind::Error, QStringLiteral("Error"),
         kMarkingWrong + QStringLiteral("\n\n") + verdict.faults.join(QLatin1Char('\n')));
-    MarkExtras();
+    markExtras();
     int& AttemptsLeft = m_form->Exercise().AttemptsLeft;
     --AttemptsLeft;
     m_form->WriteAttemptsLeft();
     if (AttemptsLeft > 0)
         return;
     ShowMessage(MessageKind::Information, QStringLiteral("Information"), kAttemptsUsedUp);
-    ShowAnswer();
-    EndExercise(false);
+    showAnswer();
+    endExercise(false);
 }
 
-PracticeMode::Verdict PracticeMode::JudgeMealy() const
+PracticeMode::Verdict PracticeMode::judgeMealy() const
 {
     Verdict verdict;
     const MealyVerdict marks = JudgeMealyMarking(m_form->Exercise());
@@ -158,7 +158,7 @@ PracticeMode::Verdict PracticeMode::JudgeMealy() const
     return verdict;
 }
 
-PracticeMode::Verdict PracticeMode::JudgeMoore() const
+PracticeMode::Verdict PracticeMode::judgeMoore() const
 {
     const StateLabelSet& labels = m_form->Exercise().StateLabels;
     int covered = 0;
@@ -167,9 +167,9 @@ PracticeMode::Verdict PracticeMode::JudgeMoore() const
         const TMyLabel* label = labels[n];
         if (!label)
             continue;
-        if (IsState(n) && !label->IsUncovered())
+        if (isState(n) && !label->IsUncovered())
             ++covered;
-        else if (!IsState(n) && label->IsUncovered())
+        else if (!isState(n) && label->IsUncovered())
             ++extra;
     }
     for (const TMyLabel* decoy : m_decoys)
@@ -184,10 +184,10 @@ PracticeMode::Verdict PracticeMode::JudgeMoore() const
     return verdict;
 }
 
-void PracticeMode::ClearFeedback()
+void PracticeMode::clearFeedback()
 {
     for (SchemePart part : kMarkedParts) {
-        const TFrame* frame = m_form->Exercise().FrameOf(part);
+        const TFrame* frame = m_form->Exercise().frameOf(part);
         for (int n = 1; frame && n <= kLastLine; ++n) {
             if (TPaintLink* line = frame->Link(n))
                 line->setTickColor(Colors::clRed);
@@ -199,7 +199,7 @@ void PracticeMode::ClearFeedback()
     }
 }
 
-void PracticeMode::MarkExtras()
+void PracticeMode::markExtras()
 {
     const MealyVerdict marks = JudgeMealyMarking(m_form->Exercise());
     for (const PartMarks* part : { &marks.upper, &marks.lower, &marks.end }) {
@@ -208,7 +208,7 @@ void PracticeMode::MarkExtras()
     }
     const StateLabelSet& labels = m_form->Exercise().StateLabels;
     for (int n = 1; n <= 10; ++n) {
-        if (labels[n] && !IsState(n) && labels[n]->IsUncovered())
+        if (labels[n] && !isState(n) && labels[n]->IsUncovered())
             labels[n]->SetFontColor(kExtraMarkColor);
     }
     for (TMyLabel* decoy : m_decoys) {
@@ -217,10 +217,10 @@ void PracticeMode::MarkExtras()
     }
 }
 
-void PracticeMode::ShowAnswer()
+void PracticeMode::showAnswer()
 {
     if (!m_form->Exercise().MealyMode()) {
-        ShowStateNames();
+        showStateNames();
         return;
     }
     // Shown, not marked: the exercise is over, so nothing judges the
@@ -234,12 +234,12 @@ void PracticeMode::ShowAnswer()
     }
 }
 
-void PracticeMode::ShowStateNames()
+void PracticeMode::showStateNames()
 {
     const StateLabelSet& labels = m_form->Exercise().StateLabels;
     for (int n = 1; n <= 10; ++n) {
         TMyLabel* label = labels[n];
-        if (!label || !IsState(n))
+        if (!label || !isState(n))
             continue;
         label->StateName = m_stateNames[n];
         if (label->IsUncovered()) {
@@ -251,10 +251,10 @@ void PracticeMode::ShowStateNames()
     }
 }
 
-void PracticeMode::ShowNameTags()
+void PracticeMode::showNameTags()
 {
-    for (const MealyMark& mark : Solution().marks) {
-        TFrame* frame = m_form->Exercise().FrameOf(mark.part);
+    for (const MealyMark& mark : solution().marks) {
+        TFrame* frame = m_form->Exercise().frameOf(mark.part);
         TPaintLink* line = frame ? frame->Link(mark.line) : nullptr;
         if (!line)
             continue;
@@ -286,20 +286,20 @@ void PracticeMode::ShowNameTags()
     }
 }
 
-void PracticeMode::EndExercise(bool right)
+void PracticeMode::endExercise(bool right)
 {
     m_over = true;
     m_right = right;
-    m_form->Exercise().SetMarkingLocked(true);
-    ShowEndButtons();
+    m_form->Exercise().setMarkingLocked(true);
+    showEndButtons();
     // In the focus order where "OK" was, the course's next step first:
     // disabled, "OK" passes the focus on along the order to them, not to
     // EXIT.
-    m_form->Keyboard()->JoinAfterCheck({ m_tableButton, m_newVariant });
+    m_form->Keyboard()->joinAfterCheck({ m_tableButton, m_newVariant });
     m_form->SpeedButton9->setEnabled(false);
 }
 
-QToolButton* PracticeMode::EndButton(
+QToolButton* PracticeMode::endButton(
     const QString& name, const QRect& bounds, const QString& text, const QColor& colour)
 {
     TSpeedButton* button = MakeTextButton(m_form->Panel5, name, bounds, text,
@@ -308,47 +308,47 @@ QToolButton* PracticeMode::EndButton(
     return button;
 }
 
-void PracticeMode::ShowEndButtons()
+void PracticeMode::showEndButtons()
 {
-    m_newVariant = EndButton(QStringLiteral("NewVariantButton"), kNewVariantBounds,
+    m_newVariant = endButton(QStringLiteral("NewVariantButton"), kNewVariantBounds,
         QCoreApplication::translate("Practice", "Новый вариант"), Colors::clRed);
-    QObject::connect(m_newVariant, &QToolButton::clicked, m_form, [this] { NewVariant(); });
+    QObject::connect(m_newVariant, &QToolButton::clicked, m_form, [this] { newVariant(); });
     // The next step of the course, for a scheme marked right.
     if (m_right) {
-        m_tableButton = EndButton(QStringLiteral("TransitionTableButton"), kTransitionTableBounds,
+        m_tableButton = endButton(QStringLiteral("TransitionTableButton"), kTransitionTableBounds,
             QCoreApplication::translate("Practice", "Таблица переходов"), Colors::clBlue);
         QObject::connect(
-            m_tableButton, &QToolButton::clicked, m_form, [this] { OpenTransitionTable(); });
+            m_tableButton, &QToolButton::clicked, m_form, [this] { openTransitionTable(); });
     }
 }
 
-void PracticeMode::OpenTransitionTable()
+void PracticeMode::openTransitionTable()
 {
     if (!m_table) {
         const Automaton automaton
             = m_form->Exercise().MealyMode() ? Automaton::Mealy : Automaton::Moore;
-        m_table = new TransitionTableWindow(Solution(), automaton, m_form);
+        m_table = new TransitionTableWindow(solution(), automaton, m_form);
         // Beside the scheme, which stays in view with its state names, and
         // below Panel5, whose «Новый вариант» stays in reach.
         const auto global
             = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
         m_table->placeBeside(global(m_form->Panel1), global(m_form->Panel5));
         QObject::connect(m_table, &TransitionTableWindow::stateChosen, m_form,
-            [this](const QString& state) { ShowChosenState(state); });
+            [this](const QString& state) { showChosenState(state); });
     }
     m_table->show();
     m_table->raise();
     m_table->activateWindow();
 }
 
-void PracticeMode::ShowChosenState(const QString& state)
+void PracticeMode::showChosenState(const QString& state)
 {
     const auto colourOf = [&](const QString& name) {
         return !state.isEmpty() && name == state ? GraphStyle::kSelected : QColor(Colors::clRed);
     };
     if (m_form->Exercise().MealyMode()) {
-        for (const MealyMark& mark : Solution().marks) {
-            TFrame* frame = m_form->Exercise().FrameOf(mark.part);
+        for (const MealyMark& mark : solution().marks) {
+            TFrame* frame = m_form->Exercise().frameOf(mark.part);
             if (TPaintLink* line = frame ? frame->Link(mark.line) : nullptr)
                 line->setTickColor(colourOf(mark.state));
         }
@@ -363,12 +363,12 @@ void PracticeMode::ShowChosenState(const QString& state)
     }
     const StateLabelSet& labels = m_form->Exercise().StateLabels;
     for (int n = 1; n <= 10; ++n) {
-        if (TMyLabel* label = labels[n]; label && IsState(n) && label->IsUncovered())
+        if (TMyLabel* label = labels[n]; label && isState(n) && label->IsUncovered())
             label->SetFontColor(colourOf(label->StateName.trimmed())); // the layout's "a3 "
     }
 }
 
-void PracticeMode::NewVariant()
+void PracticeMode::newVariant()
 {
     // The button that asks for it is part of what goes, and this mode with
     // it.
@@ -377,7 +377,7 @@ void PracticeMode::NewVariant()
         form, [form] { form->StartNewExercise(); }, Qt::QueuedConnection);
 }
 
-bool PracticeMode::MayClose()
+bool PracticeMode::mayClose()
 {
     const bool marking = m_form->Exercise().Marking != MarkingKind::None && !m_over;
     if (!marking && !(m_table && m_table->hasRows()))

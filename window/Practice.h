@@ -46,63 +46,63 @@ public:
     explicit PracticeMode(TForm1* form);
     ~PracticeMode() override;
 
-    QString Title() const override { return kPracticeTitle; }
+    QString title() const override { return kPracticeTitle; }
     // For Moore the decoy labels and the state labels' practice face («●»
     // when uncovered).
-    void MarkingStarted() override;
-    void Check() override;
+    void markingStarted() override;
+    void check() override;
     // No label changes once the exercise is over.
-    void LabelClick(TMyLabel* label) override;
-    bool IsOver() const override { return m_over; }
+    void labelClick(TMyLabel* label) override;
+    bool isOver() const override { return m_over; }
     // Asks «Завершить тренировку?» while an exercise is under way (the
     // marking started and not over) or the transition table holds rows.
-    bool MayClose() override;
+    bool mayClose() override;
 
     // «Новый вариант»: once the click's event is done, the window goes back
     // as at start (selector, automaton choice, three attempts), still in
     // practice mode; nothing of the old exercise stays.
-    void NewVariant();
+    void newVariant();
 
-    bool MarkedRight() const { return m_right; }
-    const VariantSolution& Solution() const;
-    const std::vector<QPointer<TMyLabel>>& Decoys() const { return m_decoys; }
+    bool markedRight() const { return m_right; }
+    const VariantSolution& solution() const;
+    const std::vector<QPointer<TMyLabel>>& decoys() const { return m_decoys; }
     // The state names shown beside the ticks after a right Mealy check.
-    const std::vector<QPointer<QLabel>>& NameTags() const { return m_nameTags; }
+    const std::vector<QPointer<QLabel>>& nameTags() const { return m_nameTags; }
     // «Новый вариант», once the exercise is over.
-    QToolButton* NewVariantButton() const { return m_newVariant; }
+    QToolButton* newVariantButton() const { return m_newVariant; }
     // «Таблица переходов», once the marking was right, and the window it
     // opens (null until it first opens; it keeps its rows until «Новый
     // вариант»).
-    QToolButton* TransitionTableButton() const { return m_tableButton; }
-    TransitionTableWindow* TransitionTable() const { return m_table; }
-    void OpenTransitionTable();
+    QToolButton* transitionTableButton() const { return m_tableButton; }
+    TransitionTableWindow* transitionTable() const { return m_table; }
+    void openTransitionTable();
     // Shows on the scheme where the state stands, as the table window's
     // graph chose it: its Mealy lines' ticks and names, or its Moore
     // labels, in the graph's selection colour; the others in red. Empty
     // shows none.
-    void ShowChosenState(const QString& state);
+    void showChosenState(const QString& state);
 
 private:
     struct Verdict {
         QStringList faults; // one line per fault, in the box's order
         bool right() const { return faults.isEmpty(); }
     };
-    Verdict JudgeMealy() const;
-    Verdict JudgeMoore() const;
+    Verdict judgeMealy() const;
+    Verdict judgeMoore() const;
     // The feedback of the previous check goes: every tick and label back
     // to its own colour.
-    void ClearFeedback();
-    void MarkExtras();
-    void ShowAnswer();
-    void ShowStateNames();
-    void ShowNameTags();
-    void EndExercise(bool right);
-    void ShowEndButtons();
-    QToolButton* EndButton(
+    void clearFeedback();
+    void markExtras();
+    void showAnswer();
+    void showStateNames();
+    void showNameTags();
+    void endExercise(bool right);
+    void showEndButtons();
+    QToolButton* endButton(
         const QString& name, const QRect& bounds, const QString& text, const QColor& colour);
 
     // Whether state label n (1 ... 10) stands for a state of the solution.
-    bool IsState(int n) const;
+    bool isState(int n) const;
 
     TForm1* m_form;
     bool m_over = false;

@@ -71,7 +71,7 @@ QString StateOfTick(const TPaintLink& line, int place)
     const auto* form = qobject_cast<const TForm1*>(line.window());
     const QWidget* frame = line.parentWidget();
     const ControlLayout* row = LayoutRowOf(line);
-    if (!line.Check() || !form || !frame || !row || !form->Mode().IsOver())
+    if (!line.Check() || !form || !frame || !row || !form->Mode().isOver())
         return {};
     for (const MealyMark& mark : form->Exercise().Solution.marks) {
         if (int(mark.part) != place || mark.line != row->lineNumber())

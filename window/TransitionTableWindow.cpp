@@ -179,17 +179,18 @@ TransitionTableWindow::TransitionTableWindow(
     m_table->setColumnCount(5);
     QStringList headers(5);
     const std::pair<Column, QString> names[]
-        = { { From, QCoreApplication::translate("TransitionTable", "Из") },
-              { To, QCoreApplication::translate("TransitionTable", "В") },
-              { Condition, QCoreApplication::translate("TransitionTable", "Условие") },
-              { Output, QCoreApplication::translate("TransitionTable", "Выход") },
-              { Verdict, QCoreApplication::translate("TransitionTable", "Проверка") } };
+        = { { Column::From, QCoreApplication::translate("TransitionTable", "Из") },
+              { Column::To, QCoreApplication::translate("TransitionTable", "В") },
+              { Column::Condition, QCoreApplication::translate("TransitionTable", "Условие") },
+              { Column::Output, QCoreApplication::translate("TransitionTable", "Выход") },
+              { Column::Verdict, QCoreApplication::translate("TransitionTable", "Проверка") } };
     for (const auto& [column, name] : names)
         headers[columnOf(column)] = name;
     m_table->setHorizontalHeaderLabels(headers);
-    m_table->setItemDelegateForColumn(columnOf(From), new ChoiceDelegate(m_states, this));
-    m_table->setItemDelegateForColumn(columnOf(To), new ChoiceDelegate(m_states, this));
-    m_table->setItemDelegateForColumn(columnOf(Output), new ChoiceDelegate(m_outputs, this));
+    m_table->setItemDelegateForColumn(columnOf(Column::From), new ChoiceDelegate(m_states, this));
+    m_table->setItemDelegateForColumn(columnOf(Column::To), new ChoiceDelegate(m_states, this));
+    m_table->setItemDelegateForColumn(
+        columnOf(Column::Output), new ChoiceDelegate(m_outputs, this));
     // Typing edits a cell; moving to a cell does not, so that Delete and the
     // arrows work on rows until a key is typed (Tab goes on editing).
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
@@ -198,12 +199,12 @@ TransitionTableWindow::TransitionTableWindow(
     m_table->setTabKeyNavigation(true);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    for (const Column c : { From, To, Output })
+    for (const Column c : { Column::From, Column::To, Column::Output })
         m_table->setColumnWidth(columnOf(c), 60);
-    m_table->setColumnWidth(columnOf(Condition), 120);
+    m_table->setColumnWidth(columnOf(Column::Condition), 120);
     m_table->setWordWrap(true);
     connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!m_showingVerdicts && item->column() != columnOf(Verdict)) {
+        if (!m_showingVerdicts && item->column() != columnOf(Column::Verdict)) {
             clearVerdict(item->row());
             m_summary->clear();
             updateGraph();
@@ -249,19 +250,19 @@ TransitionTableWindow::TransitionTableWindow(
     layout->addWidget(m_graph, 1);
     layout->addWidget(m_summary);
     layout->addLayout(buttons);
-    resize(560, 640);
+    resize(m_wanted);
     addRow(); // ready for the first row
 }
 
 int TransitionTableWindow::columnOf(Column column) const
 {
-    if (m_automaton == Automaton::Mealy || column == From || column == Verdict)
+    if (m_automaton == Automaton::Mealy || column == Column::From || column == Column::Verdict)
         return int(column);
     // Moore: «Из | Выход | В | Условие».
     switch (column) {
-    case Output:
+    case Column::Output:
         return 1;
-    case To:
+    case Column::To:
         return 2;
     default:
         return 3;
@@ -282,13 +283,13 @@ void TransitionTableWindow::addRow()
     m_showingVerdicts = true;
     for (int c = 0; c < m_table->columnCount(); ++c) {
         auto* item = new QTableWidgetItem;
-        if (c == columnOf(Verdict))
+        if (c == columnOf(Column::Verdict))
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         m_table->setItem(row, c, item);
     }
-    m_table->item(row, columnOf(From))
-        ->setText(current >= 0 ? cellText(current, From) : m_states.value(0));
-    m_table->item(row, columnOf(Output))->setText(kNone);
+    m_table->item(row, columnOf(Column::From))
+        ->setText(current >= 0 ? cellText(current, Column::From) : m_states.value(0));
+    m_table->item(row, columnOf(Column::Output))->setText(kNone);
     m_showingVerdicts = false;
     m_summary->clear();
     m_table->setCurrentCell(row, 0);
@@ -311,7 +312,7 @@ void TransitionTableWindow::removeCurrentRow()
 void TransitionTableWindow::setVerdict(int row, const QString& text, bool right)
 {
     m_showingVerdicts = true;
-    QTableWidgetItem* item = m_table->item(row, columnOf(Verdict));
+    QTableWidgetItem* item = m_table->item(row, columnOf(Column::Verdict));
     item->setText(text);
     item->setToolTip(text);
     item->setForeground(right ? QColor(0, 128, 0) : QColor(Colors::clRed));
@@ -321,7 +322,7 @@ void TransitionTableWindow::setVerdict(int row, const QString& text, bool right)
 
 void TransitionTableWindow::clearVerdict(int row)
 {
-    if (m_table->item(row, columnOf(Verdict)))
+    if (m_table->item(row, columnOf(Column::Verdict)))
         setVerdict(row, QString(), true);
 }
 
@@ -334,8 +335,9 @@ void TransitionTableWindow::showSummary(const QString& text)
 
 bool TransitionTableWindow::isUntouched(int row) const
 {
-    return cellText(row, To).isEmpty() && cellText(row, Condition).trimmed().isEmpty()
-        && cellText(row, Output) == kNone;
+    return cellText(row, Column::To).isEmpty()
+        && cellText(row, Column::Condition).trimmed().isEmpty()
+        && cellText(row, Column::Output) == kNone;
 }
 
 bool TransitionTableWindow::hasRows() const
@@ -355,8 +357,8 @@ void TransitionTableWindow::check()
     std::vector<int> numbers; // the checker's row -> the number shown
     int unfilled = 0;
     for (int r = 0; r < m_table->rowCount(); ++r) {
-        const QString from = cellText(r, From);
-        const QString to = cellText(r, To);
+        const QString from = cellText(r, Column::From);
+        const QString to = cellText(r, Column::To);
         if (isUntouched(r)) {
             setVerdict(r, QString(), true);
             continue;
@@ -370,8 +372,9 @@ void TransitionTableWindow::check()
             ++unfilled;
             continue;
         }
-        const QString output = cellText(r, Output);
-        rows.push_back({ from, to, cellText(r, Condition), output == kNone ? QString() : output });
+        const QString output = cellText(r, Column::Output);
+        rows.push_back(
+            { from, to, cellText(r, Column::Condition), output == kNone ? QString() : output });
         tableRowOf.push_back(r);
         numbers.push_back(r + 1);
     }
@@ -406,35 +409,63 @@ void TransitionTableWindow::updateGraph()
     std::vector<TableRow> rows;
     std::vector<bool> faulty;
     for (int r = 0; r < m_table->rowCount(); ++r) {
-        const QString output = cellText(r, Output);
-        rows.push_back({ cellText(r, From), cellText(r, To), cellText(r, Condition),
-            output == kNone ? QString() : output });
-        const QTableWidgetItem* verdict = m_table->item(r, columnOf(Verdict));
+        const QString output = cellText(r, Column::Output);
+        rows.push_back({ cellText(r, Column::From), cellText(r, Column::To),
+            cellText(r, Column::Condition), output == kNone ? QString() : output });
+        const QTableWidgetItem* verdict = m_table->item(r, columnOf(Column::Verdict));
         faulty.push_back(verdict && verdict->data(kFaultyRole).toBool());
     }
     m_graph->setRows(m_automaton, rows, faulty);
     m_graph->selectRow(m_table->currentRow());
 }
 
-void TransitionTableWindow::placeBeside(const QRect& scheme, const QRect& controls)
+QRect PlaceBeside(const QRect& scheme, const QRect& controls, const QRect& available,
+    const QMargins& frame, QSize wanted)
 {
-    const QScreen* screen = QGuiApplication::screenAt(scheme.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const QRect available = screen->availableGeometry();
-    const QRect outer = frameGeometry();
-    const QMargins frame(geometry().left() - outer.left(), geometry().top() - outer.top(),
-        outer.right() - geometry().right(), outer.bottom() - geometry().bottom());
-    QSize size = outer.size().boundedTo(available.size());
+    // The frame counts, title bar and all: it is the outer rectangle that
+    // must stay on the screen.
+    QSize size = (wanted.grownBy(frame)).boundedTo(available.size());
     // Right of the scheme, below the controls; smaller where the screen ends
     // first; where even the smallest does not fit, as near as it goes.
     QPoint at(scheme.right() + 9, std::max(scheme.top(), controls.bottom() + 9));
     const QSize room(available.right() + 1 - at.x(), available.bottom() + 1 - at.y());
-    if (room.width() >= kSmallest.width())
+    const QSize smallest = kSmallest.grownBy(frame);
+    if (room.width() >= smallest.width())
         size.setWidth(std::min(size.width(), room.width()));
-    if (room.height() >= kSmallest.height())
+    if (room.height() >= smallest.height())
         size.setHeight(std::min(size.height(), room.height()));
     at.setX(std::max(available.left(), std::min(at.x(), available.right() + 1 - size.width())));
     at.setY(std::max(available.top(), std::min(at.y(), available.bottom() + 1 - size.height())));
-    setGeometry(QRect(at, size) - frame);
+    return QRect(at, size) - frame;
+}
+
+void TransitionTableWindow::placeBeside(const QRect& scheme, const QRect& controls)
+{
+    m_scheme = scheme;
+    m_controls = controls;
+    // The frame is known once the window manager has framed the window:
+    // placed again then (moveEvent), with its title bar.
+    m_placeWhenFramed = !testAttribute(Qt::WA_WState_Visible);
+    place();
+}
+
+void TransitionTableWindow::place()
+{
+    const QScreen* screen = QGuiApplication::screenAt(m_scheme.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+        outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    setGeometry(PlaceBeside(m_scheme, m_controls, screen->availableGeometry(), frame, m_wanted));
+}
+
+void TransitionTableWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (m_placeWhenFramed && frameGeometry() != geometry()) {
+        m_placeWhenFramed = false;
+        place();
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
@@ -31,7 +33,8 @@ class TransitionTableWindow : public QWidget {
     Q_OBJECT
 
 public:
-    enum Column { From, To, Condition, Output, Verdict };
+    // Scoped, so that the condition column does not hide the type Condition.
+    enum class Column { From, To, Condition, Output, Verdict };
 
     TransitionTableWindow(
         const VariantSolution& solution, Automaton automaton, QWidget* mainWindow = nullptr);
@@ -60,7 +63,8 @@ public:
 
     // Places the window on the screen right of scheme and below controls
     // (global rectangles of the main window, which must stay in view and in
-    // reach), as large as it fits up to its own size.
+    // reach), as large as it fits up to its own size, its frame included;
+    // placed before it is shown, it is placed again once it has its frame.
     void placeBeside(const QRect& scheme, const QRect& controls);
 
 Q_SIGNALS:
@@ -68,7 +72,11 @@ Q_SIGNALS:
     // to show where it stands.
     void stateChosen(const QString& state);
 
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
 private:
+    void place();
     QString cellText(int row, Column column) const;
     // The rows as they stand, to the graph pane.
     void updateGraph();
@@ -90,4 +98,14 @@ private:
     QLabel* m_summary = nullptr;
     StateGraphPane* m_graph = nullptr;
     bool m_showingVerdicts = false; // the window itself is writing cells
+    const QSize m_wanted { 560, 640 }; // its own size, without the frame
+    QRect m_scheme;
+    QRect m_controls;
+    bool m_placeWhenFramed = false;
 };
+
+// Where the window goes: right of scheme and below controls, within the
+// available area, its outer rectangle (the window's plus its frame) on
+// the screen; the window's own rectangle, without the frame.
+QRect PlaceBeside(const QRect& scheme, const QRect& controls, const QRect& available,
+    const QMargins& frame, QSize wanted);

@@ -77,7 +77,7 @@ TForm1::TForm1(QWidget* parent, ExerciseMode mode)
     , m_mode(CreateMode(mode, this))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(m_mode->Title());
+    setWindowTitle(m_mode->title());
     setFont(DefaultWindowFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Colors::clSilver);
@@ -207,7 +207,7 @@ void TForm1::setVisible(bool visible)
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_keyboard->WatchMouse();
+    m_keyboard->watchMouse();
     if (event->spontaneous())
         return;
     m_workArea->fill();
@@ -375,7 +375,7 @@ void TForm1::BitBtn1Click() { close(); }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (m_mode && !m_mode->MayClose()) {
+    if (m_mode && !m_mode->mayClose()) {
         event->ignore();
         return;
     }
