@@ -52,8 +52,7 @@ std::vector<QString> Files(const QStringList& paths, QStringList& problems)
         if (path != QLatin1String("-") && info.isDir()) {
             QDir dir(path);
             const QFileInfoList entries = dir.entryInfoList(
-                { QStringLiteral("*.csv"), QStringLiteral("*.CSV") },
-                QDir::Files, QDir::Name);
+                { QStringLiteral("*.csv"), QStringLiteral("*.CSV") }, QDir::Files, QDir::Name);
             if (entries.isEmpty())
                 problems << QCoreApplication::translate(
                     "ClassCheck", "cannot read '%1': the folder holds no .csv file")
