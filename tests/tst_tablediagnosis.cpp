@@ -67,7 +67,7 @@ void TestTableDiagnosis::counterexample_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<RowFault>("fault");
     QTest::addColumn<QString>("kind"); // how the window names the fault
-    QTest::addColumn<QString>("teacher"); // how --check names it
+    QTest::addColumn<QString>("teacher"); // how --check names it, in the source wording
 
     const auto M = Automaton::Mealy;
     // a2 -1-> a3 without output where a2's three transitions into a3 have
@@ -78,40 +78,40 @@ void TestTableDiagnosis::counterexample_data()
         << "a3"
         << "1"
         << "" << RowFault::JoinsOutputs << "условие объединяет переходы с разными выходами"
-        << "the condition joins transitions with different outputs";
+        << "условие объединяет переходы с разными выходами";
     QTest::newRow("joins outputs, one of them right")
         << 0 << M << "a2"
         << "a3"
         << "a3"
         << "1"
         << "Y2" << RowFault::JoinsOutputs << "условие объединяет переходы с разными выходами"
-        << "the condition joins transitions with different outputs";
+        << "условие объединяет переходы с разными выходами";
     // A transition's own condition with another target is a wrong target.
     QTest::newRow("wrong target") << 22 << M << "a2"
                                   << "a3"
                                   << "a4"
                                   << "X1"
                                   << "Y3" << RowFault::WrongTarget << "переход неверный"
-                                  << "the target is wrong: a3, not a4";
+                                  << "переход ведёт не туда: в a3, а не в a4";
     QTest::newRow("wrong target, Moore") << 22 << Automaton::Moore << "a4"
                                          << "a5"
                                          << "a3"
                                          << "X2"
                                          << "Y1" << RowFault::WrongTarget << "переход неверный"
-                                         << "the target is wrong";
+                                         << "переход ведёт не туда";
     QTest::newRow("covers another transition")
         << 22 << M << "a2"
         << "a3"
         << "a3"
         << "1"
         << "Y3" << RowFault::CoversOtherTransition << "условие неверное"
-        << "the condition covers input combinations of another transition";
+        << "условие захватывает входы другого перехода";
     QTest::newRow("wrong output") << 22 << M << "a1"
                                   << "a2"
                                   << "a2"
                                   << "1"
                                   << "Y2" << RowFault::WrongOutput << "выход неверный"
-                                  << "the output is wrong: Y1, not Y2";
+                                  << "выход неверный: Y1, а не Y2";
 }
 
 void TestTableDiagnosis::counterexample()
@@ -138,11 +138,11 @@ void TestTableDiagnosis::counterexample()
         const RowVerdict& judged = verdict.rows[0];
         QCOMPARE(judged.fault, fault);
         const QString student
-            = RowVerdictText(judged, row, automaton, verdict.notation, {}, Language::Russian);
-        const QString english
-            = RowVerdictText(judged, row, automaton, verdict.notation, {}, Language::English);
+            = RowVerdictText(judged, row, automaton, verdict.notation, {}, Audience::Student);
+        const QString teacherText
+            = RowVerdictText(judged, row, automaton, verdict.notation, {}, Audience::Teacher);
         QVERIFY2(student.startsWith(kind + QLatin1Char(':')), qPrintable(student));
-        QVERIFY2(english.contains(teacher), qPrintable(english));
+        QVERIFY2(teacherText.contains(teacher), qPrintable(teacherText));
 
         // The counterexample lies inside the row's condition, and there the
         // sheet does go elsewhere or output otherwise.
@@ -183,7 +183,7 @@ void TestTableDiagnosis::missingStateWording()
         = CheckTable(solution, Automaton::Mealy, table, { false, Notation::Json() });
     QStringList texts;
     for (const MissingCombinations& missing : verdict.missing)
-        texts << MissingText(missing, verdict.notation, Language::Russian);
+        texts << MissingText(missing, verdict.notation, Audience::Student);
     QVERIFY2(
         texts.contains(QStringLiteral("Из a5 нет ни одной строки.")), qPrintable(texts.join('\n')));
     const auto a2 = std::find_if(texts.begin(), texts.end(), [](const QString& t) {
@@ -202,12 +202,11 @@ void TestTableDiagnosis::breakOffWording()
         = CheckTable(solution, Automaton::Mealy, table, { false, Notation::Json() });
     QCOMPARE(verdict.rows[0].fault, RowFault::UnreadableCondition);
     QCOMPARE(RowVerdictText(
-                 verdict.rows[0], row, Automaton::Mealy, verdict.notation, {}, Language::Russian),
+                 verdict.rows[0], row, Automaton::Mealy, verdict.notation, {}, Audience::Student),
         QStringLiteral("условие обрывается: после «X1&» нужен ещё вход, X1 … X4"));
     QCOMPARE(RowVerdictText(
-                 verdict.rows[0], row, Automaton::Mealy, verdict.notation, {}, Language::English),
-        QStringLiteral(
-            "the condition breaks off: after character 3 an input X1 ... X4 must follow"));
+                 verdict.rows[0], row, Automaton::Mealy, verdict.notation, {}, Audience::Teacher),
+        QStringLiteral("условие обрывается: после символа 3 нужен вход X1 … X4"));
 }
 
 QTEST_APPLESS_MAIN(TestTableDiagnosis)

@@ -1,5 +1,6 @@
 #include "window/Practice.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMetaObject>
 #include <QShortcut>
@@ -57,9 +58,11 @@ QString FragmentFault(const QString& part, const PartMarks& marks)
 {
     QStringList counts;
     if (!marks.extra.empty())
-        counts << QStringLiteral("лишних отметок — %1").arg(marks.extra.size());
+        counts << QCoreApplication::translate("Practice", "лишних отметок — %1")
+                      .arg(marks.extra.size());
     if (!marks.missed.empty())
-        counts << QStringLiteral("не хватает — %1").arg(marks.missed.size());
+        counts
+            << QCoreApplication::translate("Practice", "не хватает — %1").arg(marks.missed.size());
     if (counts.isEmpty())
         return {};
     return part + QStringLiteral(": ") + counts.join(QStringLiteral(", ")) + QLatin1Char('.');
@@ -301,8 +304,10 @@ PracticeMode::Verdict PracticeMode::judgeMealy() const
 {
     Verdict verdict;
     const MealyVerdict marks = JudgeMealyMarking(m_form->Exercise());
-    const QString upper = FragmentFault(QStringLiteral("Верхний фрагмент"), marks.upper);
-    const QString lower = FragmentFault(QStringLiteral("Нижний фрагмент"), marks.lower);
+    const QString upper
+        = FragmentFault(QCoreApplication::translate("Practice", "Верхний фрагмент"), marks.upper);
+    const QString lower
+        = FragmentFault(QCoreApplication::translate("Practice", "Нижний фрагмент"), marks.lower);
     for (const QString& fault : { upper, lower }) {
         if (!fault.isEmpty())
             verdict.faults << fault;
@@ -310,7 +315,8 @@ PracticeMode::Verdict PracticeMode::judgeMealy() const
     // The end frame's one clickable line is its answer line: it can only
     // be missing.
     if (!marks.end.missed.empty())
-        verdict.faults << QStringLiteral("Конец схемы: не хватает отметки.");
+        verdict.faults << QCoreApplication::translate(
+            "Practice", "Конец схемы: не хватает отметки.");
     return verdict;
 }
 
@@ -332,9 +338,11 @@ PracticeMode::Verdict PracticeMode::judgeMoore() const
         extra += decoy && decoy->IsUncovered();
     Verdict verdict;
     if (covered > 0)
-        verdict.faults << QStringLiteral("Не открыто меток состояний: %1.").arg(covered);
+        verdict.faults << QCoreApplication::translate("Practice", "Не открыто меток состояний: %1.")
+                              .arg(covered);
     if (extra > 0)
-        verdict.faults << QStringLiteral("Открыто лишних меток: %1.").arg(extra);
+        verdict.faults
+            << QCoreApplication::translate("Practice", "Открыто лишних меток: %1.").arg(extra);
     return verdict;
 }
 
@@ -517,7 +525,7 @@ QToolButton* PracticeMode::endButton(
 void PracticeMode::showEndButtons()
 {
     m_newVariant = endButton(QStringLiteral("NewVariantButton"), kNewVariantBounds,
-        QStringLiteral("Новый вариант"), Colors::clRed);
+        QCoreApplication::translate("Practice", "Новый вариант"), Colors::clRed);
     QObject::connect(m_newVariant, &QToolButton::clicked, m_form, [this] { newVariant(); });
     m_repeat = endButton(
         QStringLiteral("RepeatButton"), kRepeatBounds, QStringLiteral("Повторить"), Colors::clRed);
@@ -526,7 +534,7 @@ void PracticeMode::showEndButtons()
     // The next step of the course, for a scheme marked right.
     if (m_right) {
         m_tableButton = endButton(QStringLiteral("TransitionTableButton"), kTransitionTableBounds,
-            QStringLiteral("Таблица переходов"), Colors::clBlue);
+            QCoreApplication::translate("Practice", "Таблица переходов"), Colors::clBlue);
         QObject::connect(
             m_tableButton, &QToolButton::clicked, m_form, [this] { openTransitionTable(); });
     }

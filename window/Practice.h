@@ -11,16 +11,19 @@
 #include <vector>
 
 #include "solution/Solution.h"
+#include "widgets/Languages.h"
 #include "window/Mode.h"
 #include "window/TransitionTableWindow.h"
 
 class TForm1;
 class TMyLabel;
 
-inline const QString kPracticeTitle = QStringLiteral("Разметка ГСА — тренировка");
-inline const QString kQuitPractice = QStringLiteral("Завершить тренировку?");
-inline const QString kAttemptsUsedUp
-    = QStringLiteral("Попытки исчерпаны. Правильная разметка показана на схеме.");
+inline constexpr TranslatedText kPracticeTitle { "Practice",
+    QT_TRANSLATE_NOOP("Practice", "Разметка ГСА — тренировка") };
+inline constexpr TranslatedText kQuitPractice { "Practice",
+    QT_TRANSLATE_NOOP("Practice", "Завершить тренировку?") };
+inline constexpr TranslatedText kAttemptsUsedUp { "Practice",
+    QT_TRANSLATE_NOOP("Practice", "Попытки исчерпаны. Правильная разметка показана на схеме.") };
 
 // The colours of the feedback: what the student marked and the answer has
 // not (a tick, an uncovered decoy), and the answer lines the student missed,

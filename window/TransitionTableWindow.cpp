@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -193,10 +194,12 @@ TransitionTableWindow::TransitionTableWindow(
     m_table->setObjectName(QStringLiteral("TransitionTable"));
     m_table->setColumnCount(5);
     QStringList headers(5);
-    const std::pair<Column, QString> names[] = { { Column::From, QStringLiteral("Из") },
-        { Column::To, QStringLiteral("В") }, { Column::Condition, QStringLiteral("Условие") },
-        { Column::Output, QStringLiteral("Выход") },
-        { Column::Verdict, QStringLiteral("Проверка") } };
+    const std::pair<Column, QString> names[]
+        = { { Column::From, QCoreApplication::translate("TransitionTable", "Из") },
+              { Column::To, QCoreApplication::translate("TransitionTable", "В") },
+              { Column::Condition, QCoreApplication::translate("TransitionTable", "Условие") },
+              { Column::Output, QCoreApplication::translate("TransitionTable", "Выход") },
+              { Column::Verdict, QCoreApplication::translate("TransitionTable", "Проверка") } };
     for (const auto& [column, name] : names)
         headers[columnOf(column)] = name;
     m_table->setHorizontalHeaderLabels(headers);
@@ -406,8 +409,10 @@ void TransitionTableWindow::check()
         }
         if (from.isEmpty() || to.isEmpty()) {
             setVerdict(r,
-                QStringLiteral("строка заполнена не до конца: не выбрано состояние «%1»")
-                    .arg(from.isEmpty() ? QStringLiteral("Из") : QStringLiteral("В")),
+                QCoreApplication::translate(
+                    "TransitionTable", "строка заполнена не до конца: не выбрано состояние «%1»")
+                    .arg(from.isEmpty() ? QCoreApplication::translate("TransitionTable", "Из")
+                                        : QCoreApplication::translate("TransitionTable", "В")),
                 false);
             unfilled << QStringLiteral("Строка %1 заполнена не до конца.").arg(r + 1);
             continue;
@@ -424,7 +429,7 @@ void TransitionTableWindow::check()
         const RowVerdict& judged = verdict.rows[i];
         setVerdict(tableRowOf[i],
             RowVerdictText(
-                judged, rows[i], m_automaton, verdict.notation, numbers, Language::Russian),
+                judged, rows[i], m_automaton, verdict.notation, numbers, Audience::Student),
             judged.right());
     }
     m_answer->setEnabled(true);
@@ -437,12 +442,12 @@ void TransitionTableWindow::check()
     QStringList lines;
     const int faulty = verdict.faultyRows() + int(unfilled.size());
     if (faulty > 0)
-        lines << QStringLiteral("Неверных строк: %1 из %2.")
+        lines << QCoreApplication::translate("TransitionTable", "Неверных строк: %1 из %2.")
                      .arg(faulty)
                      .arg(rows.size() + unfilled.size());
     lines << unfilled;
     for (const MissingCombinations& missing : verdict.missing)
-        lines << MissingText(missing, verdict.notation, Language::Russian);
+        lines << MissingText(missing, verdict.notation, Audience::Student);
     showSummary(lines.join(QLatin1Char('\n')));
 }
 

@@ -2,6 +2,7 @@
 // and the window's own small behaviours.
 #include "window/Unit1.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include <QCloseEvent>
@@ -299,7 +300,8 @@ void TForm1::StepUpperDigit(int delta)
     if (!Edit3)
         return;
     Edit3->setText(QString::number(m_exercise->UpperIndex));
-    SpeakStatus(Edit3, QStringLiteral("Верхняя цифра варианта: ") + Edit3->text());
+    SpeakStatus(
+        Edit3, QCoreApplication::translate("Window", "Верхняя цифра варианта: ") + Edit3->text());
     LoadPicture(Image4, PreviewFileName(Edit3->text()));
 }
 
@@ -309,7 +311,8 @@ void TForm1::StepLowerDigit(int delta)
     if (!Edit4)
         return;
     Edit4->setText(QString::number(m_exercise->LowerIndex));
-    SpeakStatus(Edit4, QStringLiteral("Нижняя цифра варианта: ") + Edit4->text());
+    SpeakStatus(
+        Edit4, QCoreApplication::translate("Window", "Нижняя цифра варианта: ") + Edit4->text());
     LoadPicture(Image5, PreviewFileName(Edit4->text()));
 }
 
