@@ -104,9 +104,10 @@ void DrawStudentLine(QPainter& painter, const SheetPage::Student& student)
         int left;
         int right;
     } fields[] = {
-        { QStringLiteral("Студент:"), student.name, kMargin, 420 },
-        { QStringLiteral("Группа:"), student.group, 440, 590 },
-        { QStringLiteral("Дата:"), QString(), 610, SheetPage::kSize.width() - kMargin },
+        { SheetText(QT_TRANSLATE_NOOP("Sheet", "Студент:")), student.name, kMargin, 420 },
+        { SheetText(QT_TRANSLATE_NOOP("Sheet", "Группа:")), student.group, 440, 590 },
+        { SheetText(QT_TRANSLATE_NOOP("Sheet", "Дата:")), QString(), 610,
+            SheetPage::kSize.width() - kMargin },
     };
     for (const auto& field : fields) {
         painter.setPen(Colors::clBlack);

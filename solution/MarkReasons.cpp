@@ -1,5 +1,7 @@
 #include "solution/MarkReasons.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "catalogue/FlowGraph.h"
@@ -118,7 +120,9 @@ QString Quoted(const QString& caption) { return QStringLiteral("«%1»").arg(cap
 QString InputOf(const FlowNode& vertex)
 {
     const QString name = Quoted(Caption(vertex));
-    return IsPassThrough(vertex) ? QStringLiteral("прямоугольника ") + name : name;
+    return IsPassThrough(vertex)
+        ? QCoreApplication::translate("MarkReasons", "прямоугольника ") + name
+        : name;
 }
 
 MarkReason AnswerReason(const SchemeLines& lines, const FlowLine& line, const LinePlace& place)
@@ -128,31 +132,36 @@ MarkReason AnswerReason(const SchemeLines& lines, const FlowLine& line, const Li
     const QString into = InputOf(target);
     if (target.kind == NodeKind::End)
         return { Kind::EndInput,
-            QStringLiteral("Вход конечной вершины %1 отмечается тем же символом a1, что и вход "
-                           "вершины после начальной.")
+            QCoreApplication::translate("MarkReasons",
+                "Вход конечной вершины %1 отмечается тем же символом a1, что и вход "
+                "вершины после начальной.")
                 .arg(into) };
     const FlowNode& origin = flow.nodes[place.origin];
     if (origin.kind == NodeKind::Start)
         return { Kind::AfterStart,
-            QStringLiteral("Линия ведёт от начальной вершины %1 ко входу %2: вход вершины после "
-                           "начальной отмечается символом a1.")
+            QCoreApplication::translate("MarkReasons",
+                "Линия ведёт от начальной вершины %1 ко входу %2: вход вершины после "
+                "начальной отмечается символом a1.")
                 .arg(Quoted(Caption(origin)), into) };
     if (origin.kind == NodeKind::Operator) {
         if (origin.frame != line.frame)
             return { Kind::AfterOperator,
-                QStringLiteral("Линия входа фрагмента ведёт ко входу %1, а в фрагменте выше к "
-                               "его краю идёт линия от операторной вершины %2: вход вершины, "
-                               "следующей за операторной, отмечается, и отметка стоит на линии "
-                               "входа фрагмента.")
+                QCoreApplication::translate("MarkReasons",
+                    "Линия входа фрагмента ведёт ко входу %1, а в фрагменте выше к "
+                    "его краю идёт линия от операторной вершины %2: вход вершины, "
+                    "следующей за операторной, отмечается, и отметка стоит на линии "
+                    "входа фрагмента.")
                     .arg(into, Quoted(Caption(origin))) };
         return { Kind::AfterOperator,
-            QStringLiteral("Линия ведёт от операторной вершины %1 ко входу %2: вход вершины, "
-                           "следующей за операторной, отмечается.")
+            QCoreApplication::translate("MarkReasons",
+                "Линия ведёт от операторной вершины %1 ко входу %2: вход вершины, "
+                "следующей за операторной, отмечается.")
                 .arg(Quoted(Caption(origin)), into) };
     }
     return { Kind::MainFlow,
-        QStringLiteral("Ко входу %1 сходятся несколько линий: вход получает одну отметку, на "
-                       "линии от предшествующей вершины основного потока.")
+        QCoreApplication::translate("MarkReasons",
+            "Ко входу %1 сходятся несколько линий: вход получает одну отметку, на "
+            "линии от предшествующей вершины основного потока.")
             .arg(into) };
 }
 
@@ -164,29 +173,34 @@ MarkReason OtherLineReason(const SchemeLines& lines, const FlowLine* line, const
     const QString into = InputOf(target);
     if (!lines.inputMarked(place.target)) {
         return { Kind::AfterCondition,
-            QStringLiteral("Линия ведёт от условной вершины %1 ко входу %2: отмечается только "
-                           "вход вершины, следующей за операторной, а перед %2 операторной "
-                           "вершины нет.")
+            QCoreApplication::translate("MarkReasons",
+                "Линия ведёт от условной вершины %1 ко входу %2: отмечается только "
+                "вход вершины, следующей за операторной, а перед %2 операторной "
+                "вершины нет.")
                 .arg(Quoted(Caption(origin)), into) };
     }
     if (lines.belowJunction(line))
         return { Kind::BelowJunction,
-            QStringLiteral("Линия идёт ниже слияния линий перед %1: отметка ставится выше "
-                           "слияния, на линии от предшествующей вершины основного потока.")
+            QCoreApplication::translate("MarkReasons",
+                "Линия идёт ниже слияния линий перед %1: отметка ставится выше "
+                "слияния, на линии от предшествующей вершины основного потока.")
                 .arg(into) };
     if (lines.loopsBack(place))
         return { Kind::LoopBack,
-            QStringLiteral("Линия возвращается от %1 назад ко входу %2: на линии возврата "
-                           "отметки нет, вход отмечается на линии основного потока.")
+            QCoreApplication::translate("MarkReasons",
+                "Линия возвращается от %1 назад ко входу %2: на линии возврата "
+                "отметки нет, вход отмечается на линии основного потока.")
                 .arg(Quoted(Caption(origin)), into) };
     if (place.beforeAnswer && flow.nodes[line->to].frame != target.frame)
         return { Kind::BeforeFrameEdge,
-            QStringLiteral("Линия уходит к краю фрагмента: вход %1 отмечается на линии входа "
-                           "следующего фрагмента (или конца схемы).")
+            QCoreApplication::translate("MarkReasons",
+                "Линия уходит к краю фрагмента: вход %1 отмечается на линии входа "
+                "следующего фрагмента (или конца схемы).")
                 .arg(into) };
     return { Kind::OneMarkPerInput,
-        QStringLiteral("Вход %1 получает одну отметку, сколько бы линий к нему ни шло, и она "
-                       "стоит на другой линии.")
+        QCoreApplication::translate("MarkReasons",
+            "Вход %1 получает одну отметку, сколько бы линий к нему ни шло, и она "
+            "стоит на другой линии.")
             .arg(into) };
 }
 
@@ -195,30 +209,39 @@ MarkReason VertexReason(const FlowNode& vertex)
     const QString name = Quoted(Caption(vertex));
     if (IsPassThrough(vertex))
         return { Kind::PassThroughRectangle,
-            QStringLiteral("Прямоугольник %1 фрагмента 2 проходной: он назван как условие, не "
-                           "выдаёт выхода и состояния автомата Мура не получает.")
+            QCoreApplication::translate("MarkReasons",
+                "Прямоугольник %1 фрагмента 2 проходной: он назван как условие, не "
+                "выдаёт выхода и состояния автомата Мура не получает.")
                 .arg(name) };
     switch (vertex.kind) {
     case NodeKind::Condition:
         return { Kind::ConditionVertex,
-            QStringLiteral("Условная вершина %1 не получает состояния: в автомате Мура "
-                           "отмечаются операторные вершины, начальная и конечная.")
+            QCoreApplication::translate("MarkReasons",
+                "Условная вершина %1 не получает состояния: в автомате Мура "
+                "отмечаются операторные вершины, начальная и конечная.")
                 .arg(name) };
     case NodeKind::Start:
     case NodeKind::End:
         return { Kind::OperatorState,
-            QStringLiteral("Начальная и конечная вершины отмечаются одним состоянием a1.") };
+            QCoreApplication::translate(
+                "MarkReasons", "Начальная и конечная вершины отмечаются одним состоянием a1.") };
     default:
         return { Kind::OperatorState,
-            QStringLiteral("Операторная вершина %1 получает своё состояние, даже если у другой "
-                           "вершины та же подпись.")
+            QCoreApplication::translate("MarkReasons",
+                "Операторная вершина %1 получает своё состояние, даже если у другой "
+                "вершины та же подпись.")
                 .arg(name) };
     }
 }
 
-const MarkReason kNoVertex { Kind::NoVertex,
-    QStringLiteral("Рядом с этой меткой нет операторной вершины: состояние получает только "
-                   "операторная вершина, начальная и конечная.") };
+// Made on each use, so that it reads in the language installed by then.
+MarkReason NoVertexReason()
+{
+    return { Kind::NoVertex,
+        QCoreApplication::translate("MarkReasons",
+            "Рядом с этой меткой нет операторной вершины: состояние получает только "
+            "операторная вершина, начальная и конечная.") };
+}
 
 } // namespace
 
@@ -229,7 +252,8 @@ MarkReason ExplainLine(const VariantSolution& solution, SchemePart part, int n)
     const LinePlace place = line ? lines.place(line) : LinePlace {};
     if (place.origin < 0 || place.target < 0)
         return { Kind::OneMarkPerInput,
-            QStringLiteral("Эта линия не ведёт ко входу вершины и отметки не получает.") };
+            QCoreApplication::translate(
+                "MarkReasons", "Эта линия не ведёт ко входу вершины и отметки не получает.") };
     return lines.isAnswer(line) ? AnswerReason(lines, *line, place)
                                 : OtherLineReason(lines, line, place);
 }
@@ -238,5 +262,5 @@ MarkReason ExplainVertex(const VariantSolution& solution, SchemePart part, const
 {
     const FlowGraph flow = SchemeFlow(solution.upper, solution.lower);
     const int v = flow.vertex(control.toStdString(), FrameIndex(part));
-    return v >= 0 ? VertexReason(flow.nodes[v]) : kNoVertex;
+    return v >= 0 ? VertexReason(flow.nodes[v]) : NoVertexReason();
 }

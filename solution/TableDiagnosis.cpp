@@ -1,5 +1,7 @@
 #include "solution/TableDiagnosis.h"
 
+#include <QCoreApplication>
+
 #include <QStringList>
 
 #include <algorithm>
@@ -19,9 +21,10 @@ QString CounterexampleText(InputSet wrong)
 {
     const Condition cube = Counterexample(wrong);
     if (cube.empty())
-        return QStringLiteral("при любых входах");
+        return QCoreApplication::translate("VerdictText", "при любых входах");
     QStringList values;
     for (const Literal& literal : cube)
         values << QStringLiteral("X%1 = %2").arg(literal.variable).arg(literal.yes ? 1 : 0);
-    return QStringLiteral("при ") + values.join(QStringLiteral(", "));
+    return QCoreApplication::translate("VerdictText", "при %1")
+        .arg(values.join(QStringLiteral(", ")));
 }

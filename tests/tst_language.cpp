@@ -130,6 +130,14 @@ QStringList RussianTexts(QWidget* root)
     return found;
 }
 
+// A button's text as it is drawn: the mnemonic's marker is underlining,
+// not a character.
+QString DrawnText(QString text)
+{
+    static const QRegularExpression marker(QStringLiteral("&(.)"));
+    return text.replace(marker, QStringLiteral("\\1"));
+}
+
 // What the visible texts under a window lack of room: a text wider than
 // its control, or a control its panel cuts off.
 QStringList ClippedTexts(QWidget* root)
@@ -146,11 +154,11 @@ QStringList ClippedTexts(QWidget* root)
             text = label->text();
             room = label->contentsRect().width();
         } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
-            text = radio->text();
+            text = DrawnText(radio->text());
             room = radio->width() - radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
                 - radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            text = button->text();
+            text = DrawnText(button->text());
             room = button->width() - 4;
         }
         if (text.isEmpty())
@@ -323,13 +331,13 @@ private Q_SLOTS:
     {
         const Interface language(InterfaceLanguage::English);
         PracticeWindow p;
-        QCOMPARE(RussianTexts(p.form.get()), QStringList());
-        QCOMPARE(ClippedTexts(p.form.get()), QStringList());
+        QCOMPARE(RussianTexts(p.form.get()).join(QLatin1Char('\n')), QString());
+        QCOMPARE(ClippedTexts(p.form.get()).join(QLatin1Char('\n')), QString());
 
         ShowVariant(p.form.get(), 3, 7);
         QVERIFY(StartMarking(p.form.get(), true));
-        QCOMPARE(RussianTexts(p.form.get()), QStringList());
-        QCOMPARE(ClippedTexts(p.form.get()), QStringList());
+        QCOMPARE(RussianTexts(p.form.get()).join(QLatin1Char('\n')), QString());
+        QCOMPARE(ClippedTexts(p.form.get()).join(QLatin1Char('\n')), QString());
         // A wrong check, then the right marking.
         p.clickLine(TheExercise().UpperFrames[3], *AnswerKey(3).others.begin());
         QTest::mouseClick(p.form->SpeedButton9, Qt::LeftButton);
@@ -345,8 +353,8 @@ private Q_SLOTS:
             QVERIFY2(!message.title.contains(kCyrillic), qPrintable(message.title));
             QVERIFY2(!message.text.contains(kCyrillic), qPrintable(message.text));
         }
-        QCOMPARE(RussianTexts(p.form.get()), QStringList());
-        QCOMPARE(ClippedTexts(p.form.get()), QStringList());
+        QCOMPARE(RussianTexts(p.form.get()).join(QLatin1Char('\n')), QString());
+        QCOMPARE(ClippedTexts(p.form.get()).join(QLatin1Char('\n')), QString());
 
         QToolButton* tableButton = p.mode().transitionTableButton();
         QVERIFY(tableButton);
@@ -355,8 +363,8 @@ private Q_SLOTS:
         QVERIFY(table);
         QTest::mouseClick(table->addButton(), Qt::LeftButton);
         QTest::mouseClick(table->checkButton(), Qt::LeftButton);
-        QCOMPARE(RussianTexts(table), QStringList());
-        QCOMPARE(ClippedTexts(table), QStringList());
+        QCOMPARE(RussianTexts(table).join(QLatin1Char('\n')), QString());
+        QCOMPARE(ClippedTexts(table).join(QLatin1Char('\n')), QString());
     }
 
     // Under the Russian interface the toolkit's own texts are Russian, as in

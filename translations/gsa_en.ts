@@ -392,6 +392,128 @@ a bad command line or when no file can be read.
     </message>
 </context>
 <context>
+    <name>MarkReasons</name>
+    <message>
+        <source>прямоугольника </source>
+        <translation>the rectangle </translation>
+    </message>
+    <message>
+        <source>Вход конечной вершины %1 отмечается тем же символом a1, что и вход вершины после начальной.</source>
+        <translation>The input of the end vertex %1 is marked with the same symbol a1 as the input of the vertex after the start.</translation>
+    </message>
+    <message>
+        <source>Линия ведёт от начальной вершины %1 ко входу %2: вход вершины после начальной отмечается символом a1.</source>
+        <translation>The line leads from the start vertex %1 to the input of %2: the input of the vertex after the start is marked with the symbol a1.</translation>
+    </message>
+    <message>
+        <source>Линия входа фрагмента ведёт ко входу %1, а в фрагменте выше к его краю идёт линия от операторной вершины %2: вход вершины, следующей за операторной, отмечается, и отметка стоит на линии входа фрагмента.</source>
+        <translation>The fragment's entry line leads to the input of %1, and in the fragment above a line from the operator vertex %2 goes to its edge: the input of a vertex that follows an operator vertex is marked, and the mark stands on the fragment's entry line.</translation>
+    </message>
+    <message>
+        <source>Линия ведёт от операторной вершины %1 ко входу %2: вход вершины, следующей за операторной, отмечается.</source>
+        <translation>The line leads from the operator vertex %1 to the input of %2: the input of a vertex that follows an operator vertex is marked.</translation>
+    </message>
+    <message>
+        <source>Ко входу %1 сходятся несколько линий: вход получает одну отметку, на линии от предшествующей вершины основного потока.</source>
+        <translation>Several lines meet at the input of %1: the input gets one mark, on the line from the preceding vertex of the main flow.</translation>
+    </message>
+    <message>
+        <source>Линия ведёт от условной вершины %1 ко входу %2: отмечается только вход вершины, следующей за операторной, а перед %2 операторной вершины нет.</source>
+        <translation>The line leads from the condition vertex %1 to the input of %2: only the input of a vertex that follows an operator vertex is marked, and no operator vertex comes before %2.</translation>
+    </message>
+    <message>
+        <source>Линия идёт ниже слияния линий перед %1: отметка ставится выше слияния, на линии от предшествующей вершины основного потока.</source>
+        <translation>The line lies below the junction of lines before %1: the mark goes above the junction, on the line from the preceding vertex of the main flow.</translation>
+    </message>
+    <message>
+        <source>Линия возвращается от %1 назад ко входу %2: на линии возврата отметки нет, вход отмечается на линии основного потока.</source>
+        <translation>The line goes back from %1 to the input of %2: a loop-back line gets no mark, the input is marked on the line of the main flow.</translation>
+    </message>
+    <message>
+        <source>Линия уходит к краю фрагмента: вход %1 отмечается на линии входа следующего фрагмента (или конца схемы).</source>
+        <translation>The line goes to the edge of the fragment: the input of %1 is marked on the entry line of the next fragment (or of the scheme's end).</translation>
+    </message>
+    <message>
+        <source>Вход %1 получает одну отметку, сколько бы линий к нему ни шло, и она стоит на другой линии.</source>
+        <translation>The input of %1 gets one mark however many lines lead to it, and it stands on another line.</translation>
+    </message>
+    <message>
+        <source>Прямоугольник %1 фрагмента 2 проходной: он назван как условие, не выдаёт выхода и состояния автомата Мура не получает.</source>
+        <translation>Fragment 2's rectangle %1 is a pass-through: it is named like a condition, gives no output and gets no Moore state.</translation>
+    </message>
+    <message>
+        <source>Условная вершина %1 не получает состояния: в автомате Мура отмечаются операторные вершины, начальная и конечная.</source>
+        <translation>The condition vertex %1 gets no state: a Moore automaton marks the operator vertices, the start and the end.</translation>
+    </message>
+    <message>
+        <source>Начальная и конечная вершины отмечаются одним состоянием a1.</source>
+        <translation>The start and end vertices are marked with one state, a1.</translation>
+    </message>
+    <message>
+        <source>Операторная вершина %1 получает своё состояние, даже если у другой вершины та же подпись.</source>
+        <translation>The operator vertex %1 gets a state of its own, even if another vertex has the same caption.</translation>
+    </message>
+    <message>
+        <source>Рядом с этой меткой нет операторной вершины: состояние получает только операторная вершина, начальная и конечная.</source>
+        <translation>No operator vertex is next to this label: only an operator vertex, the start and the end get a state.</translation>
+    </message>
+    <message>
+        <source>Эта линия не ведёт ко входу вершины и отметки не получает.</source>
+        <translation>This line leads to no vertex's input and gets no mark.</translation>
+    </message>
+</context>
+<context>
+    <name>MarkingRules</name>
+    <message>
+        <source>&lt;h3&gt;Автомат Мили&lt;/h3&gt;&lt;p&gt;&lt;b&gt;1.&lt;/b&gt; Вход вершины, следующей за начальной вершиной «Y0», и вход конечной вершины «Yk» отмечаются одним символом a1.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt; Отмечается вход каждой вершины, следующей за операторной вершиной. Отметка — галочка на линии, которая ведёт ко входу этой вершины.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3.&lt;/b&gt; Разные входы получают разные символы a2, a3, … сверху вниз по схеме.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Mealy automaton&lt;/h3&gt;&lt;p&gt;&lt;b&gt;1.&lt;/b&gt; The input of the vertex that follows the start vertex “Y0” and the input of the end vertex “Yk” are marked with one symbol, a1.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt; The input of every vertex that follows an operator vertex is marked. The mark is a tick on the line that leads to that vertex's input.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3.&lt;/b&gt; Different inputs get different symbols a2, a3, … from the top of the scheme down.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Пример: фрагмент 0. Отмечены линия входа фрагмента (a1, после «Y0») и линия от «Y1» ко входу «X1» (a2); линии от условных вершин не отмечены.</source>
+        <translation>Example: fragment 0. The fragment's entry line (a1, after “Y0”) and the line from “Y1” to the input of “X1” (a2) are marked; the lines from condition vertices are not.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;4.&lt;/b&gt; Вход получает одну отметку, сколько бы линий к нему ни сходилось. Она стоит на линии от предшествующей вершины основного потока, никогда на линии возврата, которая идёт снизу вверх.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;4.&lt;/b&gt; An input gets one mark however many lines meet at it. It stands on the line from the preceding vertex of the main flow, never on a loop-back line, which goes from the bottom up.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Пример: фрагмент 1. Линия возврата от «Y4» ко входу «X1» не отмечена; отмечены линии после «Y0», после «Y1» и после «Y3».</source>
+        <translation>Example: fragment 1. The loop-back line from “Y4” to the input of “X1” is not marked; the lines after “Y0”, after “Y1” and after “Y3” are.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;5.&lt;/b&gt; Где линии сливаются перед вершиной у входа фрагмента, отметка стоит выше слияния, на линии входа фрагмента, а не на линии ниже слияния. Операторная вершина, после которой схема уходит к краю фрагмента, отмечается на линии входа следующего фрагмента или конца схемы.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;5.&lt;/b&gt; Where lines join before a vertex at the fragment's entry, the mark stands above the junction, on the fragment's entry line, not on the line below the junction. An operator vertex after which the scheme goes to the fragment's edge is marked on the entry line of the next fragment or of the scheme's end.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Пример: фрагмент 3. Отмечена линия входа фрагмента выше слияния; линия ниже слияния и линия возврата от «Y2» не отмечены.</source>
+        <translation>Example: fragment 3. The fragment's entry line above the junction is marked; the line below the junction and the loop-back line from “Y2” are not.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Автомат Мура&lt;/h3&gt;&lt;p&gt;&lt;b&gt;1.&lt;/b&gt; Начальная и конечная вершины отмечаются одним состоянием a1.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt; Каждая операторная вершина получает своё состояние a2, a3, …, даже если у двух вершин одна подпись. Условные вершины (ромбы) состояния не получают.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Moore automaton&lt;/h3&gt;&lt;p&gt;&lt;b&gt;1.&lt;/b&gt; The start and end vertices are marked with one state, a1.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt; Every operator vertex gets a state of its own, a2, a3, …, even if two vertices have the same caption. Condition vertices (diamonds) get no state.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Пример: фрагмент 0. Операторные вершины «Y1» … «Y4» отмечены состояниями a2 … a5; у ромбов «X1» и «X2» меток нет.</source>
+        <translation>Example: fragment 0. The operator vertices “Y1” … “Y4” are marked with the states a2 … a5; the diamonds “X1” and “X2” have no labels.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;3.&lt;/b&gt; Прямоугольник «X2» во фрагменте 2 назван как условие: он проходной, не выдаёт выхода и состояния не получает.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;3.&lt;/b&gt; The rectangle “X2” in fragment 2 is named like a condition: it is a pass-through, gives no output and gets no state.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Пример: фрагмент 2. Операторные вершины отмечены состояниями; у прямоугольника «X2» и у ромбов меток нет.</source>
+        <translation>Example: fragment 2. The operator vertices are marked with states; the rectangle “X2” and the diamonds have no labels.</translation>
+    </message>
+    <message>
+        <source>Правила разметки</source>
+        <translation>Marking rules</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>Да</source>
@@ -474,6 +596,58 @@ a bad command line or when no file can be read.
     <message>
         <source>Завершить тренировку?</source>
         <translation>End the practice?</translation>
+    </message>
+    <message>
+        <source>Оранжевым — лишняя отметка, зелёным — пропущенная (правильная), красным — ваша.</source>
+        <translation>Orange: an extra mark; green: a missed (right) one; red: yours.</translation>
+    </message>
+    <message>
+        <source>Показана правильная отметка</source>
+        <translation>The right mark is shown</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Разметка не изменилась с прошлой проверки.</source>
+        <translation>The marking has not changed since the last check.</translation>
+    </message>
+    <message>
+        <source>Правила разметки</source>
+        <translation>Marking rules</translation>
+    </message>
+    <message>
+        <source>Правила разметки курса с примерами (F1)</source>
+        <translation>The course's marking rules with examples (F1)</translation>
+    </message>
+    <message>
+        <source>Решено верно: %1 из %2</source>
+        <translation>Solved right: %1 of %2</translation>
+    </message>
+    <message>
+        <source>лишняя</source>
+        <translation>extra</translation>
+    </message>
+    <message>
+        <source>пропущенная</source>
+        <translation>missed</translation>
+    </message>
+    <message>
+        <source>ваша отметка</source>
+        <translation>your mark</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Тот же вариант ещё раз</source>
+        <translation>The same variant once more</translation>
     </message>
 </context>
 <context>
@@ -796,6 +970,18 @@ Folders searched:
         <source>Вариант №%1: графы автоматов</source>
         <translation>Variant %1: the automata&apos;s graphs</translation>
     </message>
+    <message>
+        <source>Студент:</source>
+        <translation>Student:</translation>
+    </message>
+    <message>
+        <source>Группа:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Дата:</source>
+        <translation>Date:</translation>
+    </message>
 </context>
 <context>
     <name>SheetFaces</name>
@@ -1006,6 +1192,70 @@ Folders searched:
         <source>строка заполнена не до конца: не выбрано состояние «%1»</source>
         <translation>row filled in only partly: no state chosen in «%1»</translation>
     </message>
+    <message>
+        <source>Условие: X1&amp;!X2 или X1·¬X2, «|» — или, «1» или пусто — без условия</source>
+        <translation>Condition: X1&amp;!X2 or X1·¬X2, “|” is or, “1” or empty is no condition</translation>
+    </message>
+    <message>
+        <source>Состояние, из которого идёт переход</source>
+        <translation>The state the transition goes from</translation>
+    </message>
+    <message>
+        <source>Состояние, в которое идёт переход</source>
+        <translation>The state the transition goes to</translation>
+    </message>
+    <message>
+        <source>Выходной сигнал перехода; «—» — без выхода</source>
+        <translation>The transition's output signal; “—” for no output</translation>
+    </message>
+    <message>
+        <source>Выход состояния «Из»; «—» — без выхода</source>
+        <translation>The output of the “From” state; “—” for no output</translation>
+    </message>
+    <message>
+        <source>Что нашла проверка в этой строке</source>
+        <translation>What the check found in this row</translation>
+    </message>
+    <message>
+        <source>&amp;Добавить строку</source>
+        <translation>&amp;Add row</translation>
+    </message>
+    <message>
+        <source>Новая строка под текущей (Insert)</source>
+        <translation>A new row below the current one (Insert)</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить строку</source>
+        <translation>&amp;Delete row</translation>
+    </message>
+    <message>
+        <source>Удалить текущую строку (Delete)</source>
+        <translation>Delete the current row (Delete)</translation>
+    </message>
+    <message>
+        <source>&amp;Проверить</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>Показать &amp;ответ</source>
+        <translation>&amp;Show answer</translation>
+    </message>
+    <message>
+        <source>Доступно после первой проверки</source>
+        <translation>Available after the first check</translation>
+    </message>
+    <message>
+        <source>Строка %1 заполнена не до конца.</source>
+        <translation>Row %1 is not filled in completely.</translation>
+    </message>
+    <message>
+        <source>Заполнить таблицу правильным ответом</source>
+        <translation>Fill the table with the right answer</translation>
+    </message>
+    <message>
+        <source>Показан правильный ответ; упражнение с таблицей окончено.</source>
+        <translation>The right answer is shown; the table exercise is over.</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>
@@ -1136,6 +1386,14 @@ Folders searched:
     <message>
         <source>Из %1 не описан переход %2.</source>
         <translation>From %1 no transition is given %2.</translation>
+    </message>
+    <message>
+        <source>при любых входах</source>
+        <translation>for all inputs</translation>
+    </message>
+    <message>
+        <source>при %1</source>
+        <translation>with %1</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,7 @@ void ExplainMark(QWidget* mark, const MarkReason& reason, bool shownAnswer)
     if (!mark)
         return;
     const QString text
-        = shownAnswer ? kShownAnswer + QStringLiteral(". ") + reason.text : reason.text;
+        = shownAnswer ? kShownAnswer.text() + QStringLiteral(". ") + reason.text : reason.text;
     mark->setToolTip(text);
     mark->setAccessibleDescription(text);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "solution/MarkReasons.h"
+#include "widgets/Languages.h"
 
 class QWidget;
 
@@ -11,12 +12,14 @@ class QWidget;
 // accessible description, which a screen reader reads after its name.
 
 // The legend under the attempts after a failed check.
-inline const QString kMarksLegend = QStringLiteral(
-    "Оранжевым — лишняя отметка, зелёным — пропущенная (правильная), красным — ваша.");
+inline constexpr TranslatedText kMarksLegend { "Practice",
+    QT_TRANSLATE_NOOP("Practice",
+        "Оранжевым — лишняя отметка, зелёным — пропущенная (правильная), красным — ваша.") };
 
 // What a screen reader says before the reason of a shown answer line: the
 // tick is the key's, not the student's.
-inline const QString kShownAnswer = QStringLiteral("Показана правильная отметка");
+inline constexpr TranslatedText kShownAnswer { "Practice",
+    QT_TRANSLATE_NOOP("Practice", "Показана правильная отметка") };
 
 // Gives the mark its reason; a shown answer is said to be one first.
 void ExplainMark(QWidget* mark, const MarkReason& reason, bool shownAnswer = false);

@@ -1,5 +1,7 @@
 #include "window/MarkingRulesWindow.h"
 
+#include <QCoreApplication>
+
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QPainter>
@@ -31,40 +33,50 @@ struct Example {
 };
 
 const Example kExamples[] = {
-    { "<h3>Автомат Мили</h3>"
-      "<p><b>1.</b> Вход вершины, следующей за начальной вершиной «Y0», и вход конечной "
-      "вершины «Yk» отмечаются одним символом a1.</p>"
-      "<p><b>2.</b> Отмечается вход каждой вершины, следующей за операторной вершиной. "
-      "Отметка — галочка на линии, которая ведёт ко входу этой вершины.</p>"
-      "<p><b>3.</b> Разные входы получают разные символы a2, a3, … сверху вниз по схеме.</p>",
+    { QT_TRANSLATE_NOOP("MarkingRules",
+          "<h3>Автомат Мили</h3>"
+          "<p><b>1.</b> Вход вершины, следующей за начальной вершиной «Y0», и вход конечной "
+          "вершины «Yk» отмечаются одним символом a1.</p>"
+          "<p><b>2.</b> Отмечается вход каждой вершины, следующей за операторной вершиной. "
+          "Отметка — галочка на линии, которая ведёт ко входу этой вершины.</p>"
+          "<p><b>3.</b> Разные входы получают разные символы a2, a3, … сверху вниз по схеме.</p>"),
         0, false,
-        "Пример: фрагмент 0. Отмечены линия входа фрагмента (a1, после «Y0») и линия от «Y1» "
-        "ко входу «X1» (a2); линии от условных вершин не отмечены." },
-    { "<p><b>4.</b> Вход получает одну отметку, сколько бы линий к нему ни сходилось. "
-      "Она стоит на линии от предшествующей вершины основного потока, никогда на линии "
-      "возврата, которая идёт снизу вверх.</p>",
+        QT_TRANSLATE_NOOP("MarkingRules",
+            "Пример: фрагмент 0. Отмечены линия входа фрагмента (a1, после «Y0») и линия от «Y1» "
+            "ко входу «X1» (a2); линии от условных вершин не отмечены.") },
+    { QT_TRANSLATE_NOOP("MarkingRules",
+          "<p><b>4.</b> Вход получает одну отметку, сколько бы линий к нему ни сходилось. "
+          "Она стоит на линии от предшествующей вершины основного потока, никогда на линии "
+          "возврата, которая идёт снизу вверх.</p>"),
         1, false,
-        "Пример: фрагмент 1. Линия возврата от «Y4» ко входу «X1» не отмечена; отмечены линии "
-        "после «Y0», после «Y1» и после «Y3»." },
-    { "<p><b>5.</b> Где линии сливаются перед вершиной у входа фрагмента, отметка стоит выше "
-      "слияния, на линии входа фрагмента, а не на линии ниже слияния. Операторная вершина, "
-      "после которой схема уходит к краю фрагмента, отмечается на линии входа следующего "
-      "фрагмента или конца схемы.</p>",
+        QT_TRANSLATE_NOOP("MarkingRules",
+            "Пример: фрагмент 1. Линия возврата от «Y4» ко входу «X1» не отмечена; отмечены линии "
+            "после «Y0», после «Y1» и после «Y3».") },
+    { QT_TRANSLATE_NOOP("MarkingRules",
+          "<p><b>5.</b> Где линии сливаются перед вершиной у входа фрагмента, отметка стоит выше "
+          "слияния, на линии входа фрагмента, а не на линии ниже слияния. Операторная вершина, "
+          "после которой схема уходит к краю фрагмента, отмечается на линии входа следующего "
+          "фрагмента или конца схемы.</p>"),
         3, false,
-        "Пример: фрагмент 3. Отмечена линия входа фрагмента выше слияния; линия ниже слияния и "
-        "линия возврата от «Y2» не отмечены." },
-    { "<h3>Автомат Мура</h3>"
-      "<p><b>1.</b> Начальная и конечная вершины отмечаются одним состоянием a1.</p>"
-      "<p><b>2.</b> Каждая операторная вершина получает своё состояние a2, a3, …, даже если у "
-      "двух вершин одна подпись. Условные вершины (ромбы) состояния не получают.</p>",
+        QT_TRANSLATE_NOOP("MarkingRules",
+            "Пример: фрагмент 3. Отмечена линия входа фрагмента выше слияния; линия ниже слияния и "
+            "линия возврата от «Y2» не отмечены.") },
+    { QT_TRANSLATE_NOOP("MarkingRules",
+          "<h3>Автомат Мура</h3>"
+          "<p><b>1.</b> Начальная и конечная вершины отмечаются одним состоянием a1.</p>"
+          "<p><b>2.</b> Каждая операторная вершина получает своё состояние a2, a3, …, даже если у "
+          "двух вершин одна подпись. Условные вершины (ромбы) состояния не получают.</p>"),
         0, true,
-        "Пример: фрагмент 0. Операторные вершины «Y1» … «Y4» отмечены состояниями a2 … a5; "
-        "у ромбов «X1» и «X2» меток нет." },
-    { "<p><b>3.</b> Прямоугольник «X2» во фрагменте 2 назван как условие: он проходной, не "
-      "выдаёт выхода и состояния не получает.</p>",
+        QT_TRANSLATE_NOOP("MarkingRules",
+            "Пример: фрагмент 0. Операторные вершины «Y1» … «Y4» отмечены состояниями a2 … a5; "
+            "у ромбов «X1» и «X2» меток нет.") },
+    { QT_TRANSLATE_NOOP("MarkingRules",
+          "<p><b>3.</b> Прямоугольник «X2» во фрагменте 2 назван как условие: он проходной, не "
+          "выдаёт выхода и состояния не получает.</p>"),
         2, true,
-        "Пример: фрагмент 2. Операторные вершины отмечены состояниями; у прямоугольника «X2» и "
-        "у ромбов меток нет." },
+        QT_TRANSLATE_NOOP("MarkingRules",
+            "Пример: фрагмент 2. Операторные вершины отмечены состояниями; у прямоугольника «X2» и "
+            "у ромбов меток нет.") },
 };
 
 } // namespace
@@ -114,10 +126,10 @@ MarkingRulesWindow::MarkingRulesWindow(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("MarkingRulesWindow"));
-    setWindowTitle(QStringLiteral("Правила разметки"));
+    setWindowTitle(QCoreApplication::translate("MarkingRules", "Правила разметки"));
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("MarkingRulesText"));
-    m_text->setAccessibleName(QStringLiteral("Правила разметки"));
+    m_text->setAccessibleName(QCoreApplication::translate("MarkingRules", "Правила разметки"));
     m_text->setOpenLinks(false);
     QString html;
     int index = 0;
@@ -125,14 +137,16 @@ MarkingRulesWindow::MarkingRulesWindow(QWidget* parent)
         const QUrl url(QStringLiteral("example%1.png").arg(index++));
         m_text->document()->addResource(
             QTextDocument::ImageResource, url, MarkedFragmentPicture(example.digit, example.moore));
-        html += QString::fromUtf8(example.rule)
+        html += QCoreApplication::translate("MarkingRules", example.rule)
             + QStringLiteral("<p><img src=\"%1\" alt=\"%2\"></p><p><i>%2</i></p>")
-                  .arg(url.toString(), QString::fromUtf8(example.picture).toHtmlEscaped());
+                  .arg(url.toString(),
+                      QCoreApplication::translate("MarkingRules", example.picture).toHtmlEscaped());
     }
     m_text->setHtml(html);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Закрыть"));
+    buttons->button(QDialogButtonBox::Close)
+        ->setText(QCoreApplication::translate("MarkingRules", "&Закрыть"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_text);

@@ -72,9 +72,10 @@ constexpr SchemePart kMarkedParts[] = { SchemePart::Upper, SchemePart::Lower, Sc
 
 // Practice's message boxes speak the student's language; the exam keeps its
 // own titles.
-const QString kErrorTitle = QStringLiteral("Ошибка");
-const QString kResultTitle = QStringLiteral("Результат");
-const QString kUnchanged = QStringLiteral("Разметка не изменилась с прошлой проверки.");
+constexpr TranslatedText kErrorTitle { "Practice", QT_TRANSLATE_NOOP("Practice", "Ошибка") };
+constexpr TranslatedText kResultTitle { "Practice", QT_TRANSLATE_NOOP("Practice", "Результат") };
+constexpr TranslatedText kUnchanged { "Practice",
+    QT_TRANSLATE_NOOP("Practice", "Разметка не изменилась с прошлой проверки.") };
 
 // The legend under the attempts, after a failed check: one line across
 // Panel5 below "OK".
@@ -148,9 +149,10 @@ void PracticeMode::contentCreated()
         session.startOn.reset();
     }
     m_rulesButton = MakeTextButton(m_form->Panel5, QStringLiteral("RulesButton"), kRulesBounds,
-        QStringLiteral("Правила разметки"), LayoutFont(QStringLiteral("Arial"), 11, true),
-        Colors::clBlue, false);
-    m_rulesButton->setToolTip(QStringLiteral("Правила разметки курса с примерами (F1)"));
+        QCoreApplication::translate("Practice", "Правила разметки"),
+        LayoutFont(QStringLiteral("Arial"), 11, true), Colors::clBlue, false);
+    m_rulesButton->setToolTip(
+        QCoreApplication::translate("Practice", "Правила разметки курса с примерами (F1)"));
     m_rulesButton->show();
     QObject::connect(m_rulesButton, &QToolButton::clicked, m_form, [this] { openRules(); });
     // F1 anywhere in the window; the shortcut goes with the content.
@@ -184,8 +186,9 @@ void PracticeMode::showDoneCount()
         m_doneCount->setGeometry(kDoneCountBounds);
         m_doneCount->setFont(LayoutFont(QStringLiteral("Arial"), 11, true));
     }
-    m_doneCount->setText(
-        QStringLiteral("Решено верно: %1 из %2").arg(session.right).arg(session.done));
+    m_doneCount->setText(QCoreApplication::translate("Practice", "Решено верно: %1 из %2")
+                             .arg(session.right)
+                             .arg(session.done));
     m_doneCount->show();
 }
 
@@ -381,11 +384,13 @@ void PracticeMode::showLegend(bool shown)
         m_legend->setFont(LayoutFont(QStringLiteral("Arial"), 11, false));
         const auto square = [](const QColor& colour, const char* what) {
             return QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
-                .arg(colour.name(), QString::fromUtf8(what));
+                .arg(colour.name(), QCoreApplication::translate("Practice", what));
         };
-        m_legend->setText(square(kExtraMarkColor, "лишняя") + QStringLiteral("&nbsp;&nbsp; ")
-            + square(kMissedMarkColor, "пропущенная") + QStringLiteral("&nbsp;&nbsp; ")
-            + square(Colors::clRed, "ваша отметка"));
+        m_legend->setText(square(kExtraMarkColor, QT_TRANSLATE_NOOP("Practice", "лишняя"))
+            + QStringLiteral("&nbsp;&nbsp; ")
+            + square(kMissedMarkColor, QT_TRANSLATE_NOOP("Practice", "пропущенная"))
+            + QStringLiteral("&nbsp;&nbsp; ")
+            + square(Colors::clRed, QT_TRANSLATE_NOOP("Practice", "ваша отметка")));
         // The colours said in words, where the squares cannot be seen.
         m_legend->setAccessibleName(kMarksLegend);
         m_legend->setToolTip(kMarksLegend);
@@ -527,9 +532,9 @@ void PracticeMode::showEndButtons()
     m_newVariant = endButton(QStringLiteral("NewVariantButton"), kNewVariantBounds,
         QCoreApplication::translate("Practice", "Новый вариант"), Colors::clRed);
     QObject::connect(m_newVariant, &QToolButton::clicked, m_form, [this] { newVariant(); });
-    m_repeat = endButton(
-        QStringLiteral("RepeatButton"), kRepeatBounds, QStringLiteral("Повторить"), Colors::clRed);
-    m_repeat->setToolTip(QStringLiteral("Тот же вариант ещё раз"));
+    m_repeat = endButton(QStringLiteral("RepeatButton"), kRepeatBounds,
+        QCoreApplication::translate("Practice", "Повторить"), Colors::clRed);
+    m_repeat->setToolTip(QCoreApplication::translate("Practice", "Тот же вариант ещё раз"));
     QObject::connect(m_repeat, &QToolButton::clicked, m_form, [this] { repeat(); });
     // The next step of the course, for a scheme marked right.
     if (m_right) {

@@ -26,8 +26,9 @@
 namespace {
 
 const QString kNone = QStringLiteral("—");
-const QString kNotation
-    = QStringLiteral("Условие: X1&!X2 или X1·¬X2, «|» — или, «1» или пусто — без условия");
+constexpr TranslatedText kNotation { "TransitionTable",
+    QT_TRANSLATE_NOOP(
+        "TransitionTable", "Условие: X1&!X2 или X1·¬X2, «|» — или, «1» или пусто — без условия") };
 // Whether the verdict cell says that its row is faulty.
 constexpr int kFaultyRole = Qt::UserRole;
 // The smallest the window is made to stand beside the scheme.
@@ -204,14 +205,18 @@ TransitionTableWindow::TransitionTableWindow(
         headers[columnOf(column)] = name;
     m_table->setHorizontalHeaderLabels(headers);
     const std::pair<Column, QString> tips[] = {
-        { Column::From, QStringLiteral("Состояние, из которого идёт переход") },
-        { Column::To, QStringLiteral("Состояние, в которое идёт переход") },
+        { Column::From,
+            QCoreApplication::translate("TransitionTable", "Состояние, из которого идёт переход") },
+        { Column::To,
+            QCoreApplication::translate("TransitionTable", "Состояние, в которое идёт переход") },
         { Column::Condition, kNotation },
         { Column::Output,
-            automaton == Automaton::Mealy
-                ? QStringLiteral("Выходной сигнал перехода; «—» — без выхода")
-                : QStringLiteral("Выход состояния «Из»; «—» — без выхода") },
-        { Column::Verdict, QStringLiteral("Что нашла проверка в этой строке") },
+            automaton == Automaton::Mealy ? QCoreApplication::translate(
+                "TransitionTable", "Выходной сигнал перехода; «—» — без выхода")
+                                          : QCoreApplication::translate("TransitionTable",
+                                              "Выход состояния «Из»; «—» — без выхода") },
+        { Column::Verdict,
+            QCoreApplication::translate("TransitionTable", "Что нашла проверка в этой строке") },
     };
     for (const auto& [column, tip] : tips)
         m_table->horizontalHeaderItem(columnOf(column))->setToolTip(tip);
@@ -239,14 +244,20 @@ TransitionTableWindow::TransitionTableWindow(
         }
     });
 
-    m_add = new QPushButton(QStringLiteral("&Добавить строку"), this);
-    m_add->setToolTip(QStringLiteral("Новая строка под текущей (Insert)"));
-    m_remove = new QPushButton(QStringLiteral("&Удалить строку"), this);
-    m_remove->setToolTip(QStringLiteral("Удалить текущую строку (Delete)"));
-    m_check = new QPushButton(QStringLiteral("&Проверить"), this);
-    m_answer = new QPushButton(QStringLiteral("Показать &ответ"), this);
+    m_add
+        = new QPushButton(QCoreApplication::translate("TransitionTable", "&Добавить строку"), this);
+    m_add->setToolTip(
+        QCoreApplication::translate("TransitionTable", "Новая строка под текущей (Insert)"));
+    m_remove
+        = new QPushButton(QCoreApplication::translate("TransitionTable", "&Удалить строку"), this);
+    m_remove->setToolTip(
+        QCoreApplication::translate("TransitionTable", "Удалить текущую строку (Delete)"));
+    m_check = new QPushButton(QCoreApplication::translate("TransitionTable", "&Проверить"), this);
+    m_answer
+        = new QPushButton(QCoreApplication::translate("TransitionTable", "Показать &ответ"), this);
     m_answer->setObjectName(QStringLiteral("ShowTableAnswer"));
-    m_answer->setToolTip(QStringLiteral("Доступно после первой проверки"));
+    m_answer->setToolTip(
+        QCoreApplication::translate("TransitionTable", "Доступно после первой проверки"));
     m_answer->setEnabled(false);
     for (QPushButton* button : { m_add, m_remove, m_check, m_answer })
         button->setAutoDefault(false);
@@ -414,7 +425,9 @@ void TransitionTableWindow::check()
                     .arg(from.isEmpty() ? QCoreApplication::translate("TransitionTable", "Из")
                                         : QCoreApplication::translate("TransitionTable", "В")),
                 false);
-            unfilled << QStringLiteral("Строка %1 заполнена не до конца.").arg(r + 1);
+            unfilled << QCoreApplication::translate(
+                "TransitionTable", "Строка %1 заполнена не до конца.")
+                            .arg(r + 1);
             continue;
         }
         const QString output = cellText(r, Column::Output);
@@ -433,7 +446,8 @@ void TransitionTableWindow::check()
             judged.right());
     }
     m_answer->setEnabled(true);
-    m_answer->setToolTip(QStringLiteral("Заполнить таблицу правильным ответом"));
+    m_answer->setToolTip(
+        QCoreApplication::translate("TransitionTable", "Заполнить таблицу правильным ответом"));
     updateGraph();
     if (verdict.right() && unfilled.isEmpty()) {
         showSummary(kTableRight);
@@ -489,7 +503,8 @@ void TransitionTableWindow::showAnswer()
     m_showingVerdicts = false;
     for (QPushButton* button : { m_add, m_remove, m_check, m_answer })
         button->setEnabled(false);
-    m_summary->setText(QStringLiteral("Показан правильный ответ; упражнение с таблицей окончено."));
+    m_summary->setText(QCoreApplication::translate(
+        "TransitionTable", "Показан правильный ответ; упражнение с таблицей окончено."));
     m_table->setCurrentCell(0, 0);
     m_table->setFocus();
 }
