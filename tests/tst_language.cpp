@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest/QTest>
@@ -91,6 +92,8 @@ QStringList TextsOf(QWidget* widget)
         texts << control->Caption(); // the scheme's branch captions
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         texts << button->text();
+    if (auto* document = qobject_cast<QTextEdit*>(widget))
+        texts << document->toPlainText(); // the rules' text
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         for (int i = 0; i < combo->count(); ++i)
             texts << combo->itemText(i);
@@ -365,6 +368,17 @@ private Q_SLOTS:
         QTest::mouseClick(table->checkButton(), Qt::LeftButton);
         QCOMPARE(RussianTexts(table).join(QLatin1Char('\n')), QString());
         QCOMPARE(ClippedTexts(table).join(QLatin1Char('\n')), QString());
+
+        QTest::mouseClick(p.mode().rulesButton(), Qt::LeftButton);
+        QWidget* rules = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("MarkingRulesWindow"))
+                rules = window;
+        }
+        QVERIFY(rules && rules->isVisible());
+        QCOMPARE(RussianTexts(rules).join(QLatin1Char('\n')), QString());
+        QCOMPARE(ClippedTexts(rules).join(QLatin1Char('\n')), QString());
+        rules->close();
     }
 
     // Under the Russian interface the toolkit's own texts are Russian, as in
