@@ -1,6 +1,7 @@
 #include "widgets/SpokenStatus.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QApplication>
 #include <QComboBox>
 #include <QPointer>
@@ -29,6 +30,53 @@ void Forget()
         told.widget->setAccessibleDescription(QString());
     }
     told = {};
+}
+
+// A notification without pixels, one per window: readers speak a
+// notification's name the moment it is shown, whereas this toolkit's bridge
+// sends a name change without the new name, which readers cannot speak.
+class Notice : public QAccessibleObject {
+public:
+    Notice(QObject* holder, QWidget* window)
+        : QAccessibleObject(holder)
+        , m_window(window)
+    {
+    }
+    QAccessibleInterface* parent() const override
+    {
+        return m_window ? QAccessible::queryAccessibleInterface(m_window) : nullptr;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? m_status : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+    void tell(const QString& status) { m_status = status; }
+
+private:
+    QPointer<QWidget> m_window;
+    QString m_status;
+};
+
+void Announce(QWidget* window, const QString& status)
+{
+    static const char* const kHolder = "SpokenStatusNotice";
+    QObject* holder
+        = window->findChild<QObject*>(QLatin1String(kHolder), Qt::FindDirectChildrenOnly);
+    if (!holder) {
+        holder = new QObject(window);
+        holder->setObjectName(QLatin1String(kHolder));
+        // The cache owns the interface and drops it with its object.
+        QAccessible::registerAccessibleInterface(new Notice(holder, window));
+    }
+    auto* notice = static_cast<Notice*>(QAccessible::queryAccessibleInterface(holder));
+    notice->tell(status);
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 } // namespace
@@ -60,11 +108,11 @@ void SpeakStatus(QWidget* context, const QString& status)
         Current() = { target, target->accessibleName(), spoken };
     }
     const Told& told = Current();
-    // Readers speak a new name of the focused control (the description's
-    // change event of this toolkit carries no text, which they need); the
-    // description holds the status alone.
+    // Read again with the control when the reader is asked where the focus
+    // is; the description holds the status alone.
     const QString name
         = told.spokenName.isEmpty() ? status : told.spokenName + QStringLiteral(" — ") + status;
     target->setAccessibleDescription(status);
     target->setAccessibleName(name);
+    Announce(context->window(), status);
 }

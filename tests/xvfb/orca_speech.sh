@@ -5,7 +5,7 @@
 # file instead of speaking it. The student hears the stepping button and,
 # asking where the focus is, the digit it stepped; then the fragment's group
 # and the scheme's lines with their conditions' exits.
-# Usage: orca_speech.sh PROGRAM PREVIEW_FOLDER
+# Usage: orca_speech.sh PROGRAM PREVIEW_FOLDER PROBE
 # Exits 77 (skipped) without orca, speech-dispatcher, an X server or a bus.
 set -u
 
@@ -14,6 +14,7 @@ absolute() {
 }
 GSA=$(absolute "$1")
 PREVIEWS=$(absolute "$2")
+PROBE=$(absolute "$3")
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/xsession.sh"
 
@@ -122,17 +123,27 @@ heard() {
     fi
 }
 
+heard_either() {
+    if ! grep -qF -e "$1" -e "$2" "$SPEECH"; then
+        echo "FAIL: Orca did not say «$1»"
+        status=1
+    fi
+}
+
 # The second stepping button, then «Показать», the Mealy radio button and Go
 # by Tab; Space presses each; the first line has the focus, Down goes on.
 key Tab
 heard "Верхний фрагмент: следующий"
-# Space steps the upper digit; the status follows the button's name, which
-# Orca's "where am I" (the keypad's Enter) reads.
+# Space steps the upper digit: Orca says the new digit at once, and again
+# with the button's name when asked where the focus is (the keypad's Enter).
 key space
-key KP_Enter
 heard "Верхняя цифра варианта: 1"
+key KP_Enter
+heard "Верхний фрагмент: следующий — Верхняя цифра варианта: 1"
 for i in 1 2 3 4 5; do key Tab; done
 key space
+# Orca says «№» as "No".
+heard_either "Вариант №10" "Вариант No10"
 key Tab
 key space
 key Tab
@@ -142,6 +153,54 @@ for i in 1 2 3; do key Down; done
 heard "Верхний фрагмент 1"
 heard "Линия 1: из «Y0» в «Y1»"
 heard "из «X1» по «"
+# "OK" with nothing ticked: a wrong check; Orca reads the box, and the
+# attempts left once it closes. Tab walks the lines up to "OK".
+tabs=0
+while ! grep -q '^OK' "$SPEECH" && [ "$tabs" -lt 60 ]; do
+    key Tab
+    tabs=$((tabs + 1))
+done
+key space
+sleep 1
+key Return
+sleep 1
+heard "Осталось: 2"
+
+# Practice mode, the same variant marked right by the mouse, then the
+# transition table window: F2 edits the first cell, which opens on a1, and
+# Down chooses a2, which Orca says as it is chosen.
+xs_stop_program
+GSA_OPTIONS=--practice
+gsa_start "$GSA" "$PREVIEWS" || exit 1
+eval "$(QT_QPA_PLATFORM=offscreen "$PROBE" points 1 0)" || exit 1
+xdotool windowfocus --sync "$GSA_WINDOW"
+step 1 $UPPER_NEXT
+click $SHOW
+click $MEALY
+click $GO
+sleep 1
+# shellcheck disable=SC2086
+click_targets $ANSWERS
+click $CHECK
+xs_answer_box >/dev/null || echo "FAIL: no box after the right marking"
+sleep 1
+click $TABLE
+if table=$(xs_wait_window 10 --pid "$GSA_PID" --name '^Таблица переходов'); then
+    xdotool windowfocus --sync "$table"
+    sleep 1
+    xdotool key --window "$table" F2
+    sleep 1
+    before=$(wc -l <"$SPEECH")
+    xdotool key --window "$table" Down
+    sleep 1
+    if ! tail -n +$((before + 1)) "$SPEECH" | grep -q 'a2'; then
+        echo "FAIL: Orca did not say the state chosen in the table's cell"
+        status=1
+    fi
+else
+    echo "FAIL: the transition table window did not open"
+    status=1
+fi
 if [ "$status" -ne 0 ]; then
     echo "what Orca said:"
     cat "$SPEECH"
