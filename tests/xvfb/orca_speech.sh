@@ -2,9 +2,12 @@
 # What Orca says while a student does the first steps of a Mealy exercise by
 # keys alone, in a private X server with a private session bus: Orca runs
 # headless and speech-dispatcher's generic module writes each utterance to a
-# file instead of speaking it. The student hears the stepping button and,
-# asking where the focus is, the digit it stepped; then the fragment's group
-# and the scheme's lines with their conditions' exits.
+# file instead of speaking it. The student hears the stepping button, the
+# digit it stepped as it steps, and again when asking where the focus is;
+# the variant after «Показать»; the fragment's group and the scheme's lines
+# with their conditions' exits; the attempts left after a wrong check. Then,
+# in practice mode after a right marking, the state chosen in a cell of the
+# transition table as it is chosen.
 # Usage: orca_speech.sh PROGRAM PREVIEW_FOLDER PROBE
 # Exits 77 (skipped) without orca, speech-dispatcher, an X server or a bus.
 set -u
