@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -31,11 +32,9 @@ QString Told(QObject* object)
 
 // The notification a reader speaks as a status of `window` is told: its
 // name, or "" where the window has none.
-QString Announced(QWidget* window)
+QString Announced(const QWidget* window)
 {
-    auto* holder = window->findChild<QObject*>(
-        QStringLiteral("SpokenStatusNotice"), Qt::FindDirectChildrenOnly);
-    QAccessibleInterface* notice = holder ? QAccessible::queryAccessibleInterface(holder) : nullptr;
+    QAccessibleInterface* notice = StatusNotice(window);
     if (!notice || notice->role() != QAccessible::Notification)
         return QString();
     return notice->text(QAccessible::Name);
@@ -92,25 +91,29 @@ private Q_SLOTS:
 
     // Each status is also a notification of its window, which readers
     // speak the moment it is shown (the real-window Orca test hears it);
-    // a window has one, which goes with it.
+    // a window has one, outside its object tree, which goes with it.
     void announced()
     {
         QWidget window;
         auto* button = new QPushButton(QStringLiteral("step"), &window);
+        const QObjectList before = window.children();
         QCOMPARE(Announced(&window), QString());
         SpeakStatus(button, QStringLiteral("Верхняя цифра варианта: 1"));
         QCOMPARE(Announced(&window), QStringLiteral("Верхняя цифра варианта: 1"));
         SpeakStatus(button, QStringLiteral("Вариант №10"));
         QCOMPARE(Announced(&window), QStringLiteral("Вариант №10"));
-        QCOMPARE(window.findChildren<QObject*>(QStringLiteral("SpokenStatusNotice")).size(), 1);
-        QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(
-            window.findChild<QObject*>(QStringLiteral("SpokenStatusNotice")));
-        QCOMPARE(notice->parent(), QAccessible::queryAccessibleInterface(&window));
+        QCOMPARE(window.children(), before);
+        QCOMPARE(StatusNotice(&window)->parent(), QAccessible::queryAccessibleInterface(&window));
         QWidget other;
         auto* alone = new QPushButton(QStringLiteral("alone"), &other);
         SpeakStatus(alone, QStringLiteral("Осталось: 2"));
         QCOMPARE(Announced(&other), QStringLiteral("Осталось: 2"));
         QCOMPARE(Announced(&window), QStringLiteral("Вариант №10"));
+        auto* gone = new QWidget;
+        SpeakStatus(gone, QStringLiteral("a3"));
+        const QPointer<QObject> holder = StatusNotice(gone)->object();
+        delete gone;
+        QVERIFY(!holder);
     }
 
     // The focused control takes the status; the one told before drops it.

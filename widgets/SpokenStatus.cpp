@@ -4,6 +4,7 @@
 #include <QAccessibleObject>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -62,18 +63,33 @@ private:
     QString m_status;
 };
 
-void Announce(QWidget* window, const QString& status)
+// The object behind each window's notice. Not a child of the window, whose
+// object tree stays as the program built it; it goes with the window.
+QHash<const QWidget*, QObject*>& Holders()
 {
-    static const char* const kHolder = "SpokenStatusNotice";
-    QObject* holder
-        = window->findChild<QObject*>(QLatin1String(kHolder), Qt::FindDirectChildrenOnly);
+    static QHash<const QWidget*, QObject*> holders;
+    return holders;
+}
+
+Notice* NoticeOf(QWidget* window)
+{
+    QObject* holder = Holders().value(window);
     if (!holder) {
-        holder = new QObject(window);
-        holder->setObjectName(QLatin1String(kHolder));
+        holder = new QObject;
+        Holders().insert(window, holder);
+        QObject::connect(window, &QObject::destroyed, holder, [window, holder] {
+            Holders().remove(window);
+            delete holder;
+        });
         // The cache owns the interface and drops it with its object.
         QAccessible::registerAccessibleInterface(new Notice(holder, window));
     }
-    auto* notice = static_cast<Notice*>(QAccessible::queryAccessibleInterface(holder));
+    return static_cast<Notice*>(QAccessible::queryAccessibleInterface(holder));
+}
+
+void Announce(QWidget* window, const QString& status)
+{
+    Notice* notice = NoticeOf(window);
     notice->tell(status);
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
@@ -115,4 +131,10 @@ void SpeakStatus(QWidget* context, const QString& status)
     target->setAccessibleDescription(status);
     target->setAccessibleName(name);
     Announce(context->window(), status);
+}
+
+QAccessibleInterface* StatusNotice(const QWidget* window)
+{
+    QObject* holder = Holders().value(window);
+    return holder ? QAccessible::queryAccessibleInterface(holder) : nullptr;
 }

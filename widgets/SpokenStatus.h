@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAccessibleInterface;
 class QWidget;
 
 // Tells a screen reader of a status change where the student is. The
@@ -14,3 +15,7 @@ class QWidget;
 // The control gets its own name back as the focus leaves it, or as another
 // control is told a status, so it is not read with an old status later.
 void SpeakStatus(QWidget* context, const QString& status);
+
+// The notification that carries the statuses of `window`, or null before
+// its first status.
+QAccessibleInterface* StatusNotice(const QWidget* window);
