@@ -123,7 +123,24 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             const std::optional<QString> file = takeValue();
             if (!file || file->isEmpty())
                 return fail(QStringLiteral("option --check needs a file name"));
-            options.check = *file;
+            options.check << *file;
+        } else if (name == QLatin1String("--assign") || name == QLatin1String("--salt")) {
+            if (!once(name))
+                return fail(QStringLiteral("option %1 given twice").arg(name));
+            const std::optional<QString> text = takeValue();
+            if (!text || text->isEmpty()) {
+                return fail(name == QLatin1String("--salt")
+                        ? QStringLiteral("option --salt needs a word")
+                        : QStringLiteral("option --assign needs a file name"));
+            }
+            (name == QLatin1String("--salt") ? options.salt : options.assign) = *text;
+        } else if (name == QLatin1String("--roster")) {
+            if (!once(name))
+                return fail(QStringLiteral("option --roster given twice"));
+            const std::optional<QString> file = takeValue();
+            if (!file || file->isEmpty())
+                return fail(QStringLiteral("option --roster needs a file name"));
+            options.roster = *file;
         } else if (name == QLatin1String("--blank") && !value) {
             if (!once(name))
                 return fail(QStringLiteral("option --blank given twice"));
@@ -143,20 +160,39 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             if (!variants)
                 return fail(error);
             options.variants = *variants;
-        } else if (argument.startsWith(QLatin1Char('-'))) {
+        } else if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
             return fail(QStringLiteral("unknown option '%1'").arg(Printable(argument)));
+        } else if (!options.check.isEmpty()) {
+            options.check << argument; // --check's further paths
         } else {
             return fail(QStringLiteral("unexpected argument '%1'").arg(Printable(argument)));
         }
     }
     if (options.help || options.version)
         return parsed;
-    if (!options.check.isEmpty()) {
-        if (given.size() > 1)
-            return fail(QStringLiteral("--check judges FILE.csv alone: give no -o, --variant or "
-                                       "--blank with it"));
+    if (!options.assign.isEmpty() || !options.salt.isEmpty()) {
+        if (options.assign.isEmpty() || options.salt.isEmpty())
+            return fail(QStringLiteral("--assign STUDENTS.csv and --salt WORD go together"));
+        if (given.size() != 3 || options.output.isEmpty()
+            || FormatOf(options.output) != OutputFormat::Csv)
+            return fail(QStringLiteral("--assign writes the roster: give -o ROSTER.csv and no "
+                                       "other option"));
         return parsed;
     }
+    if (!options.check.isEmpty()) {
+        if (given.count(QStringLiteral("--variant")) || given.count(QStringLiteral("--blank"))
+            || given.count(QStringLiteral("--graphs")))
+            return fail(QStringLiteral("--check judges tables: give no --variant, --blank or "
+                                       "--graphs with it"));
+        if (!options.output.isEmpty() && FormatOf(options.output) != OutputFormat::Csv) {
+            return fail(QStringLiteral("with --check, -o names the results file: use .csv, not "
+                                       "'%1'")
+                            .arg(Printable(options.output)));
+        }
+        return parsed;
+    }
+    if (!options.roster.isEmpty())
+        return fail(QStringLiteral("--roster goes with --check"));
     if (options.output.isEmpty()) {
         parsed.showUsage = true;
         return parsed;
@@ -191,7 +227,8 @@ QString UsageText()
 {
     return QStringLiteral(
         "Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--graphs]\n"
-        "       gsa-answers --check FILE.csv\n"
+        "       gsa-answers --check PATH... [--roster ROSTER.csv] [-o RESULTS.csv]\n"
+        "       gsa-answers --assign STUDENTS.csv --salt WORD -o ROSTER.csv\n"
         "Writes the answer sheets of the flowchart marking exercise: for each variant\n"
         "the Mealy marking, the Moore marking and the transition tables of both\n"
         "automata.\n"
@@ -217,13 +254,30 @@ QString UsageText()
         "                     condition,output; automaton mealy or moore; for moore\n"
         "                     the output is that of from): a line per row (row N:\n"
         "                     ok, or the fault), then per table right, or wrong: K\n"
-        "                     of M rows faulty, L transitions missing\n"
+        "                     of M rows faulty, L transitions missing; FILE may also\n"
+        "                     be ;- or tab-separated, Windows-1251, with a Russian\n"
+        "                     header. More files or folders (every *.csv in them)\n"
+        "                     judge a class: each student's rows (the column\n"
+        "                     student, else the file's name), grouped by student,\n"
+        "                     then a summary line each\n"
+        "  --roster FILE      with --check: the class list with the columns student\n"
+        "                     and variant; each student hands in a Mealy and a\n"
+        "                     Moore table of that variant\n"
+        "  -o RESULTS.csv     with --check: a row per student, the roster's columns\n"
+        "                     then variant,mealy,moore,grade,feedback\n"
+        "  --assign FILE      a variant for every student of the class list FILE (a\n"
+        "                     header with the column student); written with -o as\n"
+        "                     FILE's rows and columns with the column variant added;\n"
+        "                     variants already there are kept\n"
+        "  --salt WORD        with --assign: the same list and WORD give the same\n"
+        "                     variants, another WORD others; no two students share\n"
+        "                     one while there are at most 100\n"
         "  -h, --help         show this help and exit\n"
         "  --version          show the version and exit\n"
         "\n"
         "Exit status: 0 when FILE is written, 2 for a bad command line or a FILE that\n"
         "cannot be written, which is then left as it was. FILE is written to a\n"
         "temporary file beside it and renamed when complete. With --check: 0 when\n"
-        "every table is right, 1 when one is wrong, 2 for a bad command line, a file\n"
-        "that cannot be read or a row that is not understood.\n");
+        "every table is right, 1 when one is wrong, missing or not understood, 2 for\n"
+        "a bad command line or when no file can be read.\n");
 }

@@ -5,8 +5,9 @@
 
 #include <vector>
 
-// gsa-answers -o FILE [--variant LIST] [--blank] [--graphs] | --check FILE.csv | --help |
-// --version
+// gsa-answers -o FILE [--variant LIST] [--blank] [--graphs]
+//           | --check PATH... [--roster ROSTER.csv] [-o RESULTS.csv]
+//           | --assign STUDENTS.csv --salt WORD -o ROSTER.csv | --help | --version
 
 enum class OutputFormat { Pdf, Png, Svg, Json, Csv, Dot };
 
@@ -19,7 +20,12 @@ struct Options {
     std::vector<int> variants; // 0 ... 99 in the order given; all when empty
     bool blank = false; // task sheets, not answer sheets
     bool graphs = false; // each answer sheet followed by its automata's graphs
-    QString check; // the tables to judge instead of writing; empty when not asked
+    // The files and folders of tables to judge instead of writing; empty
+    // when not asked.
+    QStringList check;
+    QString roster; // the class list with variants; empty when not given
+    QString assign; // the class list to give variants; empty when not asked
+    QString salt; // what decides --assign's variants
     bool help = false;
     bool version = false;
 };

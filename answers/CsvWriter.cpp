@@ -14,15 +14,15 @@ QString Field(const QString& text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QString Row(const QStringList& fields)
+} // namespace
+
+QString CsvLine(const QStringList& fields)
 {
     QStringList out;
     for (const QString& field : fields)
         out << Field(field);
     return out.join(QLatin1Char(',')) + QLatin1Char('\n');
 }
-
-} // namespace
 
 QStringList TableCsvHeader()
 {
@@ -32,14 +32,14 @@ QStringList TableCsvHeader()
 
 QByteArray SolutionsCsv(const std::vector<VariantSolution>& solutions)
 {
-    QString text = Row(TableCsvHeader());
+    QString text = CsvLine(TableCsvHeader());
     for (const VariantSolution& s : solutions) {
         for (const MealyTransition& row : s.mealy) {
-            text += Row({ s.variantText(), QStringLiteral("mealy"), row.from, row.to,
+            text += CsvLine({ s.variantText(), QStringLiteral("mealy"), row.from, row.to,
                 JsonText(row.condition), row.outputs.join(QLatin1Char(' ')) });
         }
         for (const MooreTransition& row : s.moore) {
-            text += Row({ s.variantText(), QStringLiteral("moore"), row.from, row.to,
+            text += CsvLine({ s.variantText(), QStringLiteral("moore"), row.from, row.to,
                 JsonText(row.condition), s.mooreOutput(row.from) });
         }
     }

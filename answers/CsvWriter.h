@@ -19,3 +19,7 @@ QByteArray SolutionsCsv(const std::vector<VariantSolution>& solutions);
 
 // The header's fields, which --check reads the same way.
 QStringList TableCsvHeader();
+
+// One line of comma-separated fields, a field quoted where it holds a comma,
+// a quote or a line break.
+QString CsvLine(const QStringList& fields);

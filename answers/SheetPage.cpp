@@ -81,10 +81,43 @@ std::vector<QStringList> MooreRows(const VariantSolution& solution)
     return rows;
 }
 
-// A task sheet's grid: room for the solution's rows and a little more.
+// A task sheet's grid: as many rows for every variant, room for the
+// longest table and a little more.
 std::vector<QStringList> EmptyRows(std::size_t solutionRows)
 {
-    return std::vector<QStringList>(solutionRows + SheetPage::kSpareTaskRows);
+    return std::vector<QStringList>(
+        std::max<std::size_t>(SheetPage::kTaskRows, solutionRows + SheetPage::kSpareTaskRows));
+}
+
+// «Студент: ____  Группа: ____  Дата: ____» below the tables, the name and
+// group filled in where known.
+void DrawStudentLine(QPainter& painter, const SheetPage::Student& student)
+{
+    const QFont font = SheetFont(11);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const int baseline = kFootnoteTop - 10;
+    const struct {
+        QString label;
+        QString value;
+        int left;
+        int right;
+    } fields[] = {
+        { QStringLiteral("Студент:"), student.name, kMargin, 420 },
+        { QStringLiteral("Группа:"), student.group, 440, 590 },
+        { QStringLiteral("Дата:"), QString(), 610, SheetPage::kSize.width() - kMargin },
+    };
+    for (const auto& field : fields) {
+        painter.setPen(Colors::clBlack);
+        painter.drawText(QPoint(field.left, baseline), field.label);
+        const int start = field.left + metrics.horizontalAdvance(field.label) + 4;
+        if (!field.value.isEmpty()) {
+            painter.drawText(QPoint(start + 2, baseline - 1),
+                metrics.elidedText(field.value, Qt::ElideRight, field.right - start - 4));
+        }
+        painter.setPen(QPen(Colors::clBlack, 0));
+        painter.drawLine(start, baseline + 2, field.right, baseline + 2);
+    }
 }
 
 void DrawFootnotes(QPainter& painter, const QStringList& notes)
@@ -106,7 +139,8 @@ void DrawFootnotes(QPainter& painter, const QStringList& notes)
 
 namespace SheetPage {
 
-void Draw(QPainter& painter, const VariantSolution& solution, Kind kind, SchemeRaster* raster)
+void Draw(QPainter& painter, const VariantSolution& solution, Kind kind, SchemeRaster* raster,
+    const Student& student)
 {
     const bool task = kind == Kind::Task;
     painter.save();
@@ -114,8 +148,9 @@ void Draw(QPainter& painter, const VariantSolution& solution, Kind kind, SchemeR
     DrawCentred(painter, QRect(0, kMargin, kSize.width(), 30),
         QStringLiteral("Вариант №") + solution.variantText(), SheetFont(22, true));
 
-    // The footnotes tell how the sheets treat a vertex: part of the answer.
-    const QString star = solution.notes.isEmpty() || task ? QString() : QStringLiteral("*");
+    // The footnotes tell how the sheets treat a vertex: part of the answer,
+    // and the convention a task is graded by.
+    const QString star = solution.notes.isEmpty() ? QString() : QStringLiteral("*");
     const struct {
         QPoint origin;
         SchemeView::Automaton automaton;
@@ -145,8 +180,9 @@ void Draw(QPainter& painter, const VariantSolution& solution, Kind kind, SchemeR
         { QStringLiteral("Из"), QStringLiteral("Выход"), QStringLiteral("В"),
             QStringLiteral("Условие") },
         { 44, 80, 44, 161 }, task ? EmptyRows(solution.moore.size()) : MooreRows(solution));
-    if (!task)
-        DrawFootnotes(painter, solution.notes);
+    if (task)
+        DrawStudentLine(painter, student);
+    DrawFootnotes(painter, solution.notes);
     painter.restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QSize>
+#include <QString>
 
 #include "solution/Solution.h"
 
@@ -13,8 +14,8 @@ class SchemeRaster;
 namespace SheetPage {
 
 // The answer sheet, or the task sheet a student gets: the same page with
-// nothing marked and the tables' grids empty, two rows more than the
-// solution has.
+// nothing marked, the tables' grids empty and as many rows for every
+// variant, and lines for the student's name, group and the date.
 enum class Kind { Answers, Task };
 
 inline constexpr QSize kSize(760, 1075); // 210 x 297 mm
@@ -26,13 +27,24 @@ inline constexpr QPoint kMooreScheme(403, 92);
 // unless there are more than the room takes.
 inline constexpr int kTablesTop = 672;
 inline constexpr int kRowHeight = 15;
-// Rows a task sheet's table has beyond the solution's.
+// Rows a task sheet's table has beyond the solution's, at the least.
 inline constexpr int kSpareTaskRows = 2;
+// Rows every task sheet's tables have, whatever the variant, so that the
+// grid does not tell how many transitions there are: the most any
+// variant's table has (17) and the spare ones.
+inline constexpr int kTaskRows = 19;
+
+// Who a task sheet is for; empty fields are lines to write on.
+struct Student {
+    QString name;
+    QString group;
+};
 
 // Draws the sheet of the variant on any painter; the painter's units are
 // sheet units. The schemes are drawn as DrawScheme draws them: as pictures
 // made by raster, or without one by the controls on the painter itself.
-void Draw(
-    QPainter& painter, const VariantSolution& solution, Kind kind, SchemeRaster* raster = nullptr);
+// A task sheet names student where one is given.
+void Draw(QPainter& painter, const VariantSolution& solution, Kind kind,
+    SchemeRaster* raster = nullptr, const Student& student = {});
 
 } // namespace SheetPage

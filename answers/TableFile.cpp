@@ -1,15 +1,16 @@
 #include "answers/TableFile.h"
 
-#include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
+#include <thread>
 #include <tuple>
 #include <vector>
 
-#include "answers/CsvWriter.h"
 #include "answers/InputFile.h"
-#include "solution/ConditionParser.h"
+#include "answers/TableReader.h"
 #include "solution/TableCheck.h"
 #include "solution/TableVerdictText.h"
 #include "widgets/PrintableText.h"
@@ -22,290 +23,211 @@ constexpr int kBadInput = 2;
 // A class's tables are a few hundred kilobytes; far more is not a table.
 constexpr qint64 kMaxTableFileBytes = 16 * 1024 * 1024;
 
-enum Field { kVariant, kAutomaton, kFrom, kTo, kCondition, kOutput };
-
-struct CsvField {
-    QString text;
-    int column = 1; // of its first character inside any quotes, 1-based
-};
-
-class BadInput {
-public:
-    QString message;
-};
-
-// A field that cannot be taken; problem holds %1 for the field as written.
-BadInput FieldProblem(int row, const CsvField& field, const QString& problem)
-{
-    return { QStringLiteral("row %1, column %2: ").arg(row).arg(field.column)
-        + problem.arg(Printable(field.text)) };
-}
-
-// One line of comma-separated fields, a field optionally in double quotes
-// with "" for a quote inside.
-std::vector<CsvField> SplitLine(const QString& line, int row)
-{
-    std::vector<CsvField> fields;
-    qsizetype at = 0;
-    for (;;) {
-        CsvField field;
-        if (at < line.size() && line[at] == QLatin1Char('"')) {
-            field.column = CharacterColumn(line, at + 1);
-            ++at;
-            for (;;) {
-                if (at >= line.size())
-                    throw BadInput { QStringLiteral("row %1: a quote opened at column %2 is not "
-                                                    "closed")
-                                         .arg(row)
-                                         .arg(field.column - 1) };
-                if (line[at] == QLatin1Char('"')) {
-                    if (at + 1 < line.size() && line[at + 1] == QLatin1Char('"')) {
-                        field.text += QLatin1Char('"');
-                        at += 2;
-                        continue;
-                    }
-                    ++at;
-                    break;
-                }
-                field.text += line[at++];
-            }
-            while (at < line.size() && line[at] == QLatin1Char(' '))
-                ++at;
-            if (at < line.size() && line[at] != QLatin1Char(',')) {
-                throw BadInput { QStringLiteral("row %1, column %2: '%3' after a quoted field")
-                                     .arg(row)
-                                     .arg(CharacterColumn(line, at))
-                                     .arg(Printable(line.mid(at, 1))) };
-            }
-        } else {
-            field.column = CharacterColumn(line, at);
-            const qsizetype comma = line.indexOf(QLatin1Char(','), at);
-            field.text = line.mid(at, comma < 0 ? -1 : comma - at);
-            at = comma < 0 ? line.size() : comma;
-        }
-        fields.push_back(field);
-        if (at >= line.size())
-            return fields;
-        ++at; // the comma
-    }
-}
-
-// "a" and a number, as the table names a state; leading zeros dropped.
-QString StateName(const CsvField& field, int row, const char* what)
-{
-    const QString text = field.text.trimmed();
-    bool ok = text.size() >= 2 && text.size() <= 10 && text[0] == QLatin1Char('a');
-    for (qsizetype i = 1; ok && i < text.size(); ++i)
-        ok = text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9');
-    if (!ok) {
-        throw FieldProblem(row, field,
-            QStringLiteral("'%1' in ") + QLatin1String(what)
-                + QStringLiteral(" is no state: a state is 'a' and a number, as a1"));
-    }
-    return QStringLiteral("a%1").arg(text.mid(1).toInt());
-}
-
-QString ConditionProblem(const ParsedCondition& parsed, const CsvField& field, int row)
-{
-    const int column = field.column + parsed.column(field.text) - 1;
-    const QString where = QStringLiteral("row %1, column %2: the condition '%3' ")
-                              .arg(row)
-                              .arg(column)
-                              .arg(Printable(field.text));
-    switch (parsed.fault) {
-    case ConditionFault::UnexpectedEnd:
-        return where + QStringLiteral("ends where an input X1 ... X4 should follow");
-    case ConditionFault::NoSuchInput: {
-        qsizetype end = parsed.position + 1;
-        while (end < field.text.size() && field.text[end].isDigit())
-            ++end;
-        return where
-            + QStringLiteral("names '%1': the inputs are X1 ... X4")
-                  .arg(Printable(field.text.mid(parsed.position, end - parsed.position)));
-    }
-    default: {
-        const QString character = field.text.mid(parsed.position, 1);
-        QString hint;
-        if (character == QStringLiteral("Х") || character == QStringLiteral("х"))
-            hint = QStringLiteral(" (a Cyrillic letter: type a Latin X)");
-        return where + QStringLiteral("cannot be read at '%1'%2").arg(Printable(character), hint);
-    }
-    }
-}
-
 struct TableKey {
+    QString student;
     int variant;
     Automaton automaton;
     friend bool operator<(const TableKey& a, const TableKey& b)
     {
-        return std::tie(a.variant, a.automaton) < std::tie(b.variant, b.automaton);
+        return std::tie(a.student, a.variant, a.automaton)
+            < std::tie(b.student, b.variant, b.automaton);
     }
 };
 
 struct FileTable {
     TableKey key;
-    std::vector<TableRow> rows;
-    std::vector<int> lines; // each row's line in the file
+    std::vector<TableRow> rows; // the readable ones, for the checker
+    std::vector<int> lines; // each of those rows' line in the file
+    int unreadableRows = 0;
 };
-
-struct ParsedFile {
-    std::vector<FileTable> tables; // in order of first appearance
-    std::vector<std::pair<int, int>> rowOrder; // (table, row) by line
-};
-
-ParsedFile ParseFile(const QByteArray& bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        throw BadInput { QStringLiteral("the file is not UTF-8 text") };
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-
-    QStringList header;
-    if (!lines.isEmpty())
-        for (const CsvField& f : SplitLine(lines[0], 1))
-            header << f.text.trimmed().toLower();
-    if (header != TableCsvHeader()) {
-        throw BadInput { QStringLiteral("row 1: the header must be '%1', not '%2'")
-                             .arg(TableCsvHeader().join(QLatin1Char(',')),
-                                 Printable(lines.isEmpty() ? QString() : lines[0])) };
-    }
-
-    ParsedFile file;
-    std::map<TableKey, int> tableOf;
-    for (int i = 1; i < lines.size(); ++i) {
-        const int row = i + 1;
-        if (lines[i].trimmed().isEmpty())
-            continue;
-        const std::vector<CsvField> fields = SplitLine(lines[i], row);
-        if (fields.size() != std::size_t(TableCsvHeader().size())) {
-            throw BadInput { QStringLiteral("row %1: %2 fields, the header has %3")
-                                 .arg(row)
-                                 .arg(fields.size())
-                                 .arg(TableCsvHeader().size()) };
-        }
-        const QString variantText = fields[kVariant].text.trimmed();
-        bool ok = !variantText.isEmpty() && variantText.size() <= 2;
-        for (const QChar c : variantText)
-            ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        if (!ok) {
-            throw FieldProblem(row, fields[kVariant],
-                QStringLiteral("unknown variant '%1': a variant is 00 ... 99"));
-        }
-        const QString automatonText = fields[kAutomaton].text.trimmed().toLower();
-        if (automatonText != QLatin1String("mealy") && automatonText != QLatin1String("moore")) {
-            throw FieldProblem(row, fields[kAutomaton],
-                QStringLiteral("unknown automaton '%1': it is mealy or moore"));
-        }
-        TableRow tableRow;
-        tableRow.from = StateName(fields[kFrom], row, "from");
-        tableRow.to = StateName(fields[kTo], row, "to");
-        tableRow.condition = fields[kCondition].text;
-        const ParsedCondition parsed = ParseCondition(tableRow.condition);
-        if (!parsed.ok())
-            throw BadInput { ConditionProblem(parsed, fields[kCondition], row) };
-        const QString output = fields[kOutput].text.trimmed().toUpper();
-        const bool outputOk = output.isEmpty()
-            || (output.size() == 2 && output[0] == QLatin1Char('Y') && output[1] >= QLatin1Char('1')
-                && output[1] <= QLatin1Char('8'));
-        if (!outputOk) {
-            throw FieldProblem(row, fields[kOutput],
-                QStringLiteral("unknown output '%1': an output is Y1 ... Y8, or empty for none"));
-        }
-        tableRow.output = output;
-
-        const TableKey key { variantText.toInt(),
-            automatonText == QLatin1String("mealy") ? Automaton::Mealy : Automaton::Moore };
-        auto [at, added] = tableOf.try_emplace(key, int(file.tables.size()));
-        if (added)
-            file.tables.push_back({ key, {}, {} });
-        FileTable& table = file.tables[at->second];
-        file.rowOrder.push_back({ at->second, int(table.rows.size()) });
-        table.rows.push_back(tableRow);
-        table.lines.push_back(row);
-    }
-    if (file.rowOrder.empty())
-        throw BadInput { QStringLiteral("no rows below the header") };
-    return file;
-}
 
 } // namespace
 
-TableFileCheck CheckTableBytes(const QByteArray& bytes)
+bool ReadTableFileBytes(const QString& path, QByteArray& bytes, QString& problem)
 {
-    TableFileCheck check;
-    ParsedFile file;
-    try {
-        file = ParseFile(bytes);
-    } catch (const BadInput& bad) {
-        check.exitCode = kBadInput;
-        check.problem = bad.message;
-        return check;
+    InputRead input = ReadInputFile(path, kMaxTableFileBytes);
+    if (!input.ok()) {
+        problem = QStringLiteral("cannot read %1: %2").arg(InputName(path), input.problem);
+        return false;
+    }
+    bytes = std::move(input.bytes);
+    return true;
+}
+
+QString JudgedTable::verdictLine() const
+{
+    const QString name = QStringLiteral("%1 %2")
+                             .arg(variant, 2, 10, QLatin1Char('0'))
+                             .arg(AutomatonName(automaton));
+    if (right)
+        return name + QStringLiteral(": right");
+    return QStringLiteral("%1: wrong: %2 of %3 rows faulty, %4 transitions missing")
+        .arg(name)
+        .arg(faultyRows)
+        .arg(rows)
+        .arg(missingTransitions);
+}
+
+JudgedRows JudgeRows(
+    const std::vector<const TableFileRow*>& rows, const std::vector<QString>& students)
+{
+    std::vector<FileTable> tables;
+    std::map<TableKey, int> tableOf;
+    std::vector<std::pair<int, int>> place(rows.size(), { -1, -1 }); // (table, checked row)
+    JudgedRows judged;
+    judged.rows.resize(rows.size());
+    int last = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TableFileRow& row = *rows[i];
+        if (!row.tableKnown)
+            continue;
+        // A table's rows mostly come together: the last one's is tried first.
+        const TableKey key { students[i], row.variant, row.automaton };
+        if (last < 0 || tables[last].key < key || key < tables[last].key) {
+            auto [at, added] = tableOf.try_emplace(key, int(tables.size()));
+            if (added)
+                tables.push_back({ key, {}, {}, 0 });
+            last = at->second;
+        }
+        FileTable& table = tables[last];
+        judged.rows[i].table = last;
+        if (!row.readable()) {
+            ++table.unreadableRows;
+            continue;
+        }
+        place[i] = { last, int(table.rows.size()) };
+        table.rows.push_back(row.row);
+        table.lines.push_back(row.line);
     }
 
     std::map<int, VariantSolution> solutions;
-    std::vector<TableVerdict> verdicts;
-    for (const FileTable& table : file.tables) {
+    for (const FileTable& table : tables) {
         const int v = table.key.variant;
         if (!solutions.count(v))
             solutions.emplace(v, SolveVariant(v / 10, v % 10));
-        verdicts.push_back(CheckTable(solutions.at(v), table.key.automaton, table.rows));
     }
-
-    QStringList lines;
-    for (const auto& [t, r] : file.rowOrder) {
-        const FileTable& table = file.tables[t];
-        lines << QStringLiteral("row %1: %2")
-                     .arg(table.lines[r])
-                     .arg(RowVerdictText(verdicts[t].rows[r], table.rows[r], table.key.automaton,
-                         verdicts[t].notation, table.lines, Language::English));
-    }
-    for (std::size_t t = 0; t < file.tables.size(); ++t) {
-        const FileTable& table = file.tables[t];
-        const TableVerdict& verdict = verdicts[t];
-        const QString name = QStringLiteral("%1 %2")
-                                 .arg(table.key.variant, 2, 10, QLatin1Char('0'))
-                                 .arg(AutomatonName(table.key.automaton));
-        if (verdict.right()) {
-            lines << name + QStringLiteral(": right");
-        } else {
-            check.exitCode = kWrong;
-            lines << QStringLiteral("%1: wrong: %2 of %3 rows faulty, %4 transitions missing")
-                         .arg(name)
-                         .arg(verdict.faultyRows())
-                         .arg(table.rows.size())
-                         .arg(verdict.missingTransitions);
+    // The tables are judged apart from each other, so a class's many are
+    // judged on all processors; each verdict is the same as alone.
+    std::vector<TableVerdict> verdicts(tables.size());
+    std::atomic<std::size_t> next { 0 };
+    const auto judge = [&] {
+        for (std::size_t t = next++; t < tables.size(); t = next++) {
+            const FileTable& table = tables[t];
+            verdicts[t]
+                = CheckTable(solutions.at(table.key.variant), table.key.automaton, table.rows);
         }
+    };
+    const std::size_t helpers = std::min<std::size_t>(
+        { std::max(1U, std::thread::hardware_concurrency()), 8, tables.size() });
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < helpers; ++i)
+        threads.emplace_back(judge);
+    judge();
+    for (std::thread& thread : threads)
+        thread.join();
+
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TableFileRow& row = *rows[i];
+        if (!row.readable()) {
+            judged.rows[i].text = row.faults.join(QLatin1Char('\n'));
+            continue;
+        }
+        const auto [t, r] = place[i];
+        const FileTable& table = tables[t];
+        judged.rows[i].text = QLatin1String("row ") + QString::number(row.line)
+            + QLatin1String(": ")
+            + RowVerdictText(verdicts[t].rows[r], table.rows[r], table.key.automaton,
+                verdicts[t].notation, table.lines, Language::English);
+    }
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        const FileTable& table = tables[t];
+        const TableVerdict& verdict = verdicts[t];
+        JudgedTable out;
+        out.student = table.key.student;
+        out.variant = table.key.variant;
+        out.automaton = table.key.automaton;
+        out.rows = int(table.rows.size()) + table.unreadableRows;
+        out.faultyRows = verdict.faultyRows() + table.unreadableRows;
+        out.missingTransitions = verdict.missingTransitions;
+        out.right = out.faultyRows == 0 && verdict.missing.empty();
+        out.score = verdict.score();
         if (!verdict.renaming.empty()) {
             QStringList pairs;
             for (const auto& [yours, sheets] : verdict.renaming)
                 pairs << QStringLiteral("%1 is %2").arg(yours, sheets);
-            lines << QStringLiteral("  states renamed to the sheet's: ")
+            out.notes << QStringLiteral("  states renamed to the sheet's: ")
                     + pairs.join(QStringLiteral(", "));
         }
         for (const MissingCombinations& missing : verdict.missing)
-            lines << QStringLiteral("  ")
+            out.notes << QStringLiteral("  ")
                     + MissingText(missing, verdict.notation, Language::English);
+        judged.tables.push_back(out);
     }
-    check.report = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return judged;
+}
+
+TableFileCheck CheckTableBytes(const QByteArray& bytes)
+{
+    return CheckTableText(ReadTableText(bytes));
+}
+
+TableFileCheck CheckTableText(const TableFileText& file)
+{
+    TableFileCheck check;
+    if (!file.problem.isEmpty()) {
+        check.exitCode = kBadInput;
+        check.problem = file.problem;
+        return check;
+    }
+    std::vector<const TableFileRow*> rows;
+    std::vector<QString> students;
+    for (const TableFileRow& row : file.rows) {
+        rows.push_back(&row);
+        students.push_back(row.student);
+    }
+    const JudgedRows judged = JudgeRows(rows, students);
+
+    QString& report = check.report;
+    qsizetype size = 0;
+    for (const JudgedRow& row : judged.rows)
+        size += row.text.size() + 1;
+    report.reserve(size + 200 * qsizetype(judged.tables.size()));
+    if (!file.ignoredColumns.isEmpty()) {
+        QStringList names;
+        for (const QString& name : file.ignoredColumns)
+            names << QStringLiteral("'%1'").arg(Printable(name));
+        report += QStringLiteral("columns ignored: ") + names.join(QStringLiteral(", "))
+            + QLatin1Char('\n');
+    }
+    for (std::size_t i = 0; i < judged.rows.size(); ++i) {
+        report += judged.rows[i].text + QLatin1Char('\n');
+        if (!file.rows[i].readable())
+            check.exitCode = kWrong;
+    }
+    for (const JudgedTable& table : judged.tables) {
+        QString line = table.verdictLine();
+        if (file.hasStudentColumn)
+            line = QStringLiteral("%1: %2").arg(Printable(table.student), line);
+        report += line + QLatin1Char('\n');
+        for (const QString& note : table.notes)
+            report += note + QLatin1Char('\n');
+        if (!table.right)
+            check.exitCode = kWrong;
+    }
+    if (report.isEmpty())
+        report = QStringLiteral("\n");
     return check;
 }
 
 TableFileCheck CheckTableFile(const QString& path)
 {
-    const InputRead input = ReadInputFile(path, kMaxTableFileBytes);
-    if (!input.ok()) {
-        TableFileCheck check;
+    TableFileCheck check;
+    QByteArray bytes;
+    if (!ReadTableFileBytes(path, bytes, check.problem)) {
         check.exitCode = kBadInput;
-        check.problem = QStringLiteral("cannot read %1: %2").arg(InputName(path), input.problem);
         return check;
     }
-    TableFileCheck check = CheckTableBytes(input.bytes);
+    check = CheckTableBytes(bytes);
     if (!check.problem.isEmpty())
         check.problem = QStringLiteral("%1: %2").arg(PrintableName(path), check.problem);
     return check;

@@ -10,11 +10,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "answers/Assignment.h"
+#include "answers/ClassCheck.h"
 #include "answers/CommandLine.h"
 #include "answers/RuntimeFolder.h"
 #include "answers/SheetFaces.h"
 #include "answers/SheetWriter.h"
-#include "answers/TableFile.h"
 #include "widgets/ArgumentText.h"
 #include "widgets/Fonts.h"
 #include "widgets/PrintableText.h"
@@ -87,11 +88,17 @@ int main(int argc, char** argv)
     }
     if (options.version)
         return WriteOut(QByteArrayLiteral("gsa-answers " GSA_VERSION "\n"), 0);
+    if (!options.assign.isEmpty()) {
+        const QString problem = WriteAssignedRoster(options.assign, options.salt, options.output);
+        if (!problem.isEmpty())
+            Complain(problem);
+        return problem.isEmpty() ? 0 : kBadUse;
+    }
     if (!options.check.isEmpty()) {
         // Judging draws nothing, so it needs no application either.
-        const TableFileCheck check = CheckTableFile(options.check);
-        if (!check.problem.isEmpty())
-            Complain(check.problem);
+        const ClassCheck check = CheckTables(options.check, options.roster, options.output);
+        for (const QString& problem : check.problems)
+            Complain(problem);
         return WriteOut(check.report.toUtf8(), check.exitCode);
     }
     if (parsed.showUsage) {

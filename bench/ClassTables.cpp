@@ -8,9 +8,10 @@
 
 #include "solution/TableCheck.h"
 
-QByteArray ClassTableFile(int rows)
+QByteArray ClassTableFile(int rows, bool students)
 {
-    QByteArray file = "variant,automaton,from,to,condition,output\n";
+    QByteArray file = students ? "student,variant,automaton,from,to,condition,output\n"
+                               : "variant,automaton,from,to,condition,output\n";
     std::mt19937 random(24);
     int written = 0;
     for (int table = 0; written < rows; ++table) {
@@ -45,11 +46,33 @@ QByteArray ClassTableFile(int rows)
         for (const TableRow& row : split) {
             if (written++ == rows)
                 break;
+            if (students)
+                file += "student " + QByteArray::number(table / 2) + ',';
             file += QStringLiteral("%1,%2,%3,%4,%5,%6\n")
                         .arg(variant, 2, 10, QLatin1Char('0'))
                         .arg(AutomatonName(automaton), row.from, row.to, row.condition, row.output)
                         .toUtf8();
         }
     }
+    return file;
+}
+
+QByteArray ChainTableFile(int rows)
+{
+    QByteArray file = "variant,automaton,from,to,condition,output\n";
+    for (int i = 1; i <= rows; ++i)
+        file
+            += "22,mealy,a" + QByteArray::number(i) + ",a" + QByteArray::number(i + 1) + ",X1,Y1\n";
+    return file;
+}
+
+QByteArray RandomTablesFile(int rows)
+{
+    QByteArray file = "student,variant,automaton,from,to,condition,output\n";
+    std::mt19937 random(38);
+    const auto pick = [&](int n) { return QByteArray::number(int(random() % n) + 1); };
+    for (int i = 0; i < rows; ++i)
+        file += "s" + QByteArray::number(i / 100) + ",22,mealy,a" + pick(10) + ",a" + pick(10)
+            + ",X" + pick(4) + ",Y" + pick(8) + "\n";
     return file;
 }

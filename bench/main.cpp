@@ -31,6 +31,14 @@
 //   table_check        gsa-answers --check judging a class's file of 10,000
 //                      rows (bench/ClassTables), against the one second it
 //                      may take;
+//   table_check_chain  one table of 100,000 rows chaining as many states,
+//                      against two seconds;
+//   table_check_million
+//                      1,000,000 rows of a class's students, against two
+//                      seconds;
+//   table_check_hostile
+//                      100,000 rows of students' tables drawn at random, the
+//                      renaming search's worst, against two seconds;
 //   state_graph        the largest state graph of all variants and both
 //                      automata laid out (Graphviz's dot) and drawn into an
 //                      image at twice its size, against the 10 ms it may
@@ -322,6 +330,9 @@ void ClickFloor(benchmark::State& state, const Probe& probe)
 // --- table check
 
 constexpr int kClassRows = 10000;
+constexpr int kChainRows = 100000;
+constexpr int kMillionRows = 1000000;
+constexpr int kHostileRows = 100000;
 
 void TableCheck(benchmark::State& state, const QByteArray& file)
 {
@@ -699,6 +710,18 @@ int main(int argc, char** argv)
     add("click_floor", withProbe(ClickFloor));
     const QByteArray classFile = ClassTableFile(kClassRows);
     add("table_check", [&classFile](benchmark::State& state) { TableCheck(state, classFile); });
+    // The large files a tenth the size in a smoke run: only that they are
+    // measured counts there.
+    const int scale = smoke ? 10 : 1;
+    const QByteArray chainFile = ChainTableFile(kChainRows / scale);
+    add("table_check_chain",
+        [&chainFile](benchmark::State& state) { TableCheck(state, chainFile); });
+    const QByteArray millionFile = ClassTableFile(kMillionRows / scale, true);
+    add("table_check_million",
+        [&millionFile](benchmark::State& state) { TableCheck(state, millionFile); });
+    const QByteArray hostileFile = RandomTablesFile(kHostileRows / scale);
+    add("table_check_hostile",
+        [&hostileFile](benchmark::State& state) { TableCheck(state, hostileFile); });
     const StateGraph largestGraph = LargestStateGraph();
     add("state_graph",
         [&largestGraph](benchmark::State& state) { StateGraphFigure(state, largestGraph); });
@@ -751,6 +774,13 @@ int main(int argc, char** argv)
     const double tableCheck = reporter.medianMicroseconds("table_check");
     std::printf("table check: %d rows in %.1f ms\n", kClassRows, tableCheck / 1e3);
     ratios.push_back({ "table_check", tableCheck > 0 ? tableCheck / 1e6 : -1.0, 1.0 });
+    for (const auto& [figure, rows] :
+        { std::pair<const char*, int> { "table_check_chain", kChainRows },
+            { "table_check_million", kMillionRows }, { "table_check_hostile", kHostileRows } }) {
+        const double us = reporter.medianMicroseconds(figure);
+        std::printf("%s: %d rows in %.1f ms\n", figure, rows / scale, us / 1e3);
+        ratios.push_back({ figure, us > 0 ? us / 2e6 : -1.0, 1.0 });
+    }
     const double stateGraph = reporter.medianMicroseconds("state_graph");
     std::printf("state graph: %zu states and %zu transitions laid out and drawn in %.2f ms\n",
         largestGraph.states.size(), largestGraph.transitions.size(), stateGraph / 1e3);

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs what is missing, builds everything and runs every test: first in
-# the release build, then the preview loader's fuzz target, then every test
+# the release build, then the fuzz targets, then every test
 # again built with AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer, where any report fails its test.
 set -eu
@@ -12,8 +12,10 @@ cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 # The preview loader's fuzz target for a minute, then the corpus it grew
-# decoded under two heap fills (scripts/fuzz.sh).
+# decoded under two heap fills (scripts/fuzz.sh); the table checker's for
+# 45 seconds (scripts/fuzz_tables.sh).
 sh scripts/fuzz.sh 60 build/tests/preview_digest
+sh scripts/fuzz_tables.sh 45
 
 # The sanitizer build (-fno-sanitize-recover=all: undefined behaviour ends
 # the program too). Leaks are checked when each program exits, the build's

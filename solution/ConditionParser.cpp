@@ -6,11 +6,20 @@
 namespace {
 
 bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
-bool IsNegation(QChar c) { return c == QLatin1Char('!') || c == QChar(0x00AC); }
+// "!", «¬», "~", and "-" or «−» as students write a minus for "not".
+bool IsNegation(QChar c)
+{
+    return c == QLatin1Char('!') || c == QChar(0x00AC) || c == QLatin1Char('~')
+        || c == QLatin1Char('-') || c == QChar(0x2212);
+}
+// "&", «·», «⋅», «∧», "*" and the bullet operator «∙».
 bool IsConjunction(QChar c)
 {
-    return c == QLatin1Char('&') || c == QChar(0x00B7) || c == QChar(0x22C5) || c == QChar(0x2227);
+    return c == QLatin1Char('&') || c == QChar(0x00B7) || c == QChar(0x22C5) || c == QChar(0x2227)
+        || c == QLatin1Char('*') || c == QChar(0x2219);
 }
+// A combining overline, as textbooks negate an input: X̄2 or X2̄.
+bool IsOverline(QChar c) { return c == QChar(0x0305); }
 bool IsDisjunction(QChar c) { return c == QLatin1Char('|') || c == QChar(0x2228); }
 bool IsInput(QChar c) { return c == QLatin1Char('X') || c == QLatin1Char('x'); }
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
@@ -30,7 +39,7 @@ public:
             return m_parsed;
         }
         for (;;) {
-            const std::optional<InputSet> term = conjunction();
+            const std::optional<InputSet> term = parenthesized();
             if (!term)
                 return m_parsed;
             m_parsed.set |= *term;
@@ -70,6 +79,26 @@ private:
         m_parsed.position = int(at);
         m_parsed.set = InputSet();
         return std::nullopt;
+    }
+
+    // A conjunction, or one in parentheses: "(X1&!X2)|X3". Parentheses do not
+    // nest, so the depth stays one whatever the text.
+    std::optional<InputSet> parenthesized()
+    {
+        if (atEnd() || m_text[m_at] != QLatin1Char('('))
+            return conjunction();
+        ++m_at;
+        skipBlanks();
+        const std::optional<InputSet> inside = conjunction();
+        if (!inside)
+            return std::nullopt;
+        skipBlanks();
+        if (atEnd())
+            return fail(ConditionFault::UnexpectedEnd, m_at);
+        if (m_text[m_at] != QLatin1Char(')'))
+            return fail(ConditionFault::UnexpectedCharacter, m_at);
+        ++m_at;
+        return inside;
     }
 
     std::optional<InputSet> conjunction()
@@ -112,6 +141,7 @@ private:
         if (!IsInput(m_text[m_at]))
             return fail(ConditionFault::UnexpectedCharacter, m_at);
         const qsizetype start = m_at++;
+        bool overlined = readOverline();
         if (atEnd())
             return fail(ConditionFault::UnexpectedEnd, m_at);
         if (!IsDigit(m_text[m_at]))
@@ -121,9 +151,20 @@ private:
             variable = std::min(variable * 10 + (m_text[m_at].unicode() - '0'), 100);
             ++m_at;
         }
+        overlined = readOverline() != overlined;
         if (variable < 1 || variable > InputSet::kVariables)
             return fail(ConditionFault::NoSuchInput, start);
-        return InputSet::Of({ { variable, yes } });
+        return InputSet::Of({ { variable, yes != overlined } });
+    }
+
+    // An overline negates the input it stands on; it prints back as «¬».
+    bool readOverline()
+    {
+        if (atEnd() || !IsOverline(m_text[m_at]))
+            return false;
+        ++m_at;
+        noteNegation(QChar(0x00AC));
+        return true;
     }
 
     // The first sign of each kind decides; a sign of one notation brings that
@@ -139,10 +180,11 @@ private:
     }
     void noteConjunction(QChar c)
     {
+        const bool json = c == QLatin1Char('&') || c == QLatin1Char('*');
         note(m_conjunction, QString(c),
-            c == QLatin1Char(' ') ? std::nullopt : std::optional<bool>(c != QLatin1Char('&')));
+            c == QLatin1Char(' ') ? std::nullopt : std::optional<bool>(!json));
     }
-    void noteNegation(QChar c) { note(m_negation, QString(c), c != QLatin1Char('!')); }
+    void noteNegation(QChar c) { note(m_negation, QString(c), c == QChar(0x00AC)); }
     void noteDisjunction(QChar c)
     {
         const bool sheets = c != QLatin1Char('|');

@@ -6,10 +6,11 @@
 
 // Reading a condition as a student or a teacher types it. A condition is
 // empty or "1" (unconditional), or conjunctions of literals joined by "|" or
-// «∨». A literal is X1 ... X4 (or x1 ... x4), negated by "!" or «¬"; the
-// literals of a conjunction are joined by "&", «·», «⋅», «∧» or only by
-// blanks, in any order: "X1&!X2", «X1·¬X2», «X1 ¬X2» and "!X2&X1" mean the
-// same.
+// «∨», each conjunction optionally in parentheses: "(X1&!X2)|X3". A literal
+// is X1 ... X4 (or x1 ... x4), negated by "!", «¬», "~", "-" or «−» before
+// it or by a combining overline on it (X̄2); the literals of a conjunction
+// are joined by "&", "*", «·», «⋅», «∙», «∧» or only by blanks, in any
+// order: "X1&!X2", «X1·¬X2», «X1 ¬X2», "X1*~X2" and "!X2&X1" mean the same.
 
 enum class ConditionFault {
     None,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <unordered_map>
 
 namespace {
 
@@ -82,6 +83,19 @@ InputSet InputSet::Of(const Condition& condition)
 int InputSet::count() const { return std::popcount(m_bits); }
 
 std::vector<Condition> InputSet::conjunctions() const
+{
+    // A table's verdict names the same few sets for thousands of rows, and
+    // working one out costs some 81 * 81 steps: each is worked out once.
+    thread_local std::unordered_map<std::uint16_t, std::vector<Condition>> known;
+    const auto at = known.find(m_bits);
+    if (at != known.end())
+        return at->second;
+    std::vector<Condition> chosen = primeCover();
+    known.emplace(m_bits, chosen);
+    return chosen;
+}
+
+std::vector<Condition> InputSet::primeCover() const
 {
     // The prime implicants: conjunctions inside the set that no shorter one
     // inside the set contains.

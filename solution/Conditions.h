@@ -78,6 +78,7 @@ public:
     QString text(const Notation& notation) const;
 
 private:
+    std::vector<Condition> primeCover() const; // conjunctions(), worked out
     explicit InputSet(std::uint16_t bits)
         : m_bits(bits)
     {

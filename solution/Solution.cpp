@@ -215,7 +215,11 @@ VariantSolution SolveVariant(int upper, int lower)
         if (vertex >= 0)
             inputState[Resolve(graph, vertex)] = { state, vertex };
     }
-    for (const auto& [vertex, input] : inputState) {
+    // Named, not bound: the lambdas below capture them, which clang before
+    // 16 (the fuzz build's) does not allow of structured bindings.
+    for (const auto& entry : inputState) {
+        const int vertex = entry.first;
+        const auto& input = entry.second;
         if (graph.vertices[vertex].kind == Kind::End)
             continue;
         ForEachPath(graph, input.entered,
@@ -254,7 +258,9 @@ VariantSolution SolveVariant(int upper, int lower)
         solution.states.push_back(
             { StateName(n), graph.vertices[v].caption, NameOf(graph.vertices[v]), {} });
     }
-    for (const auto& [vertex, state] : vertexState) {
+    for (const auto& entry : vertexState) {
+        const int vertex = entry.first;
+        const QString& state = entry.second;
         if (graph.vertices[vertex].kind == Kind::End)
             continue;
         ForEachPath(graph, graph.vertices[vertex].next,

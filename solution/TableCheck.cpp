@@ -1,5 +1,6 @@
 #include "solution/TableCheck.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -18,6 +19,13 @@ constexpr int kUnassigned = -2;
 // four rows wrong needs at most some 21,000; rows drawn at random over ten
 // states run into the limit, at about 6 ms a table.
 constexpr long kSearchBudget = 50000;
+// And after this many steps of computing bounds and placing states, some
+// 10 ms, so that a table of many states stops as soon as one of ten.
+constexpr long kSearchWork = 5000000;
+// A table of more states than twice the sheet's and four, or than this, is
+// taken by its names: only the sheet's dozen can be matched, no student's
+// table has so many more, and the search could try none of the rest.
+constexpr int kSearchStates = 64;
 
 // The sheet's automaton as a function of state and input combination.
 struct SheetAutomaton {
@@ -103,7 +111,8 @@ SheetAutomaton BuildSheetAutomaton(const VariantSolution& solution, Automaton au
     return sheet;
 }
 
-// The student's table with its states numbered in order of appearance.
+// The student's table with its states numbered in order of appearance,
+// each name looked up once per row however many states there are.
 struct StudentTable {
     struct Row {
         int from = 0;
@@ -113,15 +122,17 @@ struct StudentTable {
         QString output;
     };
     QStringList states;
+    QHash<QString, int> index; // states' inverse
     std::vector<Row> rows;
     std::vector<InputSet> cover; // per state: what its rows cover
     int a1 = kNoState;
 
     int add(const QString& state)
     {
-        const int at = int(states.indexOf(state));
-        if (at >= 0)
-            return at;
+        const auto known = index.constFind(state);
+        if (known != index.constEnd())
+            return *known;
+        index.insert(state, int(states.size()));
         states << state;
         cover.emplace_back();
         return int(states.size()) - 1;
@@ -143,7 +154,9 @@ struct PairRows {
 // that the choices are tried cheapest first (the sheet's state that the
 // rows already placed point to) and the bound is the sum of those cheapest
 // choices plus, for the rows between two states not yet placed, the fewest
-// of them that any pair of choices leaves faulty.
+// of them that any pair of choices leaves faulty. The search keeps its own
+// stack, and its budget counts the work of the bounds as well as the nodes,
+// so that neither the depth nor the time depends on the file.
 class RenamingSearch {
 public:
     RenamingSearch(const SheetAutomaton& sheet, const StudentTable& table)
@@ -170,10 +183,12 @@ public:
             }
         }
         m_adjacent.assign(m_m, {});
-        m_delta.assign(m_m, std::vector<int>(m_n + 1, 0));
+        m_successors.assign(m_m, {});
+        m_delta.assign(std::size_t(m_m) * (m_n + 1), 0);
         m_pairFloor.assign(m_pairs.size(), 0);
         for (int p = 0; p < int(m_pairs.size()); ++p) {
             const PairRows& pair = m_pairs[p];
+            m_successors[pair.from].push_back(pair.to);
             if (pair.from == pair.to) {
                 for (int b = -1; b < m_n; ++b)
                     delta(pair.from, b) += pair.count - rightOf(pair, b, b);
@@ -202,13 +217,21 @@ public:
         m_best = identity;
         m_bestCost = cost(identity);
         if (m_bestCost > 0)
-            search(0, 0);
+            search();
         return m_best;
     }
 
 private:
-    int& delta(int s, int b) { return m_delta[s][b + 1]; }
-    int delta(int s, int b) const { return m_delta[s][b + 1]; }
+    // One level of the search: the choices for its state, cheapest first,
+    // and the one being tried.
+    struct Frame {
+        int costSoFar = 0;
+        std::vector<std::tuple<int, bool, bool, int>> ranked; // delta, none, renamed, b
+        std::size_t next = 0;
+    };
+
+    int& delta(int s, int b) { return m_delta[std::size_t(s) * (m_n + 1) + (b + 1)]; }
+    int delta(int s, int b) const { return m_delta[std::size_t(s) * (m_n + 1) + (b + 1)]; }
 
     int rightOf(const PairRows& pair, int a, int b) const
     {
@@ -253,19 +276,41 @@ private:
                 delta(other, c) += sign * (pair.count - right);
             }
         }
+        m_work += long(m_adjacent[s].size()) * (m_n + 1);
     }
 
-    void search(int level, int costSoFar)
+    void assign(int s, int b)
     {
-        if (++m_nodes > kSearchBudget || m_bestCost == 0)
-            return;
+        m_assigned[s] = b;
+        if (b >= 0)
+            m_used[b] = true;
+        place(s, b, +1);
+    }
+    void unassign(int s)
+    {
+        const int b = m_assigned[s];
+        place(s, b, -1);
+        if (b >= 0)
+            m_used[b] = false;
+        m_assigned[s] = kUnassigned;
+    }
+
+    bool outOfBudget() const { return m_nodes > kSearchBudget || m_work > kSearchWork; }
+
+    // Enters a node at level (its states before level placed): a leaf
+    // updates the best renaming; otherwise the node's frame, unless its
+    // bound cannot beat the best. False when nothing is pushed.
+    bool enter(int level, int costSoFar)
+    {
+        if (++m_nodes > kSearchBudget || m_work > kSearchWork || m_bestCost == 0)
+            return false;
         if (level == m_m) {
             const int total = costSoFar + m_sheet.transitionCount;
             if (total < m_bestCost) {
                 m_bestCost = total;
                 m_best = m_assigned;
             }
-            return;
+            return false;
         }
         int bound = costSoFar + m_sheet.transitionCount + m_openPairFloor;
         for (int l = level; l < m_m; ++l) { // (a choice may lower the cost)
@@ -276,24 +321,36 @@ private:
                     cheapest = std::min(cheapest, delta(u, b));
             bound += cheapest;
         }
+        m_work += long(m_m - level) * (m_n + 1);
         if (bound >= m_bestCost)
-            return;
+            return false;
         const int s = m_order[level];
-        std::vector<std::tuple<int, bool, bool, int>> ranked; // delta, none, renamed, b
+        Frame frame;
+        frame.costSoFar = costSoFar;
         for (int b = -1; b < m_n; ++b)
             if (allowed(s, b))
-                ranked.emplace_back(delta(s, b), b == kNoState, b != m_identity[s], b);
-        std::sort(ranked.begin(), ranked.end());
-        for (const auto& [d, none, renamed, b] : ranked) {
-            m_assigned[s] = b;
-            if (b >= 0)
-                m_used[b] = true;
-            place(s, b, +1);
-            search(level + 1, costSoFar + d);
-            place(s, b, -1);
-            if (b >= 0)
-                m_used[b] = false;
-            m_assigned[s] = kUnassigned;
+                frame.ranked.emplace_back(delta(s, b), b == kNoState, b != m_identity[s], b);
+        std::sort(frame.ranked.begin(), frame.ranked.end());
+        m_stack.push_back(std::move(frame));
+        return true;
+    }
+
+    void search()
+    {
+        enter(0, 0);
+        while (!m_stack.empty()) {
+            const int level = int(m_stack.size()) - 1;
+            const int s = m_order[level];
+            Frame& frame = m_stack.back();
+            if (m_assigned[s] != kUnassigned)
+                unassign(s); // the choice tried last
+            if (frame.next == frame.ranked.size() || outOfBudget() || m_bestCost == 0) {
+                m_stack.pop_back();
+                continue;
+            }
+            const auto [d, none, renamed, b] = frame.ranked[frame.next++];
+            assign(s, b);
+            enter(level + 1, frame.costSoFar + d);
         }
     }
 
@@ -317,9 +374,8 @@ private:
             while (!queue.empty()) {
                 const int s = queue.front();
                 queue.pop_front();
-                for (const StudentTable::Row& row : m_table.rows)
-                    if (row.judged && row.from == s)
-                        take(row.to);
+                for (const int to : m_successors[s])
+                    take(to);
             }
         }
     }
@@ -332,16 +388,20 @@ private:
     std::vector<int> m_pairFloor; // per pair: the fewest faulty rows any choice leaves
     int m_openPairFloor = 0; // over the pairs of two states not placed
     std::vector<std::vector<int>> m_adjacent; // the table's state -> its pairs to others
-    // [s][b + 1]: what placing s on b (kNoState first) adds against the
-    // states placed, with s's own transitions covered and its rows to itself.
-    std::vector<std::vector<int>> m_delta;
+    std::vector<std::vector<int>> m_successors; // the table's state -> the states its rows reach
+    // [s * (n + 1) + b + 1]: what placing s on b (kNoState first) adds
+    // against the states placed, with s's own transitions covered and its
+    // rows to itself.
+    std::vector<int> m_delta;
     std::vector<int> m_order;
     std::vector<int> m_identity;
     std::vector<int> m_assigned;
     std::vector<bool> m_used;
     std::vector<int> m_best;
+    std::vector<Frame> m_stack;
     int m_bestCost = 0;
     long m_nodes = 0;
+    long m_work = 0; // the bounds' and placements' steps
 };
 
 RowVerdict JudgeRow(const SheetAutomaton& sheet, const StudentTable& table,
@@ -395,6 +455,11 @@ RowVerdict JudgeRow(const SheetAutomaton& sheet, const StudentTable& table,
 
 } // namespace
 
+int TableVerdict::score() const
+{
+    return transitions > 0 ? (200 * rightTransitions + transitions) / (2 * transitions) : 0;
+}
+
 QString AutomatonName(Automaton automaton)
 {
     return automaton == Automaton::Mealy ? QStringLiteral("mealy") : QStringLiteral("moore");
@@ -438,10 +503,11 @@ TableVerdict CheckTable(const VariantSolution& solution, Automaton automaton,
         }
         table.rows.push_back(row);
     }
-    table.a1 = int(table.states.indexOf(QStringLiteral("a1")));
+    table.a1 = table.index.value(QStringLiteral("a1"), kNoState);
 
     std::vector<int> to(table.states.size(), kNoState); // the table's state -> the sheet's
-    if (options.renameStates) {
+    const int searchable = std::min(kSearchStates, 2 * int(sheet.states.size()) + 4);
+    if (options.renameStates && int(table.states.size()) <= searchable) {
         to = RenamingSearch(sheet, table).run();
     } else {
         for (std::size_t s = 0; s < to.size(); ++s)
@@ -496,6 +562,22 @@ TableVerdict CheckTable(const VariantSolution& solution, Automaton automaton,
             { nameOfSheetState[a], s < 0, missing, !(missing & sheet.passThrough[a]).isEmpty() });
         for (const auto& g : sheet.groups[a])
             verdict.missingTransitions += !(g.combinations - cover).isEmpty();
+    }
+
+    std::vector<InputSet> rightCover(table.states.size());
+    std::vector<InputSet> faultyCover(table.states.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const StudentTable::Row& row = table.rows[i];
+        (verdict.rows[i].right() ? rightCover : faultyCover)[row.from] |= row.set;
+    }
+    verdict.transitions = sheet.transitionCount;
+    for (int a = 0; a < int(sheet.states.size()); ++a) {
+        const int s = from[a];
+        if (s < 0)
+            continue;
+        for (const auto& g : sheet.groups[a])
+            verdict.rightTransitions += (g.combinations - rightCover[s]).isEmpty()
+                && (g.combinations & faultyCover[s]).isEmpty();
     }
 
     for (int s = 0; s < int(to.size()); ++s)

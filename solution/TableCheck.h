@@ -74,6 +74,10 @@ struct TableVerdict {
     std::vector<RowVerdict> rows; // one per row, in the table's order
     std::vector<MissingCombinations> missing; // in the sheet's state order
     int missingTransitions = 0; // the sheet's transitions not wholly covered
+    // The sheet's transitions, and those the table gives right: each of
+    // their input combinations covered by right rows, none by a faulty one.
+    int transitions = 0;
+    int rightTransitions = 0;
     // The table's name and the sheet's for every state the table names
     // differently, by the table's state number.
     std::vector<std::pair<QString, QString>> renaming;
@@ -82,6 +86,8 @@ struct TableVerdict {
     Notation notation;
 
     int faultyRows() const;
+    // rightTransitions in percent of transitions, rounded.
+    int score() const;
     bool right() const { return faultyRows() == 0 && missing.empty(); }
 };
 

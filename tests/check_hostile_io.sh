@@ -87,7 +87,7 @@ right|-|0|
 none|/dev/zero|2|cannot read '/dev/zero': it is a device, not a file
 none|/dev/urandom|2|cannot read '/dev/urandom': it is a device, not a file
 none|/dev/null|2|cannot read '/dev/null': it is a device, not a file
-none|$in/folder|2|cannot read '$in/folder': it is a folder
+none|$in/folder|2|cannot read '$in/folder': the folder holds no .csv file
 none|$in/fifo|2|cannot read '$in/fifo': it is a named pipe, not a file
 none|$in/to-fifo|2|cannot read '$in/to-fifo': it is a named pipe, not a file
 none|$in/sparse|2|cannot read '$in/sparse': it is larger than 16 MiB
@@ -99,15 +99,17 @@ zero|-|2|cannot read the standard input: it is larger than 16 MiB
 urandom|-|2|cannot read the standard input: it is larger than 16 MiB
 yes|-|2|cannot read the standard input: it is larger than 16 MiB
 CASES
-# A field as large as the file may be is echoed cut.
+# A field as large as the file may be is echoed cut; it is a fault of its
+# row, in the report.
 x79=$(printf '%079d' 0 | tr 0 x)
 run --check "$in/at-cap"
-expect "--check a field at the cap" 2 \
-    "$in/at-cap: row 2, column 17: the condition '$x79…' cannot be read at 'x'"
+expect "--check a field at the cap" 1 ""
+grep -qxF "row 2, column 17: the condition '$x79…' cannot be read at 'x'" "$scratch/out" \
+    || fail "--check a field at the cap: reports $(head -c 300 "$scratch/out")"
 # A header of a hundred megabytes' worth is echoed cut too.
 run --check "$in/long-header"
 expect "--check a long header" 2 \
-    "$in/long-header: row 1: the header must be 'variant,automaton,from,to,condition,output', not '$(printf '%079d' 0 | tr 0 h)…'"
+    "$in/long-header: row 1: the header must be 'variant,automaton,from,to,condition,output' (in any order, or in Russian), not '$(printf '%079d' 0 | tr 0 h)…'"
 if [ -n "$socket" ]; then # python3 is there
     # A standard input the caller made non-blocking, its writer still slow.
     status=$( ( (sleep 0.3 && cat "$in/right.csv") |

@@ -892,6 +892,18 @@ private Q_SLOTS:
     // A task sheet is the page a student gets: nothing red (no tick, no
     // state name), and a grid for each automaton with two rows more than
     // the solution has.
+    // Every variant's tables fit a task sheet's rows with two to spare, so
+    // every sheet can have as many.
+    void taskRowsFitEveryVariant()
+    {
+        for (int v = 0; v < 100; ++v) {
+            const VariantSolution solution = SolveVariant(v / 10, v % 10);
+            QVERIFY(int(std::max(solution.mealy.size(), solution.moore.size()))
+                    + SheetPage::kSpareTaskRows
+                <= SheetPage::kTaskRows);
+        }
+    }
+
     void taskSheetIsUnmarkedWithRoomForTheTables_data()
     {
         QTest::addColumn<int>("variant");
@@ -925,7 +937,11 @@ private Q_SLOTS:
             const int x = int(table.left() + 30) * 2;
             int lines = 0;
             bool onLine = false;
-            for (int y = SheetPage::kTablesTop * 2 - 4; y < image.height(); ++y) {
+            // Down to the line for the student's name below the tables.
+            const int bottom
+                = (SheetPage::kTablesTop + (SheetPage::kTaskRows + 1) * SheetPage::kRowHeight + 4)
+                * 2;
+            for (int y = SheetPage::kTablesTop * 2 - 4; y < bottom; ++y) {
                 const bool ink = image.pixelColor(x, y).lightness() < 250;
                 lines += ink && !onLine;
                 onLine = ink;
@@ -937,9 +953,11 @@ private Q_SLOTS:
             = int(solution[QLatin1String("mealy")][QLatin1String("transitions")].toArray().size());
         const int mooreRows
             = int(solution[QLatin1String("moore")][QLatin1String("transitions")].toArray().size());
+        // As many rows for every variant, at least two to spare.
         static_assert(SheetPage::kSpareTaskRows == 2, "two rows to spare, as the sheet promises");
-        QCOMPARE(gridLines(kMealyTable), 1 + mealyRows + SheetPage::kSpareTaskRows + 1);
-        QCOMPARE(gridLines(kMooreTable), 1 + mooreRows + SheetPage::kSpareTaskRows + 1);
+        QVERIFY(std::max(mealyRows, mooreRows) + SheetPage::kSpareTaskRows <= SheetPage::kTaskRows);
+        QCOMPARE(gridLines(kMealyTable), 1 + SheetPage::kTaskRows + 1);
+        QCOMPARE(gridLines(kMooreTable), 1 + SheetPage::kTaskRows + 1);
     }
 
     // As a PDF too: every page's title and both tables' headers, and not a
@@ -965,6 +983,13 @@ private Q_SLOTS:
             QCOMPARE(words.count(QStringLiteral("Условие")), 2);
             QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("\\ba[1-9]\\b|¬|·"))),
                 qPrintable(text));
+            // Lines for who and when, and the convention about fragment 2's
+            // rectangle where the scheme has it, as the answer sheet states it.
+            for (const char* label : { "Студент:", "Группа:", "Дата:" })
+                QCOMPARE(words.count(QString::fromUtf8(label)), 1);
+            const bool rectangle
+                = !SolveVariant(variants[i] / 10, variants[i] % 10).notes.isEmpty();
+            QCOMPARE(words.contains(QStringLiteral("проходным:")), rectangle);
         }
     }
 

@@ -152,9 +152,9 @@ private Q_SLOTS:
         QCOMPARE(run.out.section('\n', 0, 0), "row 2: " + reason);
     }
 
-    // Every kind of row the checker cannot take: exit 2, nothing on stdout,
-    // one line on stderr naming the row, the column and the character.
-    void badInput_data()
+    // A file that is no table: exit 2, nothing on stdout, one line on
+    // stderr.
+    void notATable_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("message");
@@ -162,44 +162,20 @@ private Q_SLOTS:
         QTest::newRow("empty file") << QByteArray() << "row 1: the header must be";
         QTest::newRow("wrong header") << QByteArray("variant,from,to,condition,output\n" + good)
                                       << "row 1: the header must be "
-                                         "'variant,automaton,from,to,condition,output', not "
+                                         "'variant,automaton,from,to,condition,output' (in any "
+                                         "order, or in Russian), not "
                                          "'variant,from,to,condition,output'";
+        QTest::newRow("a column twice")
+            << QByteArray("variant,automaton,from,to,condition,output,from\n" + good)
+            << "row 1: the header names 'from' twice";
         QTest::newRow("no rows") << kHeader << "no rows below the header";
-        QTest::newRow("not UTF-8")
-            << QByteArray(kHeader + "22,mealy,a1,a2,\xff,Y1\n") << "the file is not UTF-8 text";
-        QTest::newRow("too few fields") << QByteArray(kHeader + good + "22,mealy,a1,a2,1\n")
-                                        << "row 3: 5 fields, the header has 6";
-        QTest::newRow("too many fields") << QByteArray(kHeader + "22,mealy,a1,a2,X1,X2,Y1\n")
-                                         << "row 2: 7 fields, the header has 6";
-        QTest::newRow("unclosed quote") << QByteArray(kHeader + "22,mealy,\"a1,a2,1,Y1\n")
-                                        << "row 2: a quote opened at column 10 is not closed";
-        QTest::newRow("variant 100") << QByteArray(kHeader + "100,mealy,a1,a2,1,Y1\n")
-                                     << "row 2, column 1: unknown variant '100'";
-        QTest::newRow("unknown automaton") << QByteArray(kHeader + "22,mili,a1,a2,1,Y1\n")
-                                           << "row 2, column 4: unknown automaton 'mili'";
-        QTest::newRow("state without a") << QByteArray(kHeader + "22,mealy,1,a2,1,Y1\n")
-                                         << "row 2, column 10: '1' in from is no state";
-        QTest::newRow("state with a letter") << QByteArray(kHeader + "22,mealy,a1,a2b,1,Y1\n")
-                                             << "row 2, column 13: 'a2b' in to is no state";
-        QTest::newRow("doubled sign") << QByteArray(kHeader + "22,mealy,a1,a2,X1&&X2,Y1\n")
-                                      << "row 2, column 19: the condition 'X1&&X2' cannot be read "
-                                         "at '&'";
-        QTest::newRow("no such input") << QByteArray(kHeader + "22,mealy,a1,a2,!X5,Y1\n")
-                                       << "row 2, column 17: the condition '!X5' names 'X5'";
-        QTest::newRow("condition cut short")
-            << QByteArray(kHeader + "22,mealy,a1,a2,X1·,Y1\n")
-            << "row 2, column 19: the condition 'X1·' ends where an input X1 ... X4 should follow";
-        QTest::newRow("cyrillic X") << QByteArray(kHeader + "22,mealy,a1,a2,Х1,Y1\n")
-                                    << "row 2, column 16: the condition 'Х1' cannot be read at "
-                                       "'Х' (a Cyrillic letter: type a Latin X)";
-        QTest::newRow("output Y9") << QByteArray(kHeader + "22,mealy,a1,a2,1,Y9\n")
-                                   << "row 2, column 18: unknown output 'Y9'";
-        QTest::newRow("two outputs")
-            << QByteArray(kHeader + "22,mealy,a1,a2,1,Y1 Y2\n") << "unknown output 'Y1 Y2'";
-        QTest::newRow("control character")
-            << QByteArray(kHeader + "22,mealy,a1,a2,1,Y\x1b[2J\n") << "unknown output 'Y\\x1b[2J'";
+        QTest::newRow("NUL bytes")
+            << kHeader + QByteArray("22,mealy,a1,a2,1,Y1\0\n", 21) << "not a text file";
+        QTest::newRow("header of 65 fields")
+            << QByteArray(kHeader.trimmed() + QByteArray(59, ',') + "\n" + good)
+            << "row 1, the header: more than 64 fields";
     }
-    void badInput()
+    void notATable()
     {
         QFETCH(QByteArray, file);
         QFETCH(QString, message);
@@ -211,20 +187,127 @@ private Q_SLOTS:
         QCOMPARE(run.err.count('\n'), 1);
     }
 
-    // --check takes the file alone.
+    // Every kind of cell the checker cannot take is a fault of its row,
+    // named by row, column and character; the other rows and tables are
+    // judged, and the file exits 1.
+    void unreadableCells_data()
+    {
+        QTest::addColumn<QByteArray>("rows");
+        QTest::addColumn<QString>("message");
+        const QByteArray good = "22,mealy,a1,a2,1,Y1\n";
+        QTest::newRow("not UTF-8: read as Windows-1251")
+            << QByteArray("22,mealy,a1,a2,\xff,Y1\n")
+            << "row 2, column 16: the condition '\u044f' cannot be read at '\u044f'";
+        QTest::newRow("too few fields")
+            << QByteArray(good + "22,mealy,a1,a2,1\n") << "row 3: 5 fields, the header has 6";
+        QTest::newRow("too many fields")
+            << QByteArray("22,mealy,a1,a2,X1,X2,Y1\n") << "row 2: 7 fields, the header has 6";
+        QTest::newRow("unclosed quote") << QByteArray("22,mealy,\"a1,a2,1,Y1\n")
+                                        << "row 2: a quote opened at column 10 is not closed";
+        QTest::newRow("text after a quote") << QByteArray("22,mealy,\"a1\"x,a2,1,Y1\n")
+                                            << "row 2, column 14: 'x' after a quoted field";
+        QTest::newRow("a row of 65 fields")
+            << QByteArray("22,mealy" + QByteArray(63, ',') + "\n") << "row 2: more than 64 fields";
+        QTest::newRow("variant 100")
+            << QByteArray("100,mealy,a1,a2,1,Y1\n") << "row 2, column 1: unknown variant '100'";
+        QTest::newRow("unknown automaton")
+            << QByteArray("22,mili,a1,a2,1,Y1\n") << "row 2, column 4: unknown automaton 'mili'";
+        QTest::newRow("state without a")
+            << QByteArray("22,mealy,1,a2,1,Y1\n") << "row 2, column 10: '1' in from is no state";
+        QTest::newRow("state with a letter")
+            << QByteArray("22,mealy,a1,a2b,1,Y1\n") << "row 2, column 13: 'a2b' in to is no state";
+        QTest::newRow("cyrillic a") << QByteArray("22,mealy,\xd0\xb0"
+                                                  "1,a2,1,Y1\n")
+                                    << "row 2, column 10: '\u04301' in from begins with a "
+                                       "Cyrillic letter: type a Latin a";
+        QTest::newRow("doubled sign") << QByteArray("22,mealy,a1,a2,X1&&X2,Y1\n")
+                                      << "row 2, column 19: the condition 'X1&&X2' cannot be read "
+                                         "at '&'";
+        QTest::newRow("no such input") << QByteArray("22,mealy,a1,a2,!X5,Y1\n")
+                                       << "row 2, column 17: the condition '!X5' names 'X5'";
+        QTest::newRow("condition cut short")
+            << QByteArray("22,mealy,a1,a2,X1·,Y1\n")
+            << "row 2, column 19: the condition 'X1·' ends where an input X1 ... X4 should follow";
+        QTest::newRow("unclosed parenthesis") << QByteArray(
+            "22,mealy,a1,a2,(X1&X2,Y1\n") << "row 2, column 22: the condition '(X1&X2' ends where";
+        QTest::newRow("cyrillic X") << QByteArray("22,mealy,a1,a2,Х1,Y1\n")
+                                    << "row 2, column 16: the condition 'Х1' cannot be read at "
+                                       "'Х' (a Cyrillic letter: type a Latin X)";
+        QTest::newRow("output Y9")
+            << QByteArray("22,mealy,a1,a2,1,Y9\n") << "row 2, column 18: unknown output 'Y9'";
+        QTest::newRow("two outputs")
+            << QByteArray("22,mealy,a1,a2,1,Y1 Y2\n") << "unknown output 'Y1 Y2'";
+        QTest::newRow("control character")
+            << QByteArray("22,mealy,a1,a2,1,Y\x1b[2J\n") << "unknown output 'Y\\x1b[2J'";
+        QTest::newRow("X2 as an output where fragment 2 is")
+            << QByteArray("22,mealy,a1,a2,1,X2\n")
+            << "row 2, column 18: 'X2' as the output: fragment 2's rectangle X2 is passed "
+               "through, as on the answer sheets: it gives no output and has no state";
+        QTest::newRow("X2 as an output elsewhere")
+            << QByteArray("37,mealy,a1,a2,1,X2\n") << "row 2, column 18: unknown output 'X2'";
+    }
+    void unreadableCells()
+    {
+        QFETCH(QByteArray, rows);
+        QFETCH(QString, message);
+        const Run run = Check(kHeader + rows + SheetRows(5, Automaton::Mealy));
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 1);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.filter(message).size() == 1, qPrintable(run.out));
+        QVERIFY2(lines.contains("05 mealy: right"), qPrintable(run.out));
+    }
+
+    // Every unreadable cell of a row is listed, each on its line, and the
+    // row counts as a faulty row of its table.
+    void everyUnreadableCellListed()
+    {
+        const Run run = Check(kHeader + "22,mealy,b1,a2,Z,Y9\n22,mealy,a1,a2,1,Y1\n");
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out,
+            "row 2, column 10: 'b1' in from is no state: a state is 'a' and a number, as a1\n"
+            "row 2, column 16: the condition 'Z' cannot be read at 'Z'\n"
+            "row 2, column 18: unknown output 'Y9': an output is Y1 ... Y8, or empty for none\n"
+            "row 3: ok\n"
+            "22 mealy: wrong: 1 of 2 rows faulty, 9 transitions missing\n"
+            "  missing from a2: 1\n"
+            "  missing: the state a3 of the sheet, with all its transitions (fragment 2's "
+            "rectangle X2 is passed through, as on the answer sheets: it gives no output and has "
+            "no state)\n"
+            "  missing: the state a4 of the sheet, with all its transitions\n"
+            "  missing: the state a5 of the sheet, with all its transitions\n"
+            "  missing: the state a6 of the sheet, with all its transitions (fragment 2's "
+            "rectangle X2 is passed through, as on the answer sheets: it gives no output and has "
+            "no state)\n");
+    }
+
+    // --check takes tables, a roster and a results file only.
     void checkWithOtherOptions_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
         QTest::newRow("no file") << QStringList { "--check" } << "option --check needs a file name";
-        QTest::newRow("with -o") << QStringList { "--check", "a.csv", "-o", "b.pdf" }
-                                 << "--check judges FILE.csv alone";
-        QTest::newRow("with --variant") << QStringList { "--variant", "37", "--check", "a.csv" }
-                                        << "--check judges FILE.csv alone";
-        QTest::newRow("with --blank")
-            << QStringList { "--check", "a.csv", "--blank" } << "--check judges FILE.csv alone";
+        QTest::newRow("with -o b.pdf") << QStringList { "--check", "a.csv", "-o", "b.pdf" }
+                                       << "with --check, -o names the results file: use .csv";
+        QTest::newRow("with --variant") << QStringList { "--variant", "37", "--check",
+            "a.csv" } << "--check judges tables: give no --variant, --blank or --graphs";
+        QTest::newRow("with --blank") << QStringList { "--check", "a.csv",
+            "--blank" } << "--check judges tables: give no --variant, --blank or --graphs";
         QTest::newRow("twice") << QStringList { "--check", "a.csv", "--check", "b.csv" }
                                << "option --check given twice";
+        QTest::newRow("roster twice") << QStringList { "--check", "a.csv", "--roster", "r.csv",
+            "--roster", "r.csv" } << "option --roster given twice";
+        QTest::newRow("roster without --check")
+            << QStringList { "--roster", "r.csv", "-o", "a.pdf" } << "--roster goes with --check";
+        QTest::newRow("--assign without --salt") << QStringList { "--assign", "s.csv", "-o",
+            "r.csv" } << "--assign STUDENTS.csv and --salt WORD go together";
+        QTest::newRow("--assign to a PDF") << QStringList { "--assign", "s.csv", "--salt", "w",
+            "-o", "r.pdf" } << "--assign writes the roster: give -o ROSTER.csv";
+        QTest::newRow("--assign with --check")
+            << QStringList { "--assign", "s.csv", "--salt", "w", "-o", "r.csv", "--check", "a.csv" }
+            << "--assign writes the roster: give -o ROSTER.csv and no other option";
+        QTest::newRow("a path before --check")
+            << QStringList { "a.csv", "--check", "b.csv" } << "unexpected argument 'a.csv'";
     }
     void checkWithOtherOptions()
     {

@@ -207,10 +207,10 @@ private:
 // A frame of the scheme: a named group of its vertices, its lines and its
 // state labels. The practice's name tags are left out (a ticked line's name
 // tells its state), and so are the lines that repeat a check box's way.
-class FrameAccessible : public QAccessibleWidget {
+class FrameAccessible : public ChosenChildrenAccessible {
 public:
     explicit FrameAccessible(TFrame* frame)
-        : QAccessibleWidget(frame, QAccessible::Grouping)
+        : ChosenChildrenAccessible(frame, QAccessible::Grouping)
     {
     }
 
@@ -222,25 +222,8 @@ public:
         return SpokenFrameName(FramePlace(widget()), fragment ? fragment->Digit() : 0);
     }
 
-    int childCount() const override { return int(children().size()); }
-
-    QAccessibleInterface* child(int index) const override
-    {
-        const QList<QWidget*> kept = children();
-        if (index < 0 || index >= kept.size())
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(kept.at(index));
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        if (!child)
-            return -1;
-        return int(children().indexOf(qobject_cast<QWidget*>(child->object())));
-    }
-
 private:
-    QList<QWidget*> children() const
+    QList<QWidget*> keptChildren() const override
     {
         int place = -1;
         const FlowGraph* scheme = SchemeOf(widget(), &place);
