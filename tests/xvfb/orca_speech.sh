@@ -119,15 +119,24 @@ key() {
     sleep 0.7
 }
 status=0
+# said TEXT [OTHER]: Orca has said TEXT (or OTHER); on a loaded machine its
+# speech may come late, so it is waited for, up to ten seconds.
+said() {
+    tries=0
+    while ! grep -qF -e "$1" -e "${2:-$1}" "$SPEECH"; do
+        [ "$tries" -lt 50 ] || return 1
+        sleep 0.2
+        tries=$((tries + 1))
+    done
+}
 heard() {
-    if ! grep -qF -- "$1" "$SPEECH"; then
+    if ! said "$1"; then
         echo "FAIL: Orca did not say «$1»"
         status=1
     fi
 }
-
 heard_either() {
-    if ! grep -qF -e "$1" -e "$2" "$SPEECH"; then
+    if ! said "$1" "$2"; then
         echo "FAIL: Orca did not say «$1»"
         status=1
     fi
@@ -195,7 +204,11 @@ if table=$(xs_wait_window 10 --pid "$GSA_PID" --name '^Таблица перех
     sleep 1
     before=$(wc -l <"$SPEECH")
     xdotool key --window "$table" Down
-    sleep 1
+    tries=0
+    until tail -n +$((before + 1)) "$SPEECH" | grep -q 'a2' || [ "$tries" -ge 50 ]; do
+        sleep 0.2
+        tries=$((tries + 1))
+    done
     if ! tail -n +$((before + 1)) "$SPEECH" | grep -q 'a2'; then
         echo "FAIL: Orca did not say the state chosen in the table's cell"
         status=1
