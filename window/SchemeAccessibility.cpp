@@ -1,6 +1,7 @@
 #include "window/SchemeAccessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 #include <QLabel>
 #include <QSet>
@@ -131,7 +132,8 @@ ControlMeaning Describe(const TPaintBlock& control)
         meaning.name = SpokenLineName(*scheme, place, row->lineNumber());
         const QString state = StateOfTick(static_cast<const TPaintLink&>(control), place);
         if (!state.isEmpty())
-            meaning.name += QStringLiteral(" — состояние ") + state;
+            meaning.name
+                += QCoreApplication::translate("SchemeAccessibility", " — состояние ") + state;
         const auto* frame = qobject_cast<const TFrame*>(control.parentWidget());
         meaning.toggleable = row->isClickable() && frame && frame->LinesTickable();
         meaning.enabled = frame && !frame->IsMarkingLocked();
@@ -172,7 +174,7 @@ public:
             return QAccessibleWidget::text(t);
         // What the label shows once uncovered, without the blank that
         // the caption keeps for its width, and the vertex it stands beside.
-        QString name = QStringLiteral("Метка состояния");
+        QString name = QCoreApplication::translate("SchemeAccessibility", "Метка состояния");
         if (label()->IsUncovered())
             name += QLatin1Char(' ') + label()->text().trimmed();
         const QString beside = BesideVertex(*label());
