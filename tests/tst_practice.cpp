@@ -101,8 +101,8 @@ public:
     {
         QList<Message> last;
         for (int attempt = 0; testsupport::TheExercise().AttemptsLeft > 0; ++attempt) {
-            if (attempt > 0)
-                click(spare);
+            if (attempt > 0 && !click(spare))
+                return {}; // no box: the caller's comparison fails
             last = check();
         }
         return last;
@@ -639,12 +639,12 @@ private Q_SLOTS:
     {
         QFETCH(bool, mealy);
         Practice p;
-        p.open(3, 7, mealy);
+        QVERIFY(p.open(3, 7, mealy));
         if (mealy) {
-            p.markRight(3, 7);
+            QVERIFY(p.markRight(3, 7));
         } else {
             for (int n = 1; n <= 10; ++n)
-                p.click(testsupport::TheExercise().StateLabels[n]);
+                QVERIFY(p.click(testsupport::TheExercise().StateLabels[n]));
         }
         QCOMPARE(p.check().size(), 1);
         QTest::mouseClick(p.mode().transitionTableButton(), Qt::LeftButton);

@@ -1,13 +1,14 @@
-// Where a status change is told to a screen reader: readers speak a new
-// name of the focused control, so each status is added to the name (and is
-// the description) of the control the student is on. The
-// events that carry the change need the platform's bridge, which the
-// offscreen platform lacks: the real-window test (accessible_events.py)
-// reads them through AT-SPI.
+// Where a status change is told to a screen reader: as a notification of
+// the window, and added to the name (and as the description) of the control
+// the student is on. The events that carry them need the platform's bridge,
+// which the offscreen platform lacks: the real-window tests read them
+// through AT-SPI (accessible_events.py) and hear Orca speak them
+// (orca_speech.sh).
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -27,6 +28,16 @@ namespace {
 QString Told(QObject* object)
 {
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
+}
+
+// The notification a reader speaks as a status of `window` is told: its
+// name, or "" where the window has none.
+QString Announced(const QWidget* window)
+{
+    QAccessibleInterface* notice = StatusNotice(window);
+    if (!notice || notice->role() != QAccessible::Notification)
+        return QString();
+    return notice->text(QAccessible::Name);
 }
 
 void Press(Qt::Key key)
@@ -76,6 +87,33 @@ private Q_SLOTS:
         QCOMPARE(pressOn(form->SpeedButton9), QStringLiteral("Осталось: 2"));
         QCOMPARE(pressOn(form->SpeedButton9), QStringLiteral("Осталось: 1"));
         QCOMPARE(name(form->SpeedButton9), QStringLiteral("OK — Осталось: 1"));
+    }
+
+    // Each status is also a notification of its window, which readers
+    // speak the moment it is shown (the real-window Orca test hears it);
+    // a window has one, outside its object tree, which goes with it.
+    void announced()
+    {
+        QWidget window;
+        auto* button = new QPushButton(QStringLiteral("step"), &window);
+        const QObjectList before = window.children();
+        QCOMPARE(Announced(&window), QString());
+        SpeakStatus(button, QStringLiteral("Верхняя цифра варианта: 1"));
+        QCOMPARE(Announced(&window), QStringLiteral("Верхняя цифра варианта: 1"));
+        SpeakStatus(button, QStringLiteral("Вариант №10"));
+        QCOMPARE(Announced(&window), QStringLiteral("Вариант №10"));
+        QCOMPARE(window.children(), before);
+        QCOMPARE(StatusNotice(&window)->parent(), QAccessible::queryAccessibleInterface(&window));
+        QWidget other;
+        auto* alone = new QPushButton(QStringLiteral("alone"), &other);
+        SpeakStatus(alone, QStringLiteral("Осталось: 2"));
+        QCOMPARE(Announced(&other), QStringLiteral("Осталось: 2"));
+        QCOMPARE(Announced(&window), QStringLiteral("Вариант №10"));
+        auto* gone = new QWidget;
+        SpeakStatus(gone, QStringLiteral("a3"));
+        const QPointer<QObject> holder = StatusNotice(gone)->object();
+        delete gone;
+        QVERIFY(!holder);
     }
 
     // The focused control takes the status; the one told before drops it.

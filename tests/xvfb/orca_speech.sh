@@ -2,10 +2,13 @@
 # What Orca says while a student does the first steps of a Mealy exercise by
 # keys alone, in a private X server with a private session bus: Orca runs
 # headless and speech-dispatcher's generic module writes each utterance to a
-# file instead of speaking it. The student hears the stepping button and,
-# asking where the focus is, the digit it stepped; then the fragment's group
-# and the scheme's lines with their conditions' exits.
-# Usage: orca_speech.sh PROGRAM PREVIEW_FOLDER
+# file instead of speaking it. The student hears the stepping button, the
+# digit it stepped as it steps, and again when asking where the focus is;
+# the variant after «Показать»; the fragment's group and the scheme's lines
+# with their conditions' exits; the attempts left after a wrong check. Then,
+# in practice mode after a right marking, the state chosen in a cell of the
+# transition table as it is chosen.
+# Usage: orca_speech.sh PROGRAM PREVIEW_FOLDER PROBE
 # Exits 77 (skipped) without orca, speech-dispatcher, an X server or a bus.
 set -u
 
@@ -14,6 +17,7 @@ absolute() {
 }
 GSA=$(absolute "$1")
 PREVIEWS=$(absolute "$2")
+PROBE=$(absolute "$3")
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/xsession.sh"
 
@@ -115,8 +119,24 @@ key() {
     sleep 0.7
 }
 status=0
+# said TEXT [OTHER]: Orca has said TEXT (or OTHER); on a loaded machine its
+# speech may come late, so it is waited for, up to ten seconds.
+said() {
+    tries=0
+    while ! grep -qF -e "$1" -e "${2:-$1}" "$SPEECH"; do
+        [ "$tries" -lt 50 ] || return 1
+        sleep 0.2
+        tries=$((tries + 1))
+    done
+}
 heard() {
-    if ! grep -qF -- "$1" "$SPEECH"; then
+    if ! said "$1"; then
+        echo "FAIL: Orca did not say «$1»"
+        status=1
+    fi
+}
+heard_either() {
+    if ! said "$1" "$2"; then
         echo "FAIL: Orca did not say «$1»"
         status=1
     fi
@@ -126,13 +146,16 @@ heard() {
 # by Tab; Space presses each; the first line has the focus, Down goes on.
 key Tab
 heard "Верхний фрагмент: следующий"
-# Space steps the upper digit; the status follows the button's name, which
-# Orca's "where am I" (the keypad's Enter) reads.
+# Space steps the upper digit: Orca says the new digit at once, and again
+# with the button's name when asked where the focus is (the keypad's Enter).
 key space
-key KP_Enter
 heard "Верхняя цифра варианта: 1"
+key KP_Enter
+heard "Верхний фрагмент: следующий — Верхняя цифра варианта: 1"
 for i in 1 2 3 4 5; do key Tab; done
 key space
+# Orca says «№» as "No".
+heard_either "Вариант №10" "Вариант No10"
 key Tab
 key space
 key Tab
@@ -142,6 +165,58 @@ for i in 1 2 3; do key Down; done
 heard "Верхний фрагмент 1"
 heard "Линия 1: из «Y0» в «Y1»"
 heard "из «X1» по «"
+# "OK" with nothing ticked: a wrong check; Orca reads the box, and the
+# attempts left once it closes. Tab walks the lines up to "OK".
+tabs=0
+while ! grep -q '^OK' "$SPEECH" && [ "$tabs" -lt 60 ]; do
+    key Tab
+    tabs=$((tabs + 1))
+done
+key space
+sleep 1
+key Return
+sleep 1
+heard "Осталось: 2"
+
+# Practice mode, the same variant marked right by the mouse, then the
+# transition table window: F2 edits the first cell, which opens on a1, and
+# Down chooses a2, which Orca says as it is chosen.
+xs_stop_program
+GSA_OPTIONS=--practice
+gsa_start "$GSA" "$PREVIEWS" || exit 1
+eval "$(QT_QPA_PLATFORM=offscreen "$PROBE" points 1 0)" || exit 1
+xdotool windowfocus --sync "$GSA_WINDOW"
+step 1 $UPPER_NEXT
+click $SHOW
+click $MEALY
+click $GO
+sleep 1
+# shellcheck disable=SC2086
+click_targets $ANSWERS
+click $CHECK
+xs_answer_box >/dev/null || echo "FAIL: no box after the right marking"
+sleep 1
+click $TABLE
+if table=$(xs_wait_window 10 --pid "$GSA_PID" --name '^Таблица переходов'); then
+    xdotool windowfocus --sync "$table"
+    sleep 1
+    xdotool key --window "$table" F2
+    sleep 1
+    before=$(wc -l <"$SPEECH")
+    xdotool key --window "$table" Down
+    tries=0
+    until tail -n +$((before + 1)) "$SPEECH" | grep -q 'a2' || [ "$tries" -ge 50 ]; do
+        sleep 0.2
+        tries=$((tries + 1))
+    done
+    if ! tail -n +$((before + 1)) "$SPEECH" | grep -q 'a2'; then
+        echo "FAIL: Orca did not say the state chosen in the table's cell"
+        status=1
+    fi
+else
+    echo "FAIL: the transition table window did not open"
+    status=1
+fi
 if [ "$status" -ne 0 ]; then
     echo "what Orca said:"
     cat "$SPEECH"
