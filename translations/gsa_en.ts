@@ -407,7 +407,7 @@ a bad command line or when no file can be read.
     </message>
     <message>
         <source>Линия входа фрагмента ведёт ко входу %1, а в фрагменте выше к его краю идёт линия от операторной вершины %2: вход вершины, следующей за операторной, отмечается, и отметка стоит на линии входа фрагмента.</source>
-        <translation>The fragment's entry line leads to the input of %1, and in the fragment above a line from the operator vertex %2 goes to its edge: the input of a vertex that follows an operator vertex is marked, and the mark stands on the fragment's entry line.</translation>
+        <translation>The fragment&apos;s entry line leads to the input of %1, and in the fragment above a line from the operator vertex %2 goes to its edge: the input of a vertex that follows an operator vertex is marked, and the mark stands on the fragment&apos;s entry line.</translation>
     </message>
     <message>
         <source>Линия ведёт от операторной вершины %1 ко входу %2: вход вершины, следующей за операторной, отмечается.</source>
@@ -431,7 +431,7 @@ a bad command line or when no file can be read.
     </message>
     <message>
         <source>Линия уходит к краю фрагмента: вход %1 отмечается на линии входа следующего фрагмента (или конца схемы).</source>
-        <translation>The line goes to the edge of the fragment: the input of %1 is marked on the entry line of the next fragment (or of the scheme's end).</translation>
+        <translation>The line goes to the edge of the fragment: the input of %1 is marked on the entry line of the next fragment (or of the scheme&apos;s end).</translation>
     </message>
     <message>
         <source>Вход %1 получает одну отметку, сколько бы линий к нему ни шло, и она стоит на другой линии.</source>
@@ -439,7 +439,7 @@ a bad command line or when no file can be read.
     </message>
     <message>
         <source>Прямоугольник %1 фрагмента 2 проходной: он назван как условие, не выдаёт выхода и состояния автомата Мура не получает.</source>
-        <translation>Fragment 2's rectangle %1 is a pass-through: it is named like a condition, gives no output and gets no Moore state.</translation>
+        <translation>Fragment 2&apos;s rectangle %1 is a pass-through: it is named like a condition, gives no output and gets no Moore state.</translation>
     </message>
     <message>
         <source>Условная вершина %1 не получает состояния: в автомате Мура отмечаются операторные вершины, начальная и конечная.</source>
@@ -459,18 +459,18 @@ a bad command line or when no file can be read.
     </message>
     <message>
         <source>Эта линия не ведёт ко входу вершины и отметки не получает.</source>
-        <translation>This line leads to no vertex's input and gets no mark.</translation>
+        <translation>This line leads to no vertex&apos;s input and gets no mark.</translation>
     </message>
 </context>
 <context>
     <name>MarkingRules</name>
     <message>
         <source>&lt;h3&gt;Автомат Мили&lt;/h3&gt;&lt;p&gt;&lt;b&gt;1.&lt;/b&gt; Вход вершины, следующей за начальной вершиной «Y0», и вход конечной вершины «Yk» отмечаются одним символом a1.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt; Отмечается вход каждой вершины, следующей за операторной вершиной. Отметка — галочка на линии, которая ведёт ко входу этой вершины.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3.&lt;/b&gt; Разные входы получают разные символы a2, a3, … сверху вниз по схеме.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Mealy automaton&lt;/h3&gt;&lt;p&gt;&lt;b&gt;1.&lt;/b&gt; The input of the vertex that follows the start vertex “Y0” and the input of the end vertex “Yk” are marked with one symbol, a1.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt; The input of every vertex that follows an operator vertex is marked. The mark is a tick on the line that leads to that vertex's input.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3.&lt;/b&gt; Different inputs get different symbols a2, a3, … from the top of the scheme down.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Mealy automaton&lt;/h3&gt;&lt;p&gt;&lt;b&gt;1.&lt;/b&gt; The input of the vertex that follows the start vertex “Y0” and the input of the end vertex “Yk” are marked with one symbol, a1.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt; The input of every vertex that follows an operator vertex is marked. The mark is a tick on the line that leads to that vertex&apos;s input.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3.&lt;/b&gt; Different inputs get different symbols a2, a3, … from the top of the scheme down.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Пример: фрагмент 0. Отмечены линия входа фрагмента (a1, после «Y0») и линия от «Y1» ко входу «X1» (a2); линии от условных вершин не отмечены.</source>
-        <translation>Example: fragment 0. The fragment's entry line (a1, after “Y0”) and the line from “Y1” to the input of “X1” (a2) are marked; the lines from condition vertices are not.</translation>
+        <translation>Example: fragment 0. The fragment&apos;s entry line (a1, after “Y0”) and the line from “Y1” to the input of “X1” (a2) are marked; the lines from condition vertices are not.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;4.&lt;/b&gt; Вход получает одну отметку, сколько бы линий к нему ни сходилось. Она стоит на линии от предшествующей вершины основного потока, никогда на линии возврата, которая идёт снизу вверх.&lt;/p&gt;</source>
@@ -482,11 +482,11 @@ a bad command line or when no file can be read.
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;5.&lt;/b&gt; Где линии сливаются перед вершиной у входа фрагмента, отметка стоит выше слияния, на линии входа фрагмента, а не на линии ниже слияния. Операторная вершина, после которой схема уходит к краю фрагмента, отмечается на линии входа следующего фрагмента или конца схемы.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;5.&lt;/b&gt; Where lines join before a vertex at the fragment's entry, the mark stands above the junction, on the fragment's entry line, not on the line below the junction. An operator vertex after which the scheme goes to the fragment's edge is marked on the entry line of the next fragment or of the scheme's end.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;5.&lt;/b&gt; Where lines join before a vertex at the fragment&apos;s entry, the mark stands above the junction, on the fragment&apos;s entry line, not on the line below the junction. An operator vertex after which the scheme goes to the fragment&apos;s edge is marked on the entry line of the next fragment or of the scheme&apos;s end.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Пример: фрагмент 3. Отмечена линия входа фрагмента выше слияния; линия ниже слияния и линия возврата от «Y2» не отмечены.</source>
-        <translation>Example: fragment 3. The fragment's entry line above the junction is marked; the line below the junction and the loop-back line from “Y2” are not.</translation>
+        <translation>Example: fragment 3. The fragment&apos;s entry line above the junction is marked; the line below the junction and the loop-back line from “Y2” are not.</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Автомат Мура&lt;/h3&gt;&lt;p&gt;&lt;b&gt;1.&lt;/b&gt; Начальная и конечная вершины отмечаются одним состоянием a1.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2.&lt;/b&gt; Каждая операторная вершина получает своё состояние a2, a3, …, даже если у двух вершин одна подпись. Условные вершины (ромбы) состояния не получают.&lt;/p&gt;</source>
@@ -623,7 +623,7 @@ a bad command line or when no file can be read.
     </message>
     <message>
         <source>Правила разметки курса с примерами (F1)</source>
-        <translation>The course's marking rules with examples (F1)</translation>
+        <translation>The course&apos;s marking rules with examples (F1)</translation>
     </message>
     <message>
         <source>Решено верно: %1 из %2</source>
@@ -1206,7 +1206,7 @@ Folders searched:
     </message>
     <message>
         <source>Выходной сигнал перехода; «—» — без выхода</source>
-        <translation>The transition's output signal; “—” for no output</translation>
+        <translation>The transition&apos;s output signal; “—” for no output</translation>
     </message>
     <message>
         <source>Выход состояния «Из»; «—» — без выхода</source>
