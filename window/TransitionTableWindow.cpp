@@ -3,12 +3,20 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -16,7 +24,9 @@
 #include <algorithm>
 
 #include "controls/Colors.h"
+#include "solution/TableCsv.h"
 #include "solution/TableVerdictText.h"
+#include "widgets/MessageBoxes.h"
 #include "widgets/SpokenStatus.h"
 #include "window/StateGraphPane.h"
 #include "window/TransitionTableTexts.h"
@@ -28,6 +38,9 @@ const QString kNone = QStringLiteral("—");
 constexpr int kFaultyRole = Qt::UserRole;
 // The smallest the window is made to stand beside the scheme.
 constexpr QSize kSmallest(380, 260);
+// Where the last table was saved, offered again: the other automaton's
+// table goes into the same file, in a window of its own.
+QString g_lastSaved;
 
 // A cell chosen from a list, edited with a combo box. Delete there removes
 // the row, as it does outside an editor.
@@ -211,8 +224,10 @@ TransitionTableWindow::TransitionTableWindow(
     m_add = new QPushButton(QStringLiteral("Добавить строку"), this);
     m_remove = new QPushButton(QStringLiteral("Удалить строку"), this);
     m_check = new QPushButton(QStringLiteral("Проверить"), this);
-    for (QPushButton* button : { m_add, m_remove, m_check })
+    m_save = new QPushButton(QStringLiteral("Сохранить…"), this);
+    for (QPushButton* button : { m_add, m_remove, m_save, m_check })
         button->setAutoDefault(false);
+    connect(m_save, &QPushButton::clicked, this, &TransitionTableWindow::save);
     connect(m_add, &QPushButton::clicked, this, &TransitionTableWindow::addRow);
     connect(m_remove, &QPushButton::clicked, this, &TransitionTableWindow::removeCurrentRow);
     connect(m_check, &QPushButton::clicked, this, &TransitionTableWindow::check);
@@ -233,14 +248,24 @@ TransitionTableWindow::TransitionTableWindow(
         [this](int row) { m_table->setCurrentCell(row, std::max(0, m_table->currentColumn())); });
     connect(m_graph, &StateGraphPane::stateSelected, this, &TransitionTableWindow::stateChosen);
 
+    m_student = new QLineEdit(this);
+    m_student->setObjectName(QStringLiteral("StudentName"));
+    m_student->setMaxLength(200);
+    auto* student = new QFormLayout;
+    student->addRow(QStringLiteral("Студент:"), m_student);
+    // First in the tab order, as it stands first.
+    setTabOrder(m_student, m_table);
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_add);
     buttons->addWidget(m_remove);
     buttons->addStretch();
+    buttons->addWidget(m_save);
     buttons->addWidget(m_check);
     // The summary between the table and the buttons, so that the buttons
     // stay where they are whatever it says.
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(student);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_graph, 1);
     layout->addWidget(m_summary);
@@ -372,8 +397,10 @@ void TransitionTableWindow::check()
         tableRowOf.push_back(r);
         numbers.push_back(r + 1);
     }
+    // Judged as gsa-answers --check judges the saved file: a consistent
+    // renaming of the states a2 ... describes the same automaton.
     const TableVerdict verdict
-        = CheckTable(m_solution, m_automaton, rows, { false, Notation::Sheet() });
+        = CheckTable(m_solution, m_automaton, rows, { true, Notation::Sheet() });
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const RowVerdict& judged = verdict.rows[i];
         setVerdict(tableRowOf[i],
@@ -394,6 +421,78 @@ void TransitionTableWindow::check()
     for (const MissingCombinations& missing : verdict.missing)
         lines << MissingText(missing, verdict.notation, Language::Russian);
     showSummary(lines.join(QLatin1Char('\n')));
+}
+
+void TransitionTableWindow::save()
+{
+    static_cast<TableView*>(m_table)->finishEditing();
+    QString suggested = g_lastSaved;
+    if (suggested.isEmpty()) {
+        const QString name = m_student->text().trimmed();
+        suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                        .filePath((name.isEmpty() ? QStringLiteral("таблицы") : name)
+                            + QStringLiteral(".csv"));
+    }
+    QFileDialog dialog(this, QStringLiteral("Сохранить таблицу"), suggested,
+        QStringLiteral("Таблицы CSV (*.csv)"));
+    dialog.setObjectName(QStringLiteral("SaveTableDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    // An existing file is added to, not replaced: nothing to confirm.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    saveTo(dialog.selectedFiles().front());
+}
+
+bool TransitionTableWindow::saveTo(const QString& file)
+{
+    static_cast<TableView*>(m_table)->finishEditing();
+    const QString title = QStringLiteral("Сохранить таблицу");
+    const auto fail = [&](const QString& why) {
+        ShowMessage(MessageKind::Error, title,
+            QStringLiteral("Не удалось сохранить таблицу в файл «%1»: %2.")
+                .arg(QDir::toNativeSeparators(file), why));
+        return false;
+    };
+    // The file's own tables, to keep the other automaton's: only a small
+    // file this window wrote is taken (SaveStudentTable refuses others).
+    QByteArray earlier;
+    if (QFileInfo::exists(file)) {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
+            return fail(in.errorString());
+        earlier = in.read(kMaxStudentTablesBytes + 1);
+        if (earlier.isEmpty() && in.size() > 0)
+            return fail(in.errorString());
+    }
+    std::vector<TableRow> rows;
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        if (isUntouched(r))
+            continue;
+        const QString output = cellText(r, Column::Output);
+        rows.push_back({ cellText(r, Column::From), cellText(r, Column::To),
+            cellText(r, Column::Condition), output == kNone ? QString() : output });
+    }
+    const StudentTables tables = SaveStudentTable(
+        earlier, m_student->text(), m_solution.upper * 10 + m_solution.lower, m_automaton, rows);
+    if (!tables.problem.isEmpty()) {
+        return fail(tables.foreign ? QStringLiteral("в нём не таблицы, сохранённые здесь; "
+                                                    "выберите другой файл")
+                                   : QStringLiteral("таблица слишком велика"));
+    }
+    // Written whole or not at all: a failed save leaves the earlier file.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(tables.bytes) != tables.bytes.size()
+        || !out.commit())
+        return fail(out.errorString());
+    g_lastSaved = file;
+    ShowMessage(MessageKind::Information, title,
+        QStringLiteral("Таблица автомата %1 сохранена в файл «%2».")
+            .arg(m_automaton == Automaton::Mealy ? QStringLiteral("Мили") : QStringLiteral("Мура"),
+                QDir::toNativeSeparators(file)));
+    return true;
 }
 
 void TransitionTableWindow::updateGraph()
