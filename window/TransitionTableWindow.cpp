@@ -409,8 +409,18 @@ void TransitionTableWindow::check()
             judged.right());
     }
     updateGraph();
+    // The states the check took as renamed, so that a table right under
+    // other names does not pass for the scheme's names unsaid.
+    QString renamed;
+    if (!verdict.renaming.empty()) {
+        QStringList pairs;
+        for (const auto& [table, sheet] : verdict.renaming)
+            pairs << QStringLiteral("%1 — на схеме %2").arg(table, sheet);
+        renamed = QStringLiteral("Состояния названы не как на схеме: %1.")
+                      .arg(pairs.join(QStringLiteral(", ")));
+    }
     if (verdict.right() && unfilled == 0) {
-        showSummary(kTableRight);
+        showSummary(renamed.isEmpty() ? kTableRight : kTableRight + QLatin1Char('\n') + renamed);
         return;
     }
     QStringList lines;
@@ -420,14 +430,17 @@ void TransitionTableWindow::check()
             << QStringLiteral("Неверных строк: %1 из %2.").arg(faulty).arg(rows.size() + unfilled);
     for (const MissingCombinations& missing : verdict.missing)
         lines << MissingText(missing, verdict.notation, Language::Russian);
+    if (!renamed.isEmpty())
+        lines << renamed;
     showSummary(lines.join(QLatin1Char('\n')));
 }
 
 void TransitionTableWindow::save()
 {
     static_cast<TableView*>(m_table)->finishEditing();
-    QString suggested = g_lastSaved;
-    if (suggested.isEmpty()) {
+    // The last file again while its folder is there.
+    QString suggested = QFileInfo(g_lastSaved).absoluteDir().exists() ? g_lastSaved : QString();
+    if (g_lastSaved.isEmpty() || suggested.isEmpty()) {
         const QString name = m_student->text().trimmed();
         suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                         .filePath((name.isEmpty() ? QStringLiteral("таблицы") : name)
@@ -441,7 +454,8 @@ void TransitionTableWindow::save()
     // An existing file is added to, not replaced: nothing to confirm.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const int result = dialog.exec();
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     saveTo(dialog.selectedFiles().front());
 }
