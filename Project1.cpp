@@ -3,15 +3,18 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "widgets/AppIcon.h"
 #include "widgets/DisplayCheck.h"
 #include "widgets/FirstPaintQuit.h"
 #include "widgets/FontConfigurationPreload.h"
 #include "widgets/Fonts.h"
+#include "widgets/Languages.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/PrintableText.h"
 #include "window/Unit1.h"
+#include "window/WindowLanguage.h"
 
 namespace {
 
@@ -29,7 +32,8 @@ public:
             ShowMessage(
                 MessageKind::Error, kApplicationTitle, QString::fromLocal8Bit(error.what()));
         } catch (...) {
-            ShowMessage(MessageKind::Error, kApplicationTitle, QStringLiteral("Unknown error."));
+            ShowMessage(MessageKind::Error, kApplicationTitle,
+                QCoreApplication::translate("Program", "Unknown error."));
         }
         return false;
     }
@@ -37,11 +41,13 @@ public:
 
 constexpr int kBadUse = 2;
 
-const char kUsage[] = "Usage: gsa-marking [--practice]\n"
+const char kUsage[] = "Usage: gsa-marking [--practice] [--lang ru|en]\n"
                       "The flowchart marking exercise for Mealy and Moore automata.\n"
                       "\n"
                       "  --practice   practice mode: the check says what is wrong where, and\n"
                       "               the last failed attempt shows the right marking\n"
+                      "  --lang L     the interface's language, ru or en (by default the\n"
+                      "               locale's where it is English, Russian otherwise)\n"
                       "  -h, --help   show this help and exit\n"
                       "\n"
                       "The toolkit's own options (-platform, -display ...) are taken as well.\n";
@@ -53,6 +59,7 @@ bool IsHelpOption(const QString& argument)
 
 struct CommandLine {
     ExerciseMode mode = ExerciseMode::Exam;
+    std::optional<InterfaceLanguage> language; // --lang
     QString error; // one line; empty when the line is good
 };
 
@@ -99,13 +106,24 @@ CommandLine ParseCommandLine(const QStringList& arguments, bool passToolkitOptio
         const QString& argument = arguments.at(i);
         if (argument == QLatin1String("--practice")) {
             line.mode = ExerciseMode::Practice;
+        } else if (argument == QLatin1String("--lang")
+            || argument.startsWith(QLatin1String("--lang="))) {
+            const bool joined = argument != QLatin1String("--lang");
+            if (!joined)
+                ++i;
+            const QString value = joined ? argument.mid(7)
+                : i < arguments.size()   ? arguments.at(i)
+                                         : QString();
+            line.language = LanguageNamed(value);
+            if (!line.language)
+                return { line.mode, std::nullopt, BadLanguageMessage(value) };
         } else if (const int length = passToolkitOptions ? ToolkitOptionLength(arguments, i) : 0) {
             i += length - 1;
         } else if (argument.startsWith(QLatin1Char('-'))) {
-            return { line.mode,
+            return { line.mode, line.language,
                 QStringLiteral("unknown option '%1' (see --help)").arg(Printable(argument)) };
         } else {
-            return { line.mode,
+            return { line.mode, line.language,
                 QStringLiteral("unexpected argument '%1' (see --help)").arg(Printable(argument)) };
         }
     }
@@ -154,6 +172,8 @@ int main(int argc, char** argv)
     const CommandLine line = ParseCommandLine(QCoreApplication::arguments().mid(1), false);
     if (IsBadUse(line))
         return kBadUse;
+    // Before any widget exists, so that every text is made in the language.
+    InstallCatalogues(WindowLanguage(line.language, LanguageOfLocale(MessagesLocale())));
     // The window's class and its desktop entry, so a task bar shows the
     // entry's name and icon for it.
     QGuiApplication::setApplicationName(QStringLiteral("gsa-marking"));

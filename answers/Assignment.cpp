@@ -1,5 +1,6 @@
 #include "answers/Assignment.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 
 #include <array>
@@ -101,7 +102,7 @@ QString WriteAssignedRoster(
         return QStringLiteral("%1: %2").arg(PrintableName(studentsPath), roster.problem);
     OutputFile out(rosterPath);
     if (!out.begin() || out.write(roster.bytes) != roster.bytes.size() || !out.commit())
-        return QStringLiteral("cannot write '%1': %2")
+        return QCoreApplication::translate("Assignment", "cannot write '%1': %2")
             .arg(PrintableName(rosterPath), out.problem());
     return {};
 }

@@ -1,5 +1,6 @@
 #include "answers/ClassCheck.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -53,7 +54,8 @@ std::vector<QString> Files(const QStringList& paths, QStringList& problems)
             const QFileInfoList entries = dir.entryInfoList(
                 { QStringLiteral("*.csv"), QStringLiteral("*.CSV") }, QDir::Files, QDir::Name);
             if (entries.isEmpty())
-                problems << QStringLiteral("cannot read '%1': the folder holds no .csv file")
+                problems << QCoreApplication::translate(
+                    "ClassCheck", "cannot read '%1': the folder holds no .csv file")
                                 .arg(PrintableName(path));
             QStringList names;
             for (const QFileInfo& entry : entries)
@@ -258,18 +260,20 @@ ClassCheck CheckTables(
             ? QStringLiteral("%1").arg(student.variant, 2, 10, QLatin1Char('0'))
             : QString();
         const QString name = Printable(student.name);
-        lines << QStringLiteral("student %1%2")
+        lines << QCoreApplication::translate("ClassCheck", "student %1%2")
                      .arg(name,
-                         variantText.isEmpty() ? QString()
-                                               : QStringLiteral(", variant ") + variantText);
+                         variantText.isEmpty()
+                             ? QString()
+                             : QCoreApplication::translate("ClassCheck", ", variant ")
+                                 + variantText);
         for (const int r : student.rows)
             for (const QString& line : judged.rows[r].text.split(QLatin1Char('\n')))
                 lines << QStringLiteral("%1: %2").arg(PrintableName(rowFile[r]), line);
         QStringList notes;
         if (student.rosterRow < 0 && roster)
-            notes << QStringLiteral("not on the roster");
+            notes << QCoreApplication::translate("ClassCheck", "not on the roster");
         if (student.rows.empty())
-            notes << QStringLiteral("no work handed in");
+            notes << QCoreApplication::translate("ClassCheck", "no work handed in");
         QStringList feedback;
         bool allRight = !student.rows.empty();
         for (const int r : student.rows)
@@ -303,14 +307,16 @@ ClassCheck CheckTables(
                 allRight = false;
                 if (!student.rows.empty()) {
                     if (!others.isEmpty()) {
-                        notes << QStringLiteral("the %1 table is of variant %2, not %3")
+                        notes << QCoreApplication::translate(
+                            "ClassCheck", "the %1 table is of variant %2, not %3")
                                      .arg(AutomatonName(automaton),
                                          others.join(QStringLiteral(", ")), variantText);
                         feedback << QStringLiteral("%1: таблица варианта %2, а не %3.")
                                         .arg(RussianName(automaton),
                                             others.join(QStringLiteral(", ")), variantText);
                     } else {
-                        notes << QStringLiteral("no %1 table").arg(AutomatonName(automaton));
+                        notes << QCoreApplication::translate("ClassCheck", "no %1 table")
+                                     .arg(AutomatonName(automaton));
                         feedback << QStringLiteral("%1: таблицы нет.").arg(RussianName(automaton));
                     }
                 }
@@ -325,7 +331,8 @@ ClassCheck CheckTables(
         const QString grade = QString::number((scores[0] + scores[1]) / 2.0, 'f', 1);
         for (const QString& note : notes)
             lines << QStringLiteral("%1: %2").arg(name, note);
-        lines << QStringLiteral("%1: variant %2, mealy %3, moore %4, grade %5")
+        lines << QCoreApplication::translate(
+            "ClassCheck", "%1: variant %2, mealy %3, moore %4, grade %5")
                      .arg(name, variantText.isEmpty() ? QStringLiteral("none") : variantText)
                      .arg(scores[0])
                      .arg(scores[1])
@@ -355,7 +362,7 @@ ClassCheck CheckTables(
         OutputFile out(resultsPath);
         const QByteArray bytes = results.toUtf8();
         if (!out.begin() || out.write(bytes) != bytes.size() || !out.commit()) {
-            run.problems << QStringLiteral("cannot write '%1': %2")
+            run.problems << QCoreApplication::translate("ClassCheck", "cannot write '%1': %2")
                                 .arg(PrintableName(resultsPath), out.problem());
             run.exitCode = kBadInput;
         }

@@ -1,15 +1,15 @@
 #include "answers/CommandLine.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <optional>
 #include <set>
 
+#include "widgets/Languages.h"
 #include "widgets/PrintableText.h"
 
 namespace {
-
-const QString kSeeHelp = QStringLiteral(" (see gsa-answers --help)");
 
 // "00" ... "99": exactly two ASCII digits.
 std::optional<int> VariantNumber(const QString& text)
@@ -31,17 +31,22 @@ std::optional<std::vector<int>> VariantList(const QString& text, QString& error)
         const std::optional<int> first = VariantNumber(ends.front());
         const std::optional<int> last = ends.size() == 2 ? VariantNumber(ends.back()) : first;
         if (ends.size() > 2 || !first || !last) {
-            error = QStringLiteral("--variant needs two digits 00-99 or a range NN-NN, not '%1'")
+            error = QCoreApplication::translate(
+                "CommandLine", "--variant needs two digits 00-99 or a range NN-NN, not '%1'")
                         .arg(Printable(item));
             return std::nullopt;
         }
         if (*last < *first) {
-            error = QStringLiteral("--variant range '%1' runs backwards").arg(Printable(item));
+            error
+                = QCoreApplication::translate("CommandLine", "--variant range '%1' runs backwards")
+                      .arg(Printable(item));
             return std::nullopt;
         }
         for (int v = *first; v <= *last; ++v) {
             if (!seen.insert(v).second) {
-                error = QStringLiteral("--variant names %1%2 twice").arg(v / 10).arg(v % 10);
+                error = QCoreApplication::translate("CommandLine", "--variant names %1%2 twice")
+                            .arg(v / 10)
+                            .arg(v % 10);
                 return std::nullopt;
             }
             variants.push_back(v);
@@ -81,16 +86,19 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     ParsedCommandLine parsed;
     Options& options = parsed.options;
     const auto fail = [&](const QString& message) {
-        parsed.error = message + kSeeHelp;
+        parsed.error
+            = message + QCoreApplication::translate("CommandLine", " (see gsa-answers --help)");
         return parsed;
     };
     std::set<QString> given; // options by their long name
+    bool languageGiven = false; // --lang goes with every other option
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument.isEmpty())
-            return fail(QStringLiteral("an empty argument"));
+            return fail(QCoreApplication::translate("CommandLine", "an empty argument"));
         if (argument == QLatin1String("--"))
-            return fail(QStringLiteral("'--' ends no options here: give FILE with -o"));
+            return fail(QCoreApplication::translate(
+                "CommandLine", "'--' ends no options here: give FILE with -o"));
         QString name = argument;
         std::optional<QString> value;
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
@@ -112,91 +120,121 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             options.version = true;
         } else if (name == QLatin1String("-o") || name == QLatin1String("--output")) {
             if (!once(QStringLiteral("--output")))
-                return fail(QStringLiteral("option -o (--output) given twice"));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "option -o (--output) given twice"));
             const std::optional<QString> file = takeValue();
             if (!file || file->isEmpty())
-                return fail(QStringLiteral("option %1 needs a file name").arg(Printable(name)));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "option %1 needs a file name")
+                        .arg(Printable(name)));
             options.output = *file;
         } else if (name == QLatin1String("--check")) {
             if (!once(name))
-                return fail(QStringLiteral("option --check given twice"));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "option --check given twice"));
             const std::optional<QString> file = takeValue();
             if (!file || file->isEmpty())
-                return fail(QStringLiteral("option --check needs a file name"));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "option --check needs a file name"));
             options.check << *file;
         } else if (name == QLatin1String("--assign") || name == QLatin1String("--salt")) {
             if (!once(name))
-                return fail(QStringLiteral("option %1 given twice").arg(name));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "option %1 given twice").arg(name));
             const std::optional<QString> text = takeValue();
             if (!text || text->isEmpty()) {
                 return fail(name == QLatin1String("--salt")
-                        ? QStringLiteral("option --salt needs a word")
-                        : QStringLiteral("option --assign needs a file name"));
+                        ? QCoreApplication::translate("CommandLine", "option --salt needs a word")
+                        : QCoreApplication::translate(
+                            "CommandLine", "option --assign needs a file name"));
             }
             (name == QLatin1String("--salt") ? options.salt : options.assign) = *text;
         } else if (name == QLatin1String("--roster")) {
             if (!once(name))
-                return fail(QStringLiteral("option --roster given twice"));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "option --roster given twice"));
             const std::optional<QString> file = takeValue();
             if (!file || file->isEmpty())
-                return fail(QStringLiteral("option --roster needs a file name"));
+                return fail(QCoreApplication::translate(
+                    "CommandLine", "option --roster needs a file name"));
             options.roster = *file;
         } else if (name == QLatin1String("--blank") && !value) {
             if (!once(name))
-                return fail(QStringLiteral("option --blank given twice"));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "option --blank given twice"));
             options.blank = true;
         } else if (name == QLatin1String("--graphs") && !value) {
             if (!once(name))
-                return fail(QStringLiteral("option --graphs given twice"));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "option --graphs given twice"));
             options.graphs = true;
+        } else if (name == QLatin1String("--lang")) {
+            if (languageGiven)
+                return fail(
+                    QCoreApplication::translate("CommandLine", "option --lang given twice"));
+            languageGiven = true;
+            const QString text = takeValue().value_or(QString());
+            options.language = LanguageNamed(text);
+            if (!options.language)
+                return fail(BadLanguageMessage(text));
         } else if (name == QLatin1String("--variant")) {
             if (!once(name))
-                return fail(QStringLiteral("option --variant given twice"));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "option --variant given twice"));
             const std::optional<QString> text = takeValue();
             if (!text || text->isEmpty())
-                return fail(QStringLiteral("--variant needs two digits 00-99 or a list"));
+                return fail(QCoreApplication::translate(
+                    "CommandLine", "--variant needs two digits 00-99 or a list"));
             QString error;
             const std::optional<std::vector<int>> variants = VariantList(*text, error);
             if (!variants)
                 return fail(error);
             options.variants = *variants;
         } else if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
-            return fail(QStringLiteral("unknown option '%1'").arg(Printable(argument)));
+            return fail(QCoreApplication::translate("CommandLine", "unknown option '%1'")
+                            .arg(Printable(argument)));
         } else if (!options.check.isEmpty()) {
             options.check << argument; // --check's further paths
         } else {
-            return fail(QStringLiteral("unexpected argument '%1'").arg(Printable(argument)));
+            return fail(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
+                            .arg(Printable(argument)));
         }
     }
     if (options.help || options.version)
         return parsed;
     if (!options.assign.isEmpty() || !options.salt.isEmpty()) {
         if (options.assign.isEmpty() || options.salt.isEmpty())
-            return fail(QStringLiteral("--assign STUDENTS.csv and --salt WORD go together"));
+            return fail(QCoreApplication::translate(
+                "CommandLine", "--assign STUDENTS.csv and --salt WORD go together"));
         if (given.size() != 3 || options.output.isEmpty()
             || FormatOf(options.output) != OutputFormat::Csv)
-            return fail(QStringLiteral("--assign writes the roster: give -o ROSTER.csv and no "
-                                       "other option"));
+            return fail(QCoreApplication::translate("CommandLine",
+                "--assign writes the roster: give -o ROSTER.csv and no "
+                "other option"));
         return parsed;
     }
     if (!options.check.isEmpty()) {
         if (given.count(QStringLiteral("--variant")) || given.count(QStringLiteral("--blank"))
             || given.count(QStringLiteral("--graphs")))
-            return fail(QStringLiteral("--check judges tables: give no --variant, --blank or "
-                                       "--graphs with it"));
+            return fail(QCoreApplication::translate("CommandLine",
+                "--check judges tables: give no --variant, --blank or "
+                "--graphs with it"));
         if (!options.output.isEmpty() && FormatOf(options.output) != OutputFormat::Csv) {
-            return fail(QStringLiteral("with --check, -o names the results file: use .csv, not "
-                                       "'%1'")
+            return fail(QCoreApplication::translate("CommandLine",
+                "with --check, -o names the results file: use .csv, not "
+                "'%1'")
                             .arg(Printable(options.output)));
         }
         return parsed;
     }
     if (!options.roster.isEmpty()) {
         if (!options.blank)
-            return fail(QStringLiteral("--roster goes with --check or --blank"));
+            return fail(QCoreApplication::translate(
+                "CommandLine", "--roster goes with --check or --blank"));
         if (given.count(QStringLiteral("--variant")))
-            return fail(QStringLiteral("--blank --roster takes each student's variant from the "
-                                       "roster: give no --variant"));
+            return fail(QCoreApplication::translate("CommandLine",
+                "--blank --roster takes each student's variant from the roster: give no "
+                "--variant"));
     }
     if (options.output.isEmpty()) {
         parsed.showUsage = true;
@@ -205,25 +243,28 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
 
     const std::optional<OutputFormat> format = FormatOf(options.output);
     if (!format) {
-        return fail(
-            QStringLiteral("unknown extension of '%1': use .pdf, .png, .svg, .json, .csv or .dot")
-                .arg(PrintableName(options.output)));
+        return fail(QCoreApplication::translate(
+            "CommandLine", "unknown extension of '%1': use .pdf, .png, .svg, .json, .csv or .dot")
+                        .arg(PrintableName(options.output)));
     }
     options.format = *format;
     if (options.blank && !DrawsSheets(*format)) {
-        return fail(QStringLiteral("--blank draws task sheets: use .pdf, .png or .svg, not .%1")
+        return fail(QCoreApplication::translate(
+            "CommandLine", "--blank draws task sheets: use .pdf, .png or .svg, not .%1")
                         .arg(Printable(QFileInfo(options.output).suffix())));
     }
     if (options.graphs && (!DrawsSheets(*format) || options.blank)) {
-        return fail(options.blank
-                ? QStringLiteral("--graphs draws the answers' graphs: not with --blank")
-                : QStringLiteral("--graphs draws pages: use .pdf, .png or .svg, not .%1")
-                      .arg(Printable(QFileInfo(options.output).suffix())));
+        return fail(options.blank ? QCoreApplication::translate(
+                        "CommandLine", "--graphs draws the answers' graphs: not with --blank")
+                                  : QCoreApplication::translate("CommandLine",
+                                      "--graphs draws pages: use .pdf, .png or .svg, not .%1")
+                                        .arg(Printable(QFileInfo(options.output).suffix())));
     }
     // With a roster, the number of its students is checked when it is read.
     if ((*format == OutputFormat::Png || *format == OutputFormat::Svg) && options.roster.isEmpty()
         && options.variants.size() != 1) {
-        return fail(QStringLiteral("a .%1 file holds one variant: give --variant NN")
+        return fail(QCoreApplication::translate(
+            "CommandLine", "a .%1 file holds one variant: give --variant NN")
                         .arg(Printable(QFileInfo(options.output).suffix())));
     }
     return parsed;
@@ -231,8 +272,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
 
 QString UsageText()
 {
-    return QStringLiteral(
-        "Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--graphs]\n"
+    return QCoreApplication::translate("CommandLine",
+        "Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--graphs] [--lang ru|en]\n"
         "       gsa-answers --blank --roster ROSTER.csv -o FILE\n"
         "       gsa-answers --check PATH... [--roster ROSTER.csv] [-o RESULTS.csv]\n"
         "       gsa-answers --assign STUDENTS.csv --salt WORD -o ROSTER.csv\n"
@@ -284,6 +325,9 @@ QString UsageText()
         "  --salt WORD        with --assign: the same list and WORD give the same\n"
         "                     variants, another WORD others; no two students share\n"
         "                     one while there are at most 100\n"
+        "  --lang LANGUAGE    ru or en: the language of the messages and the sheets\n"
+        "                     (by default Russian under a Russian locale, else\n"
+        "                     English, the sheets Russian under C and POSIX)\n"
         "  -h, --help         show this help and exit\n"
         "  --version          show the version and exit\n"
         "\n"

@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
+
+#include "widgets/Languages.h"
 
 // gsa-answers -o FILE [--variant LIST] [--blank] [--graphs]
 //           | --blank --roster ROSTER.csv -o FILE
@@ -29,6 +32,7 @@ struct Options {
     QString roster;
     QString assign; // the class list to give variants; empty when not asked
     QString salt; // what decides --assign's variants
+    std::optional<InterfaceLanguage> language; // --lang; the locale's when not given
     bool help = false;
     bool version = false;
 };

@@ -1,5 +1,6 @@
 #include "answers/CsvReader.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <array>
@@ -68,8 +69,9 @@ CsvRecord SplitLine(QStringView line, int lineNumber, QChar separator)
     qsizetype at = 0;
     for (;;) {
         if (int(record.cells.size()) == kMaxCsvFields) {
-            record.problem
-                = QStringLiteral("more than %1 fields: no table has so many").arg(kMaxCsvFields);
+            record.problem = QCoreApplication::translate(
+                "CsvReader", "more than %1 fields: no table has so many")
+                                 .arg(kMaxCsvFields);
             return record;
         }
         CsvCell cell;
@@ -79,7 +81,8 @@ CsvRecord SplitLine(QStringView line, int lineNumber, QChar separator)
             for (;;) {
                 const qsizetype quote = line.indexOf(QLatin1Char('"'), at);
                 if (quote < 0) {
-                    record.problem = QStringLiteral("a quote opened at column %1 is not closed")
+                    record.problem = QCoreApplication::translate(
+                        "CsvReader", "a quote opened at column %1 is not closed")
                                          .arg(cell.column - 1);
                     return record;
                 }
@@ -95,7 +98,9 @@ CsvRecord SplitLine(QStringView line, int lineNumber, QChar separator)
             while (at < line.size() && line[at] == QLatin1Char(' '))
                 ++at;
             if (at < line.size() && line[at] != separator) {
-                record.problem = QStringLiteral("column %1: '%2' after a quoted field")
+                record.problemNamesColumn = true;
+                record.problem = QCoreApplication::translate(
+                    "CsvReader", "column %1: '%2' after a quoted field")
                                      .arg(columns.at(at))
                                      .arg(Printable(line.mid(at, 1).toString()));
                 return record;
@@ -144,7 +149,8 @@ CsvText ReadCsv(const QByteArray& bytes, const std::function<bool(const QString&
     CsvText csv;
     QString text;
     if (!DecodeText(bytes, text)) {
-        csv.problem = QStringLiteral("not a text file (it holds NUL bytes)");
+        csv.problem
+            = QCoreApplication::translate("CsvReader", "not a text file (it holds NUL bytes)");
         return csv;
     }
     // Lines by hand rather than split(): one pass, no list of the whole file.
@@ -178,7 +184,7 @@ CsvText ReadCsv(const QByteArray& bytes, const std::function<bool(const QString&
             }
             headerFound = true;
             if (!csv.header.problem.isEmpty()) {
-                csv.problem = QStringLiteral("row %1, the header: %2")
+                csv.problem = QCoreApplication::translate("CsvReader", "row %1, the header: %2")
                                   .arg(lineNumber)
                                   .arg(csv.header.problem);
                 return csv;

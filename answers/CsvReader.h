@@ -26,6 +26,9 @@ struct CsvRecord {
     // Why the line cannot be split (an unclosed quote, too many fields),
     // "column N: ..." where the column is known; empty when it can.
     QString problem;
+    // Whether the problem begins by naming its column ("column 5: ..."),
+    // whatever the language it is said in.
+    bool problemNamesColumn = false;
 };
 
 struct CsvText {

@@ -1,9 +1,11 @@
 #include "answers/GraphPage.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
 
+#include "answers/AnswersLanguage.h"
 #include "answers/SheetPage.h"
 #include "controls/Colors.h"
 #include "controls/LayoutFonts.h"
@@ -36,14 +38,16 @@ QString Draw(QPainter& painter, const VariantSolution& solution)
     painter.save();
     painter.fillRect(QRect(QPoint(0, 0), page), Colors::clWhite);
     DrawCentred(painter, QRect(0, kMargin, page.width(), kTitleHeight),
-        QStringLiteral("Вариант №%1: графы автоматов").arg(solution.variantText()), 22);
+        SheetText(QT_TRANSLATE_NOOP("Sheet", "Вариант №%1: графы автоматов"))
+            .arg(solution.variantText()),
+        22);
     const int top = kMargin + kTitleHeight + 8;
     const int half = (page.height() - kMargin - top) / 2;
     const struct {
         Automaton automaton;
         QString title;
-    } parts[] = { { Automaton::Mealy, QStringLiteral("Автомат Мили") },
-        { Automaton::Moore, QStringLiteral("Автомат Мура") } };
+    } parts[] = { { Automaton::Mealy, SheetText(QT_TRANSLATE_NOOP("Sheet", "Автомат Мили")) },
+        { Automaton::Moore, SheetText(QT_TRANSLATE_NOOP("Sheet", "Автомат Мура")) } };
     QString problem;
     for (int i = 0; i < 2 && problem.isEmpty(); ++i) {
         const QRect part(kMargin, top + i * half, page.width() - 2 * kMargin, half);
@@ -52,7 +56,8 @@ QString Draw(QPainter& painter, const VariantSolution& solution)
         const StateGraph graph = SolutionGraph(solution, parts[i].automaton);
         const GraphGeometry geometry = LayOutGraph(graph);
         if (!geometry.ok()) {
-            problem = QStringLiteral("the %1 graph of variant %2 has no layout: %3")
+            problem = QCoreApplication::translate(
+                "GraphPage", "the %1 graph of variant %2 has no layout: %3")
                           .arg(AutomatonName(parts[i].automaton), solution.variantText(),
                               geometry.error);
             break;

@@ -1,5 +1,6 @@
 #include "answers/InputFile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -42,29 +43,30 @@ InputRead SystemFailure(int error) { return Failure(QString::fromLocal8Bit(std::
 InputRead TooLarge(qint64 cap)
 {
     const qint64 mebibyte = 1024 * 1024;
-    const QString size = cap % mebibyte == 0 ? QStringLiteral("%1 MiB").arg(cap / mebibyte)
-                                             : QStringLiteral("%1 bytes").arg(cap);
-    return Failure(QStringLiteral("it is larger than %1").arg(size));
+    const QString size = cap % mebibyte == 0
+        ? QStringLiteral("%1 MiB").arg(cap / mebibyte)
+        : QCoreApplication::translate("InputFile", "%1 bytes").arg(cap);
+    return Failure(QCoreApplication::translate("InputFile", "it is larger than %1").arg(size));
 }
 
 InputRead TypeFailure(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return Failure(QStringLiteral("it is a folder"));
+        return Failure(QCoreApplication::translate("InputFile", "it is a folder"));
     if (S_ISFIFO(mode))
-        return Failure(QStringLiteral("it is a named pipe, not a file"));
+        return Failure(QCoreApplication::translate("InputFile", "it is a named pipe, not a file"));
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return Failure(QStringLiteral("it is a device, not a file"));
+        return Failure(QCoreApplication::translate("InputFile", "it is a device, not a file"));
     if (S_ISSOCK(mode))
-        return Failure(QStringLiteral("it is a socket, not a file"));
-    return Failure(QStringLiteral("it is not a regular file"));
+        return Failure(QCoreApplication::translate("InputFile", "it is a socket, not a file"));
+    return Failure(QCoreApplication::translate("InputFile", "it is not a regular file"));
 }
 
 InputRead OpenFailure(const QByteArray& path, int error)
 {
     struct stat link { };
     if (error == ENOENT && ::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode))
-        return Failure(QStringLiteral("it is a link to nothing"));
+        return Failure(QCoreApplication::translate("InputFile", "it is a link to nothing"));
     return SystemFailure(error);
 }
 
@@ -128,7 +130,8 @@ InputRead ReadInputFile(const QString& path, qint64 cap)
     // A planted link would have root echo another's file in its error line.
     if (::lstat(name.constData(), &info) == 0 && S_ISLNK(info.st_mode)
         && IsPlantedLink(name.toStdString(), info.st_uid))
-        return Failure(QStringLiteral("it is another user's link in a shared folder"));
+        return Failure(QCoreApplication::translate(
+            "InputFile", "it is another user's link in a shared folder"));
     if (::stat(name.constData(), &info) != 0)
         return OpenFailure(name, errno);
     if (!S_ISREG(info.st_mode))
@@ -150,6 +153,6 @@ InputRead ReadInputFile(const QString& path, qint64 cap)
 QString InputName(const QString& path)
 {
     if (path == kStandardInput)
-        return QStringLiteral("the standard input");
+        return QCoreApplication::translate("InputFile", "the standard input");
     return QStringLiteral("'%1'").arg(PrintableName(path));
 }

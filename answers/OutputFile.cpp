@@ -1,5 +1,6 @@
 #include "answers/OutputFile.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -201,7 +202,8 @@ bool OutputFile::resolveTarget()
         if (lstat(current.c_str(), &info) != 0) {
             if (errno == ENOENT) {
                 if (links > 0) {
-                    m_problem = QStringLiteral("it is a link to nothing");
+                    m_problem
+                        = QCoreApplication::translate("OutputFile", "it is a link to nothing");
                     return false;
                 }
                 m_target = current;
@@ -212,11 +214,11 @@ bool OutputFile::resolveTarget()
         }
         if (!S_ISLNK(info.st_mode)) {
             if (S_ISDIR(info.st_mode)) {
-                m_problem = QStringLiteral("it is a folder");
+                m_problem = QCoreApplication::translate("OutputFile", "it is a folder");
                 return false;
             }
             if (!S_ISREG(info.st_mode)) {
-                m_problem = QStringLiteral("it is not a regular file");
+                m_problem = QCoreApplication::translate("OutputFile", "it is not a regular file");
                 return false;
             }
             // Root may write anything; a file nobody may write is still
@@ -227,7 +229,7 @@ bool OutputFile::resolveTarget()
                     fail(errno);
                     return false;
                 }
-                m_problem = QStringLiteral("it is read-only");
+                m_problem = QCoreApplication::translate("OutputFile", "it is read-only");
                 return false;
             }
             m_target = current;
@@ -239,7 +241,8 @@ bool OutputFile::resolveTarget()
         }
         const std::string folder = FolderOf(current);
         if (IsPlantedLink(current, info.st_uid)) {
-            m_problem = QStringLiteral("it is another user's link in a shared folder");
+            m_problem = QCoreApplication::translate(
+                "OutputFile", "it is another user's link in a shared folder");
             return false;
         }
         char link[PATH_MAX];

@@ -1,5 +1,7 @@
 #include "answers/Roster.h"
 
+#include <QCoreApplication>
+
 #include "answers/CsvReader.h"
 #include "widgets/PrintableText.h"
 
@@ -45,7 +47,8 @@ Roster ReadRoster(const QByteArray& bytes, bool needVariant)
         && roster.variantColumn < roster.columns.size() - 1)
         roster.columns.removeLast();
     if (roster.studentColumn < 0 || (needVariant && roster.variantColumn < 0)) {
-        roster.problem = QStringLiteral("row %1: the header must name the column '%2', not '%3'")
+        roster.problem = QCoreApplication::translate(
+            "Roster", "row %1: the header must name the column '%2', not '%3'")
                              .arg(std::max(csv.header.line, 1))
                              .arg(roster.studentColumn < 0 ? QStringLiteral("student")
                                                            : QStringLiteral("variant"),
@@ -56,7 +59,9 @@ Roster ReadRoster(const QByteArray& bytes, bool needVariant)
         RosterRow row;
         row.line = record.line;
         if (!record.problem.isEmpty()) {
-            roster.faults << QStringLiteral("row %1: %2").arg(record.line).arg(record.problem);
+            roster.faults << QCoreApplication::translate("Roster", "row %1: %2")
+                                 .arg(record.line)
+                                 .arg(record.problem);
             continue;
         }
         for (int i = 0; i < int(roster.columns.size()); ++i)
@@ -69,8 +74,9 @@ Roster ReadRoster(const QByteArray& bytes, bool needVariant)
             if (digits)
                 row.variant = v.toInt();
             else if (!v.isEmpty())
-                roster.faults << QStringLiteral("row %1, column %2: the variant '%3' is not two "
-                                                "digits 00 ... 99")
+                roster.faults << QCoreApplication::translate("Roster",
+                    "row %1, column %2: the variant '%3' is not two "
+                    "digits 00 ... 99")
                                      .arg(record.line)
                                      .arg(record.cells[roster.variantColumn].column)
                                      .arg(Printable(v));

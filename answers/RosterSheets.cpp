@@ -1,5 +1,7 @@
 #include "answers/RosterSheets.h"
 
+#include <QCoreApplication>
+
 #include "answers/Roster.h"
 #include "answers/TableFile.h"
 #include "widgets/PrintableText.h"
@@ -38,8 +40,8 @@ RosterSheets ReadRosterSheets(const QString& path)
     const int group = GroupColumn(roster);
     for (const RosterRow& row : roster.rows) {
         if (row.variant < 0) {
-            return refuse(QStringLiteral("row %1: '%2' has no variant; give one or write the "
-                                         "roster with --assign")
+            return refuse(QCoreApplication::translate("RosterSheets",
+                "row %1: '%2' has no variant; give one or write the roster with --assign")
                               .arg(row.line)
                               .arg(Printable(roster.student(row))));
         }
@@ -50,6 +52,6 @@ RosterSheets ReadRosterSheets(const QString& path)
             group >= 0 ? Printable(row.cells.value(group)) : QString() });
     }
     if (sheets.variants.empty())
-        return refuse(QStringLiteral("no student in the roster"));
+        return refuse(QCoreApplication::translate("RosterSheets", "no student in the roster"));
     return sheets;
 }

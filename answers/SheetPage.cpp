@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "answers/AnswersLanguage.h"
 #include "answers/SchemeRaster.h"
 #include "answers/SchemeView.h"
 #include "controls/Colors.h"
@@ -126,7 +127,8 @@ void DrawFootnotes(QPainter& painter, const QStringList& notes)
     painter.setPen(Colors::clBlack);
     int top = kFootnoteTop;
     for (int i = 0; i < notes.size(); ++i) {
-        const QString text = QString(i + 1, QLatin1Char('*')) + QLatin1Char(' ') + notes[i];
+        const QString text
+            = QString(i + 1, QLatin1Char('*')) + QLatin1Char(' ') + SheetText(notes[i]);
         const QRect room(kMargin, top, SheetPage::kSize.width() - 2 * kMargin,
             SheetPage::kSize.height() - kMargin - top);
         const QRect used = painter.boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, text);
@@ -146,7 +148,8 @@ void Draw(QPainter& painter, const VariantSolution& solution, Kind kind, SchemeR
     painter.save();
     painter.fillRect(QRect(QPoint(0, 0), kSize), Colors::clWhite);
     DrawCentred(painter, QRect(0, kMargin, kSize.width(), 30),
-        QStringLiteral("Вариант №") + solution.variantText(), SheetFont(22, true));
+        SheetText(QT_TRANSLATE_NOOP("Sheet", "Вариант №")) + solution.variantText(),
+        SheetFont(22, true));
 
     // The footnotes tell how the sheets treat a vertex: part of the answer,
     // and the convention a task is graded by.
@@ -156,8 +159,10 @@ void Draw(QPainter& painter, const VariantSolution& solution, Kind kind, SchemeR
         SchemeView::Automaton automaton;
         QString title;
     } columns[] = {
-        { kMealyScheme, SchemeView::Automaton::Mealy, QStringLiteral("Автомат Мили") + star },
-        { kMooreScheme, SchemeView::Automaton::Moore, QStringLiteral("Автомат Мура") + star },
+        { kMealyScheme, SchemeView::Automaton::Mealy,
+            SheetText(QT_TRANSLATE_NOOP("Sheet", "Автомат Мили")) + star },
+        { kMooreScheme, SchemeView::Automaton::Moore,
+            SheetText(QT_TRANSLATE_NOOP("Sheet", "Автомат Мура")) + star },
     };
     for (const auto& column : columns) {
         DrawCentred(painter, QRect(column.origin.x(), kSchemeTitleTop, kColumnWidth, 20),
@@ -173,12 +178,15 @@ void Draw(QPainter& painter, const VariantSolution& solution, Kind kind, SchemeR
 
     const int tableHeight = kFootnoteTop - 8 - kTablesTop;
     DrawTable(painter, QRect(kMealyScheme.x(), kTablesTop, kColumnWidth, tableHeight),
-        { QStringLiteral("Из"), QStringLiteral("В"), QStringLiteral("Условие"),
-            QStringLiteral("Выход") },
+        { SheetText(QT_TRANSLATE_NOOP("Sheet", "Из")), SheetText(QT_TRANSLATE_NOOP("Sheet", "В")),
+            SheetText(QT_TRANSLATE_NOOP("Sheet", "Условие")),
+            SheetText(QT_TRANSLATE_NOOP("Sheet", "Выход")) },
         { 44, 44, 161, 80 }, task ? EmptyRows(solution.mealy.size()) : MealyRows(solution));
     DrawTable(painter, QRect(kMooreScheme.x(), kTablesTop, kColumnWidth, tableHeight),
-        { QStringLiteral("Из"), QStringLiteral("Выход"), QStringLiteral("В"),
-            QStringLiteral("Условие") },
+        { SheetText(QT_TRANSLATE_NOOP("Sheet", "Из")),
+            SheetText(QT_TRANSLATE_NOOP("Sheet", "Выход")),
+            SheetText(QT_TRANSLATE_NOOP("Sheet", "В")),
+            SheetText(QT_TRANSLATE_NOOP("Sheet", "Условие")) },
         { 44, 80, 44, 161 }, task ? EmptyRows(solution.moore.size()) : MooreRows(solution));
     if (task)
         DrawStudentLine(painter, student);

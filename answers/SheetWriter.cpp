@@ -1,11 +1,13 @@
 #include "answers/SheetWriter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include "answers/AnswersLanguage.h"
 #include "answers/CsvWriter.h"
 #include "answers/DotWriter.h"
 #include "answers/GraphPage.h"
@@ -53,12 +55,13 @@ QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, SheetPa
     writer.setResolution(kPdfResolution);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(kind == SheetPage::Kind::Task ? QStringLiteral("Разметка ГСА: задания")
-                                                  : QStringLiteral("Разметка ГСА: ответы"));
+    writer.setTitle(kind == SheetPage::Kind::Task
+            ? SheetText(QT_TRANSLATE_NOOP("Sheet", "Разметка ГСА: задания"))
+            : SheetText(QT_TRANSLATE_NOOP("Sheet", "Разметка ГСА: ответы")));
     writer.setCreator(QStringLiteral("gsa-answers"));
     QPainter painter;
     if (!painter.begin(&writer))
-        return QStringLiteral("cannot start a PDF document");
+        return QCoreApplication::translate("SheetWriter", "cannot start a PDF document");
     // A file that failed fails the run: the pages after it are not drawn.
     for (std::size_t i = 0; i < variants.size() && !(failed && failed()); ++i) {
         if (i > 0)
@@ -118,7 +121,7 @@ QString WritePng(QIODevice& out, int variant, SheetPage::Kind kind, bool graphs,
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        return QStringLiteral("the picture could not be encoded");
+        return QCoreApplication::translate("SheetWriter", "the picture could not be encoded");
     out.write(png);
     return {};
 }
@@ -136,10 +139,11 @@ QString WriteSvg(QIODevice& out, int variant, SheetPage::Kind kind, bool graphs,
     // unit, below its margin, lies beyond the A4 page.
     const qreal width = SheetPage::kSize.width();
     generator.setViewBox(QRectF(0, 0, width, width * kSvgPage.height() / kSvgPage.width() * pages));
-    generator.setTitle(QStringLiteral("Вариант №%1%2").arg(variant / 10).arg(variant % 10));
+    generator.setTitle(
+        SheetText(QT_TRANSLATE_NOOP("Sheet", "Вариант №%1%2")).arg(variant / 10).arg(variant % 10));
     QPainter painter;
     if (!painter.begin(&generator))
-        return QStringLiteral("cannot start an SVG drawing");
+        return QCoreApplication::translate("SheetWriter", "cannot start an SVG drawing");
     SheetPage::Draw(painter, Solve(variant), kind, nullptr, student);
     const QString problem = graphs ? DrawGraphsBelow(painter, variant) : QString();
     painter.end();
@@ -164,7 +168,8 @@ QString WriteAnswers(const QString& file, OutputFormat format, SheetPage::Kind k
     const std::vector<SheetPage::Student>& students)
 {
     const auto cannot = [&](const QString& why) {
-        return QStringLiteral("cannot write '%1': %2").arg(PrintableName(file), why);
+        return QCoreApplication::translate("SheetWriter", "cannot write '%1': %2")
+            .arg(PrintableName(file), why);
     };
     OutputFile out(file);
     if (!out.begin())

@@ -1,5 +1,6 @@
 #include "answers/TableFile.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -47,7 +48,8 @@ bool ReadTableFileBytes(const QString& path, QByteArray& bytes, QString& problem
 {
     InputRead input = ReadInputFile(path, kMaxTableFileBytes);
     if (!input.ok()) {
-        problem = QStringLiteral("cannot read %1: %2").arg(InputName(path), input.problem);
+        problem = QCoreApplication::translate("TableFile", "cannot read %1: %2")
+                      .arg(InputName(path), input.problem);
         return false;
     }
     bytes = std::move(input.bytes);
@@ -60,8 +62,9 @@ QString JudgedTable::verdictLine() const
                              .arg(variant, 2, 10, QLatin1Char('0'))
                              .arg(AutomatonName(automaton));
     if (right)
-        return name + QStringLiteral(": right");
-    return QStringLiteral("%1: wrong: %2 of %3 rows faulty, %4 transitions missing")
+        return name + QCoreApplication::translate("TableFile", ": right");
+    return QCoreApplication::translate(
+        "TableFile", "%1: wrong: %2 of %3 rows faulty, %4 transitions missing")
         .arg(name)
         .arg(faultyRows)
         .arg(rows)
@@ -134,10 +137,11 @@ JudgedRows JudgeRows(
         }
         const auto [t, r] = place[i];
         const FileTable& table = tables[t];
-        judged.rows[i].text = QLatin1String("row ") + QString::number(row.line)
-            + QLatin1String(": ")
-            + RowVerdictText(verdicts[t].rows[r], table.rows[r], table.key.automaton,
-                verdicts[t].notation, table.lines, Language::English);
+        judged.rows[i].text
+            = QCoreApplication::translate("TableFile", "row %1: %2")
+                  .arg(row.line)
+                  .arg(RowVerdictText(verdicts[t].rows[r], table.rows[r], table.key.automaton,
+                      verdicts[t].notation, table.lines, Audience::Teacher));
     }
     for (std::size_t t = 0; t < tables.size(); ++t) {
         const FileTable& table = tables[t];
@@ -154,13 +158,14 @@ JudgedRows JudgeRows(
         if (!verdict.renaming.empty()) {
             QStringList pairs;
             for (const auto& [yours, sheets] : verdict.renaming)
-                pairs << QStringLiteral("%1 is %2").arg(yours, sheets);
-            out.notes << QStringLiteral("  states renamed to the sheet's: ")
+                pairs << QCoreApplication::translate("TableFile", "%1 is %2").arg(yours, sheets);
+            out.notes << QCoreApplication::translate(
+                             "TableFile", "  states renamed to the sheet's: ")
                     + pairs.join(QStringLiteral(", "));
         }
         for (const MissingCombinations& missing : verdict.missing)
             out.notes << QStringLiteral("  ")
-                    + MissingText(missing, verdict.notation, Language::English);
+                    + MissingText(missing, verdict.notation, Audience::Teacher);
         judged.tables.push_back(out);
     }
     return judged;
@@ -196,8 +201,8 @@ TableFileCheck CheckTableText(const TableFileText& file)
         QStringList names;
         for (const QString& name : file.ignoredColumns)
             names << QStringLiteral("'%1'").arg(Printable(name));
-        report += QStringLiteral("columns ignored: ") + names.join(QStringLiteral(", "))
-            + QLatin1Char('\n');
+        report += QCoreApplication::translate("TableFile", "columns ignored: ")
+            + names.join(QStringLiteral(", ")) + QLatin1Char('\n');
     }
     for (std::size_t i = 0; i < judged.rows.size(); ++i) {
         report += judged.rows[i].text + QLatin1Char('\n');

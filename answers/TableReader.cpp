@@ -1,5 +1,6 @@
 #include "answers/TableReader.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <array>
@@ -50,24 +51,29 @@ bool HasRectangleX2(int variant)
 
 QString ConditionProblem(const ParsedCondition& parsed, const QString& text)
 {
-    const QString what = QStringLiteral("the condition '%1' ").arg(Printable(text));
+    const QString what
+        = QCoreApplication::translate("TableFile", "the condition '%1' ").arg(Printable(text));
     switch (parsed.fault) {
     case ConditionFault::UnexpectedEnd:
-        return what + QStringLiteral("ends where an input X1 ... X4 should follow");
+        return what
+            + QCoreApplication::translate(
+                "TableFile", "ends where an input X1 ... X4 should follow");
     case ConditionFault::NoSuchInput: {
         qsizetype end = parsed.position + 1;
         while (end < text.size() && text[end].isDigit())
             ++end;
         return what
-            + QStringLiteral("names '%1': the inputs are X1 ... X4")
+            + QCoreApplication::translate("TableFile", "names '%1': the inputs are X1 ... X4")
                   .arg(Printable(text.mid(parsed.position, end - parsed.position)));
     }
     default: {
         const QString character = text.mid(parsed.position, 1);
         QString hint;
         if (character == QStringLiteral("Х") || character == QStringLiteral("х"))
-            hint = QStringLiteral(" (a Cyrillic letter: type a Latin X)");
-        return what + QStringLiteral("cannot be read at '%1'%2").arg(Printable(character), hint);
+            hint = QCoreApplication::translate("TableFile", " (a Cyrillic letter: type a Latin X)");
+        return what
+            + QCoreApplication::translate("TableFile", "cannot be read at '%1'%2")
+                  .arg(Printable(character), hint);
     }
     }
 }
@@ -105,8 +111,10 @@ private:
 
     void fault(int column, const QString& why)
     {
-        m_row.faults
-            << QStringLiteral("row %1, column %2: %3").arg(m_row.line).arg(column).arg(why);
+        m_row.faults << QCoreApplication::translate("TableFile", "row %1, column %2: %3")
+                            .arg(m_row.line)
+                            .arg(column)
+                            .arg(why);
     }
     void fault(const CsvCell& cell, const QString& why) { fault(cell.column, why); }
 
@@ -119,7 +127,8 @@ private:
             ok = ok && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
         if (!ok) {
             fault(c,
-                QStringLiteral("unknown variant '%1': a variant is 00 ... 99")
+                QCoreApplication::translate(
+                    "TableFile", "unknown variant '%1': a variant is 00 ... 99")
                     .arg(Printable(text.toString())));
             return;
         }
@@ -138,7 +147,8 @@ private:
             m_row.automaton = Automaton::Moore;
         } else {
             fault(c,
-                QStringLiteral("unknown automaton '%1': it is mealy or moore")
+                QCoreApplication::translate(
+                    "TableFile", "unknown automaton '%1': it is mealy or moore")
                     .arg(Printable(c.text.trimmed())));
             return;
         }
@@ -158,13 +168,15 @@ private:
             digits = text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9');
         if (cyrillic && digits) {
             fault(c,
-                QStringLiteral("'%1' in %2 begins with a Cyrillic letter: type a Latin a")
+                QCoreApplication::translate(
+                    "TableFile", "'%1' in %2 begins with a Cyrillic letter: type a Latin a")
                     .arg(Printable(text.toString()), QLatin1String(what)));
             return {};
         }
         if (!latin || !digits) {
             fault(c,
-                QStringLiteral("'%1' in %2 is no state: a state is 'a' and a number, as a1")
+                QCoreApplication::translate(
+                    "TableFile", "'%1' in %2 is no state: a state is 'a' and a number, as a1")
                     .arg(Printable(text.toString()), QLatin1String(what)));
             return {};
         }
@@ -207,14 +219,16 @@ private:
             = (is(u"X2") || is(u"Х2")) && m_row.variant >= 0 && HasRectangleX2(m_row.variant);
         if (rectangle) {
             fault(c,
-                QStringLiteral("'%1' as the output: fragment 2's rectangle X2 is passed "
-                               "through, as on the answer sheets: it gives no output and has no "
-                               "state")
+                QCoreApplication::translate("TableFile",
+                    "'%1' as the output: fragment 2's rectangle X2 is passed "
+                    "through, as on the answer sheets: it gives no output and has no "
+                    "state")
                     .arg(Printable(c.text.trimmed())));
             return;
         }
         fault(c,
-            QStringLiteral("unknown output '%1': an output is Y1 ... Y8, or empty for none")
+            QCoreApplication::translate(
+                "TableFile", "unknown output '%1': an output is Y1 ... Y8, or empty for none")
                 .arg(Printable(c.text.trimmed())));
     }
 
@@ -251,7 +265,8 @@ TableFileText ReadTableText(const QByteArray& bytes)
                 continue;
             }
             if (at[*column] >= 0) {
-                file.problem = QStringLiteral("row %1: the header names '%2' twice")
+                file.problem = QCoreApplication::translate(
+                    "TableFile", "row %1: the header names '%2' twice")
                                    .arg(csv.header.line)
                                    .arg(Printable(name));
                 return false;
@@ -261,8 +276,9 @@ TableFileText ReadTableText(const QByteArray& bytes)
         for (int c = 0; c < kNeeded; ++c) {
             if (at[c] < 0) {
                 file.problem
-                    = QStringLiteral("row %1: the header must be '%2' (in any order, "
-                                     "or in Russian), not '%3'")
+                    = QCoreApplication::translate("TableFile",
+                        "row %1: the header must be '%2' (in any order, "
+                        "or in Russian), not '%3'")
                           .arg(std::max(csv.header.line, 1))
                           .arg(TableHeaderText(), Printable(headerText.join(csv.separator)));
                 return false;
@@ -277,9 +293,13 @@ TableFileText ReadTableText(const QByteArray& bytes)
         TableFileRow row;
         row.line = record.line;
         if (!record.problem.isEmpty()) {
-            row.faults << (record.problem.startsWith(QLatin1String("column "))
-                    ? QStringLiteral("row %1, %2").arg(record.line).arg(record.problem)
-                    : QStringLiteral("row %1: %2").arg(record.line).arg(record.problem));
+            row.faults << (record.problemNamesColumn
+                    ? QCoreApplication::translate("TableFile", "row %1, %2")
+                          .arg(record.line)
+                          .arg(record.problem)
+                    : QCoreApplication::translate("TableFile", "row %1: %2")
+                          .arg(record.line)
+                          .arg(record.problem));
             file.rows.push_back(row);
             return;
         }
@@ -289,7 +309,8 @@ TableFileText ReadTableText(const QByteArray& bytes)
         for (int i = headerCells; i < fields; ++i)
             extra = extra || !record.cells[i].text.trimmed().isEmpty();
         if (fields <= lastNeeded || extra) {
-            row.faults << QStringLiteral("row %1: %2 fields, the header has %3")
+            row.faults << QCoreApplication::translate(
+                "TableFile", "row %1: %2 fields, the header has %3")
                               .arg(record.line)
                               .arg(fields)
                               .arg(headerCells);
@@ -305,7 +326,7 @@ TableFileText ReadTableText(const QByteArray& bytes)
     if (file.problem.isEmpty() && csv.header.cells.empty())
         readHeader(csv); // no line at all: the header's refusal
     if (file.problem.isEmpty() && file.rows.empty())
-        file.problem = QStringLiteral("no rows below the header");
+        file.problem = QCoreApplication::translate("TableFile", "no rows below the header");
     if (!file.problem.isEmpty())
         file.rows.clear();
     return file;

@@ -1,6 +1,7 @@
 // gsa-answers: the answer sheets of the exercise, as PDF, PNG, SVG, JSON,
 // CSV or DOT.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -9,8 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
+#include "answers/AnswersLanguage.h"
 #include "answers/Assignment.h"
 #include "answers/ClassCheck.h"
 #include "answers/CommandLine.h"
@@ -64,7 +67,7 @@ int WriteOut(const QByteArray& text, int status)
     errno = 0;
     if (std::fputs(text.constData(), stdout) == EOF || std::fflush(stdout) == EOF
         || std::ferror(stdout)) {
-        Complain(QStringLiteral("cannot write the report: %1")
+        Complain(QCoreApplication::translate("GsaAnswers", "cannot write the report: %1")
                      .arg(QString::fromLocal8Bit(std::strerror(errno ? errno : EIO))));
         return kBadUse;
     }
@@ -79,6 +82,16 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << ArgumentText(QByteArray(argv[i]));
+    // The language is known before the line is read, so that what is said
+    // of the line is said in it; a bad --lang is refused by the parse.
+    const std::optional<QString> languageOption = LanguageOption(arguments);
+    const AnswersLanguages languages
+        = ChooseAnswersLanguages(languageOption ? LanguageNamed(*languageOption) : std::nullopt,
+            LanguageOfLocale(MessagesLocale()));
+    // Until the sheets are drawn, a core application is enough to carry the
+    // catalogues: the help, a bad line and --check need no platform.
+    std::optional<QCoreApplication> core(std::in_place, argc, argv);
+    InstallCatalogues(languages.messages);
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
     if (!parsed.error.isEmpty()) {
         Complain(parsed.error);
@@ -113,8 +126,8 @@ int main(int argc, char** argv)
         roster = ReadRosterSheets(options.roster);
         if (roster.problem.isEmpty() && !(options.format == OutputFormat::Pdf)
             && roster.variants.size() != 1) {
-            roster.problem = QStringLiteral("a .%1 file holds one task sheet: '%2' has %3 "
-                                            "students; write a .pdf")
+            roster.problem = QCoreApplication::translate(
+                "GsaAnswers", "a .%1 file holds one task sheet: '%2' has %3 students; write a .pdf")
                                  .arg(Printable(QFileInfo(options.output).suffix()),
                                      PrintableName(options.roster))
                                  .arg(roster.variants.size());
@@ -137,8 +150,8 @@ int main(int argc, char** argv)
     // fonts.
     if (const QString missing = MissingFontConfiguration(); !missing.isEmpty()) {
         if (DrawsSheets(options.format)) {
-            Complain(
-                QStringLiteral("cannot draw '%1': %2").arg(PrintableName(options.output), missing));
+            Complain(QCoreApplication::translate("GsaAnswers", "cannot draw '%1': %2")
+                         .arg(PrintableName(options.output), missing));
             return kBadUse;
         }
         UseEmptyFontConfiguration();
@@ -147,13 +160,16 @@ int main(int argc, char** argv)
     // runtime folder of its own.
     RuntimeFolder runtime;
     qInstallMessageHandler(KeepToolkitQuiet);
+    core.reset();
     QApplication app(argc, argv);
     runtime.giveBack();
+    InstallCatalogues(languages.messages);
+    SetSheetLanguage(languages.sheets);
     InstallFontSubstitutions();
     if (DrawsSheets(options.format)) {
         if (const QString missing = MissingSheetFaces(); !missing.isEmpty()) {
-            Complain(
-                QStringLiteral("cannot draw '%1': %2").arg(PrintableName(options.output), missing));
+            Complain(QCoreApplication::translate("GsaAnswers", "cannot draw '%1': %2")
+                         .arg(PrintableName(options.output), missing));
             return kBadUse;
         }
     }
@@ -168,7 +184,10 @@ int main(int argc, char** argv)
     bool progressLineOpen = false;
     if (variants.size() > 1 && isatty(STDERR_FILENO)) {
         progress = [&](int done, int total) {
-            std::fprintf(stderr, "\rgsa-answers: %d of %d variants", done, total);
+            const QString line = QCoreApplication::translate("GsaAnswers", "%1 of %2 variants")
+                                     .arg(done)
+                                     .arg(total);
+            std::fprintf(stderr, "\rgsa-answers: %s", line.toLocal8Bit().constData());
             progressLineOpen = done != total;
             if (!progressLineOpen)
                 std::fputc('\n', stderr);

@@ -39,7 +39,8 @@ public:
         const ControlMeaning m = meaning();
         if (m.toggleable) {
             s.checkable = true;
-            s.checked = line() && line()->Check();
+            // A shown answer is the key's tick, not the student's.
+            s.checked = line() && line()->Check() && !line()->IsShownAnswer();
             if (!m.enabled)
                 s.disabled = true;
         }

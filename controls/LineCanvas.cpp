@@ -90,6 +90,32 @@ QPolygonF strokeBand(const QLineF& segment)
         { segment.p1() - d - n, segment.p2() + d - n, segment.p2() + d + n, segment.p1() - d + n });
 }
 
+// A polyline's strokes as segments through the pixel centres, each with
+// square caps; a last stroke of one pixel is a dot, since a zero-length
+// segment is no stroke to a painter.
+struct CentreStrokes {
+    std::vector<QLineF> segments;
+    std::vector<QPoint> dots;
+};
+
+CentreStrokes SplitIntoCentreStrokes(std::initializer_list<QPoint> points)
+{
+    CentreStrokes strokes;
+    for (auto it = points.begin(); it + 1 != points.end(); ++it) {
+        const QPoint a = *it;
+        const QPoint b = *(it + 1);
+        const bool last = it + 2 == points.end();
+        const int steps = majorSteps(a, b);
+        if (steps == 0)
+            continue;
+        if (last && steps == 1)
+            strokes.dots.push_back(a);
+        else
+            strokes.segments.push_back(centreSegment(a, b, last));
+    }
+    return strokes;
+}
+
 } // namespace
 
 bool LineCanvas::IsVectorPainter(const QPainter& painter)
@@ -211,22 +237,9 @@ void LineCanvas::vectorPolyline(std::initializer_list<QPoint> points)
     // The pixels of the grid's strokes are the unit squares along the lines
     // through their centres: each stroke a segment with square caps, so a
     // joint is covered by both strokes that meet there.
-    std::vector<QLineF> segments;
-    std::vector<QPoint> dots; // strokes of a single pixel
-    for (auto it = points.begin(); it + 1 != points.end(); ++it) {
-        const QPoint a = *it;
-        const QPoint b = *(it + 1);
-        const bool last = it + 2 == points.end();
-        const int steps = majorSteps(a, b);
-        if (steps == 0)
-            continue;
-        if (last && steps == 1)
-            dots.push_back(a);
-        else
-            segments.push_back(centreSegment(a, b, last));
-    }
+    const CentreStrokes strokes = SplitIntoCentreStrokes(points);
     m_pos = *(points.end() - 1);
-    vectorStrokes(segments, dots);
+    vectorStrokes(strokes.segments, strokes.dots);
 }
 
 void LineCanvas::lineTo(QPoint to)
@@ -270,29 +283,16 @@ void LineCanvas::polyline(std::initializer_list<QPoint> points)
     }
     // Each stroke a segment of its own with square caps, so a joint is
     // covered by both strokes that meet there, whatever their angle.
-    std::vector<QLineF> segments;
-    std::vector<QPoint> dots; // strokes of a single pixel
-    for (auto it = points.begin(); it + 1 != points.end(); ++it) {
-        const QPoint a = *it;
-        const QPoint b = *(it + 1);
-        const bool last = it + 2 == points.end();
-        const int steps = majorSteps(a, b);
-        if (steps == 0)
-            continue;
-        if (last && steps == 1)
-            dots.push_back(a);
-        else
-            segments.push_back(centreSegment(a, b, last));
-    }
+    const CentreStrokes strokes = SplitIntoCentreStrokes(points);
     m_pos = *(points.end() - 1);
     m_painter.save();
     m_painter.setPen(scaledPen());
-    m_painter.drawLines(segments.data(), int(segments.size()));
+    m_painter.drawLines(strokes.segments.data(), int(strokes.segments.size()));
     m_painter.restore();
     // A zero-length line is no stroke to the painter: the pixel is a square
     // of the pen's width.
     const double side = m_penWidth / std::sqrt(std::abs(m_painter.deviceTransform().determinant()));
-    for (QPoint dot : dots)
+    for (QPoint dot : strokes.dots)
         m_painter.fillRect(QRectF(centre(dot) - QPointF(side, side) / 2, QSizeF(side, side)),
             m_painter.pen().color());
 }

@@ -157,6 +157,7 @@ void TPaintLink::setCheck(bool value)
     const bool was = m_check;
     m_check = value;
     m_tickColor = Colors::clRed;
+    m_shownAnswer = false;
     if (!m_tickable)
         m_check = false;
     if (m_check != was)

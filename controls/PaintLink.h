@@ -26,6 +26,12 @@ public:
     // shows its next tick in red.
     void setTickColor(const QColor& color);
 
+    // A tick the program shows (the right answer, once the attempts are
+    // used up), not one the student made: assistive technology reads the
+    // line as not ticked. Every write of Check clears it.
+    bool IsShownAnswer() const { return m_shownAnswer; }
+    void setShownAnswer(bool shown) { m_shownAnswer = shown; }
+
 protected:
     void DrawCaption(QPainter& canvas) override;
     void DrawShape(QPainter& canvas) override;
@@ -34,6 +40,7 @@ protected:
 private:
     bool m_check = false;
     bool m_tickable = true;
+    bool m_shownAnswer = false;
     QColor m_tickColor;
 
     // The tick drawn once into a transparent picture of its box, for a

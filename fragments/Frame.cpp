@@ -1,5 +1,6 @@
 #include "fragments/Frame.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QMouseEvent>
 #include <QPalette>
@@ -13,6 +14,29 @@
 #include "controls/PaintRomb.h"
 
 namespace {
+
+// The branch captions of the drawings, for lupdate.
+[[maybe_unused]] constexpr const char* kBranchCaptions[]
+    = { QT_TRANSLATE_NOOP("Scheme", "Да"), QT_TRANSLATE_NOOP("Scheme", "Нет") };
+
+QString TranslatedByCatalogues(const char* caption)
+{
+    return QCoreApplication::translate("Scheme", caption);
+}
+
+CaptionTranslation g_captionTranslation = TranslatedByCatalogues;
+
+// The blanks after a caption place it in its rectangle: they stay.
+QString TranslatedCaption(const char* caption)
+{
+    const QString text = QString::fromUtf8(caption);
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == QLatin1Char(' '))
+        --end;
+    if (end == 0)
+        return text;
+    return g_captionTranslation(text.left(end).toUtf8().constData()) + text.mid(end);
+}
 
 TPaintBlock* CreateControl(ControlKind kind, QWidget* owner)
 {
@@ -59,6 +83,11 @@ void ApplyFont(TPaintBlock* control, FontRole role)
 
 } // namespace
 
+void SetCaptionTranslation(CaptionTranslation translation)
+{
+    g_captionTranslation = translation ? translation : TranslatedByCatalogues;
+}
+
 TFrame::TFrame(QWidget* owner, const FrameLayout& frameLayout)
     : QWidget(owner)
 {
@@ -75,7 +104,7 @@ TFrame::TFrame(QWidget* owner, const FrameLayout& frameLayout)
         TPaintBlock* control = CreateControl(row.kind, this);
         control->setObjectName(QString::fromLatin1(row.name));
         control->setBounds(row.left, row.top, row.width, row.height);
-        control->setCaption(QString::fromUtf8(row.caption));
+        control->setCaption(TranslatedCaption(row.caption));
         if (row.color == ColorRole::Window)
             control->setColor(Colors::clWindow);
         ApplyFont(control, row.font);

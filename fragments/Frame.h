@@ -13,6 +13,13 @@ class TPaintBlock;
 class TPaintLink;
 struct FrameLayout;
 
+// How a drawing's caption reads in the interface's language: the branch
+// captions «Да» and «Нет» have a translation (context "Scheme"), the vertex
+// names none; the blanks after a caption are kept. By default the installed catalogues decide; the
+// answer sheets, whose language is their own, set theirs. Takes effect for frames made after it.
+using CaptionTranslation = QString (*)(const char* caption);
+void SetCaptionTranslation(CaptionTranslation translation);
+
 // A child frame of the scheme: a borderless container with its own
 // background (clWindow) holding the flowchart controls of its layout data,
 // each named as in the layout ("PaintLink14").

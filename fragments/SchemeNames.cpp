@@ -1,5 +1,6 @@
 #include "fragments/SchemeNames.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <vector>
@@ -16,7 +17,8 @@ QString Joined(const QStringList& items)
     QString text;
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (i > 0)
-            text += i + 1 == items.size() ? QStringLiteral(" или ") : QStringLiteral(", ");
+            text += i + 1 == items.size() ? QCoreApplication::translate("SchemeNames", " или ")
+                                          : QStringLiteral(", ");
         text += items[i];
     }
     return text;
@@ -59,7 +61,9 @@ QString VertexReference(const FlowGraph& scheme, int node)
     if (!CaptionRepeats(scheme, node))
         return caption;
     const QString way = SourcesOf(scheme, node, false);
-    return way.isEmpty() ? caption : caption + QStringLiteral(" (после ") + way + QLatin1Char(')');
+    return way.isEmpty()
+        ? caption
+        : caption + QCoreApplication::translate("SchemeNames", " (после ") + way + QLatin1Char(')');
 }
 
 void CollectSources(const FlowGraph& scheme, int node, const FlowLine* via, std::vector<bool>& seen,
@@ -71,8 +75,9 @@ void CollectSources(const FlowGraph& scheme, int node, const FlowLine* via, std:
     if (at.isVertex()) {
         QString source = qualify ? VertexReference(scheme, node) : Quoted(at.caption);
         if (at.kind == NodeKind::Condition && via && via->branch != Branch::None)
-            source += via->branch == Branch::Yes ? QStringLiteral(" по «Да»")
-                                                 : QStringLiteral(" по «Нет»");
+            source += via->branch == Branch::Yes
+                ? QCoreApplication::translate("SchemeNames", " по «Да»")
+                : QCoreApplication::translate("SchemeNames", " по «Нет»");
         if (!sources.contains(source))
             sources.append(source);
         return;
@@ -120,9 +125,10 @@ QString SpokenPlaceBeside(const FlowGraph& scheme, int node)
     const QString vertex = SpokenVertexReference(scheme, node);
     if (vertex.isEmpty())
         return {};
-    return QStringLiteral("у ")
-        + (IsRectangleOfCondition(scheme.nodes[node]) ? QStringLiteral("прямоугольника ")
-                                                      : QString())
+    return QCoreApplication::translate("SchemeNames", "у ")
+        + (IsRectangleOfCondition(scheme.nodes[node])
+                ? QCoreApplication::translate("SchemeNames", "прямоугольника ")
+                : QString())
         + vertex;
 }
 
@@ -134,18 +140,19 @@ QString SpokenVertexName(const FlowGraph& scheme, int node)
     QString kind;
     switch (vertex.kind) {
     case NodeKind::Start:
-        kind = QStringLiteral("Начальная вершина");
+        kind = QCoreApplication::translate("SchemeNames", "Начальная вершина");
         break;
     case NodeKind::End:
-        kind = QStringLiteral("Конечная вершина");
+        kind = QCoreApplication::translate("SchemeNames", "Конечная вершина");
         break;
     case NodeKind::Operator:
         if (IsRectangleOfCondition(vertex))
-            return QStringLiteral("Прямоугольник ") + VertexReference(scheme, node);
-        kind = QStringLiteral("Операторная вершина");
+            return QCoreApplication::translate("SchemeNames", "Прямоугольник ")
+                + VertexReference(scheme, node);
+        kind = QCoreApplication::translate("SchemeNames", "Операторная вершина");
         break;
     case NodeKind::Condition:
-        kind = QStringLiteral("Условная вершина");
+        kind = QCoreApplication::translate("SchemeNames", "Условная вершина");
         break;
     default:
         return {};
@@ -154,7 +161,7 @@ QString SpokenVertexName(const FlowGraph& scheme, int node)
     if (CaptionRepeats(scheme, node)) {
         const QString way = SourcesOf(scheme, node, false);
         if (!way.isEmpty())
-            name += QStringLiteral(" (после ") + way + QLatin1Char(')');
+            name += QCoreApplication::translate("SchemeNames", " (после ") + way + QLatin1Char(')');
     }
     return name;
 }
@@ -169,15 +176,16 @@ QString SpokenLineName(const FlowGraph& scheme, int frame, int n)
     CollectSources(scheme, line->from, line, seen, sources, true);
     const QString from = Joined(sources);
     const int target = TargetVertex(scheme, line->to);
-    QString name = QStringLiteral("Линия %1:").arg(n);
+    QString name = QCoreApplication::translate("SchemeNames", "Линия %1:").arg(n);
     if (!from.isEmpty())
-        name += QStringLiteral(" из ") + from;
+        name += QCoreApplication::translate("SchemeNames", " из ") + from;
     if (target >= 0) {
         // The way into a repeated caption is said once where the line is on it.
         QString into = VertexReference(scheme, target);
-        if (into.endsWith(QStringLiteral(" (после ") + from + QLatin1Char(')')))
+        if (into.endsWith(
+                QCoreApplication::translate("SchemeNames", " (после ") + from + QLatin1Char(')')))
             into = Quoted(scheme.nodes[target].caption);
-        name += QStringLiteral(" в ") + into;
+        name += QCoreApplication::translate("SchemeNames", " в ") + into;
     }
     return name;
 }
@@ -186,13 +194,13 @@ QString SpokenFrameName(int frame, int digit)
 {
     switch (frame) {
     case 0:
-        return QStringLiteral("Начало");
+        return QCoreApplication::translate("SchemeNames", "Начало");
     case 1:
-        return QStringLiteral("Верхний фрагмент %1").arg(digit);
+        return QCoreApplication::translate("SchemeNames", "Верхний фрагмент %1").arg(digit);
     case 2:
-        return QStringLiteral("Нижний фрагмент %1").arg(digit);
+        return QCoreApplication::translate("SchemeNames", "Нижний фрагмент %1").arg(digit);
     case 3:
-        return QStringLiteral("Конец");
+        return QCoreApplication::translate("SchemeNames", "Конец");
     default:
         return {};
     }

@@ -1,5 +1,6 @@
 #include "graph/StateGraph.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "solution/ConditionParser.h"
@@ -69,12 +70,14 @@ QString StateGraph::transitionLabel(int transition) const
 QString StateGraph::transitionWords(int transition) const
 {
     const GraphTransition& t = transitions[std::size_t(transition)];
-    QString words = QStringLiteral("из %1 в %2").arg(t.from, t.to);
-    words += t.condition == QLatin1String("1") ? QStringLiteral(" без условия")
-                                               : QStringLiteral(" при ") + t.condition;
+    QString words = QCoreApplication::translate("StateGraph", "из %1 в %2").arg(t.from, t.to);
+    words += t.condition == QLatin1String("1")
+        ? QCoreApplication::translate("StateGraph", " без условия")
+        : QCoreApplication::translate("StateGraph", " при ") + t.condition;
     if (automaton == Automaton::Mealy)
-        words += t.output == kNone ? QStringLiteral(", без выхода")
-                                   : QStringLiteral(", выход ") + t.output;
+        words += t.output == kNone
+            ? QCoreApplication::translate("StateGraph", ", без выхода")
+            : QCoreApplication::translate("StateGraph", ", выход ") + t.output;
     return words;
 }
 

@@ -24,6 +24,9 @@ clang
 clang-format
 libclang-rt-14-dev
 qt6-svg-dev
+qt6-tools-dev
+qt6-l10n-tools
+qt6-translations-l10n
 libgraphviz-dev
 graphviz
 poppler-utils
@@ -42,7 +45,9 @@ speech-dispatcher
 speech-dispatcher-audio-plugins
 "
 
-# qt6-base-dev brings its tools (moc, rcc) and the OpenGL headers itself.
+# qt6-base-dev brings its tools (moc, rcc) and the OpenGL headers itself;
+# qt6-tools-dev and qt6-l10n-tools build the translations (lrelease) and
+# check them (lupdate); qt6-translations-l10n holds the toolkit's Russian.
 missing=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

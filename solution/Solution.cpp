@@ -23,11 +23,12 @@ bool IsPassThrough(const VertexName& vertex)
         && vertex.caption.startsWith(QLatin1Char('X'));
 }
 
-const QString kPassThroughNote = QStringLiteral(
+// Drawn on the sheets in their language (the sheets translate it).
+const QString kPassThroughNote = QString::fromUtf8(QT_TRANSLATE_NOOP("Sheet",
     "Прямоугольник «X2» под ромбом X2 во фрагменте 2 нарисован как операторная вершина, но "
     "назван как условие; программа не ставит у него метку автомата Мура. Листы считают его "
     "проходным: он не выдаёт выходного сигнала, не получает состояния, и переходы идут через "
-    "него к следующей вершине.");
+    "него к следующей вершине."));
 
 VertexName NameOf(const SchemeVertex& vertex)
 {

@@ -425,29 +425,41 @@ RowVerdict JudgeRow(const SheetAutomaton& sheet, const StudentTable& table,
     }
     if (match == row.set)
         return verdict;
-    // The right target with a wrong output throughout is a wrong output; right
-    // for some combinations only, the row takes in another transition's.
-    if (sameTarget == row.set && match.isEmpty()) {
-        verdict.fault = RowFault::WrongOutput;
-        for (int k = 0; k < kCombinations; ++k) {
-            if ((row.set - match).contains(k)) {
-                verdict.expectedOutput = sheet.output[a][k];
-                break;
-            }
+    verdict.wrongTarget = row.set - sameTarget;
+    verdict.wrongOutput = sameTarget - match;
+    const auto& groups = sheet.groups[a];
+    const auto others = [&] {
+        for (const auto& g : groups) {
+            const InputSet inside = g.combinations & row.set;
+            if (!inside.isEmpty() && !(g.target == b && g.output == row.output))
+                verdict.others.push_back({ nameOfSheetState[g.target], g.output, inside });
+        }
+    };
+    // The fault is told by what the condition takes in: one transition of
+    // another state is a wrong target; the right state throughout with one
+    // output a wrong output, with several a condition that joins them;
+    // the right state for part of it a condition that covers another
+    // transition.
+    const auto within = std::find_if(groups.begin(), groups.end(),
+        [&](const auto& g) { return (row.set - g.combinations).isEmpty(); });
+    if (sameTarget.isEmpty() && within != groups.end() && within->target >= 0) {
+        verdict.fault = RowFault::WrongTarget;
+        verdict.expectedTarget = nameOfSheetState[within->target];
+    } else if (sameTarget == row.set) {
+        if (within != groups.end() && match.isEmpty()) {
+            verdict.fault = RowFault::WrongOutput;
+            verdict.expectedOutput = within->output;
+        } else {
+            verdict.fault = RowFault::JoinsOutputs;
+            others();
         }
     } else {
-        const auto& groups = sheet.groups[a];
         const bool exists = std::any_of(
             groups.begin(), groups.end(), [b](const auto& g) { return g.target == b; });
         verdict.fault = sameTarget.isEmpty() && !exists ? RowFault::NoSuchTransition
                                                         : RowFault::CoversOtherTransition;
-        if (verdict.fault == RowFault::CoversOtherTransition) {
-            for (const auto& g : groups) {
-                const InputSet inside = g.combinations & row.set;
-                if (!inside.isEmpty() && !(g.target == b && g.output == row.output))
-                    verdict.others.push_back({ nameOfSheetState[g.target], g.output, inside });
-            }
-        }
+        if (verdict.fault == RowFault::CoversOtherTransition)
+            others();
     }
     verdict.passThrough = !(sheet.passThrough[a] & row.set).isEmpty();
     return verdict;

@@ -30,7 +30,15 @@ enum class RowFault {
     UnreadableCondition, // condition.position points to the character
     NeverHolds, // the condition holds for no input combination ("X1&!X1")
     NoSuchTransition,
-    CoversOtherTransition, // others says which
+    // The condition is one transition's (or part of it) but the target is
+    // not: expectedTarget is the sheet's.
+    WrongTarget,
+    // The target is right for some of the condition's combinations only:
+    // others says which transitions it takes in.
+    CoversOtherTransition,
+    // The target is right throughout but the condition joins transitions
+    // with different outputs: others says which.
+    JoinsOutputs,
     WrongOutput, // the transition is right, expectedOutput is the sheet's
     Overlaps, // shares input combinations with an earlier right row
 };
@@ -46,8 +54,14 @@ struct OtherTransition {
 struct RowVerdict {
     RowFault fault = RowFault::None;
     ParsedCondition condition;
-    std::vector<OtherTransition> others; // CoversOtherTransition
+    std::vector<OtherTransition> others; // CoversOtherTransition, JoinsOutputs
     QString expectedOutput; // WrongOutput
+    QString expectedTarget; // WrongTarget
+    // The row's combinations where the sheet goes to another state, and
+    // those where it goes to the row's state with another output: where a
+    // counterexample is found.
+    InputSet wrongTarget;
+    InputSet wrongOutput;
     // NoSuchTransition: the row's state (from, else to) for which the scheme
     // has no state.
     QString unknownState;

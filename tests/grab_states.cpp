@@ -15,6 +15,7 @@
 #include "support/Uncovered.h"
 #include "support/WindowClick.h"
 #include "support/WindowFixture.h"
+#include "widgets/Languages.h"
 #include "widgets/Panel.h"
 #include "window/Exercise.h"
 #include "window/Unit1.h"
@@ -46,6 +47,8 @@ void Save(TForm1* form, const QString& name)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The exam under the Russian interface, the toolkit's catalogue loaded.
+    InstallCatalogues(InterfaceLanguage::Russian);
     if (argc != 2) {
         std::fprintf(stderr, "usage: grab_states OUTDIR\n");
         return 2;

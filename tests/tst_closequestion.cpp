@@ -69,8 +69,12 @@ private Q_SLOTS:
             QVERIFY(StartMarking(form, true));
         }
         if (Stage(stage) == Stage::AttemptsUsedUp) {
-            for (int i = 0; i < 3; ++i)
+            for (int i = 0; i < 3; ++i) {
+                // A new marking each time: a check of an unchanged one costs
+                // no attempt.
+                TheExercise().UpperFrames[3]->PaintLinkClick(*AnswerKey(3).others.begin());
                 QTest::mouseClick(form->SpeedButton9, Qt::LeftButton);
+            }
             QVERIFY(form->Mode().isOver());
         }
         if (Stage(stage) == Stage::TableWithRows) {

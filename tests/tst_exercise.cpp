@@ -149,14 +149,23 @@ void TestExercise::newVariantOwnsWhatAFreshWindowOwns()
     QVERIFY(f.show());
     ShowVariant(f.form.get(), 2, 7);
     QVERIFY(StartMarking(f.form.get(), mealy));
-    for (int attempt = 0; attempt < 3; ++attempt)
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // A new marking each time: a check of an unchanged one costs none.
+        if (mealy)
+            f.form->Exercise().frameOf(SchemePart::Upper)->ClickableLines().front()->Click();
+        else
+            f.form->Exercise().StateLabels[2]->Click();
         QTest::mouseClick(f.form->SpeedButton9, Qt::LeftButton);
+    }
     PracticeMode* practice = PracticeOf(*f.form);
     QVERIFY(practice && practice->isOver());
     QTest::mouseClick(practice->newVariantButton(), Qt::LeftButton);
     QTRY_VERIFY(PracticeOf(*f.form) && !PracticeOf(*f.form)->isOver()
         && f.form->findChildren<TFrame*>().isEmpty());
-    QCOMPARE(ObjectTree(*f.form), fresh);
+    // All but the count of the exercises done, which a fresh window lacks.
+    QStringList tree = ObjectTree(*f.form);
+    tree.removeIf([](const QString& path) { return path.contains(QLatin1String("DoneCount")); });
+    QCOMPARE(tree, fresh);
     // And the exercise is as a fresh one: nothing of the old one judges.
     const Exercise& exercise = f.form->Exercise();
     QCOMPARE(exercise.SchemeShown, 0);

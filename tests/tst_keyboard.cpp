@@ -22,6 +22,7 @@
 #include "support/Selector.h"
 #include "support/WindowClick.h"
 #include "support/WindowFixture.h"
+#include "widgets/DigitBox.h"
 #include "widgets/Panel.h"
 #include "window/Exercise.h"
 #include "window/KeyboardMarking.h"
@@ -397,6 +398,10 @@ private Q_SLOTS:
         QVERIFY(TabTo(f, f->SpeedButton9, 30));
         for (int check = 0; check < 3; ++check) {
             QCOMPARE(Focused(), f->SpeedButton9);
+            // A new marking each time: a check of an unchanged one costs no
+            // attempt.
+            if (check > 0)
+                testsupport::PracticeOf(*f)->decoys().front()->Click();
             Press(f, Qt::Key_Space);
         }
         QVERIFY(testsupport::PracticeOf(*f)->isOver());
@@ -405,13 +410,21 @@ private Q_SLOTS:
         QCOMPARE(Focused(), again);
         Press(f, Qt::Key_Return);
         QVERIFY(f->isVisible());
+        QToolButton* repeat = testsupport::PracticeOf(*f)->repeatButton();
+        Press(f, Qt::Key_Tab);
+        QCOMPARE(Focused(), repeat);
         Press(f, Qt::Key_Tab);
         QCOMPARE(Focused(), f->BitBtn1);
+        Press(f, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(Focused(), repeat);
         Press(f, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(Focused(), again);
         Press(f, Qt::Key_Space);
         QTRY_VERIFY(f->SpeedButton2);
         QTRY_COMPARE(Focused(), f->SpeedButton2.data());
+        // Another variant in the digit boxes; the steps below start at 00.
+        QVERIFY(f->Edit3->text() + f->Edit4->text() != QStringLiteral("37"));
+        f->SelectDigits(0, 0);
         // A whole exercise again, by keys.
         QVERIFY(e.startMarking(1, 2, true));
         QCOMPARE(Focused(), f->Keyboard()->schemeControls().front().data());
@@ -442,7 +455,8 @@ private Q_SLOTS:
         QVERIFY(!window.summary()->text().isEmpty());
         // The summary takes the focus, so that a screen reader reads it.
         QCOMPARE(Focused(), static_cast<QWidget*>(window.summary()));
-        for (int i = 0; i < 4; ++i)
+        // Back through «Показать ответ», which the check enabled.
+        for (int i = 0; i < 5; ++i)
             QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(Focused(), static_cast<QWidget*>(table));
         QCOMPARE(table->currentColumn(), table->columnCount() - 1);
@@ -462,6 +476,8 @@ private Q_SLOTS:
         QCOMPARE(Focused(), testsupport::PracticeOf(*f)->transitionTableButton());
         Press(f, Qt::Key_Tab);
         QCOMPARE(Focused(), testsupport::PracticeOf(*f)->newVariantButton());
+        Press(f, Qt::Key_Tab);
+        QCOMPARE(Focused(), testsupport::PracticeOf(*f)->repeatButton());
         Press(f, Qt::Key_Tab);
         QCOMPARE(Focused(), f->BitBtn1);
     }

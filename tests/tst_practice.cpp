@@ -94,6 +94,22 @@ public:
         return shown;
     }
 
+    // Fails the attempts left, each check on a new marking (a check of an
+    // unchanged marking costs none): spare is clicked before every check but
+    // the first, so with three attempts the last judges the first marking.
+    QList<Message> failAttempts(QWidget* spare)
+    {
+        QList<Message> last;
+        for (int attempt = 0; testsupport::TheExercise().AttemptsLeft > 0; ++attempt) {
+            if (attempt > 0)
+                click(spare);
+            last = check();
+        }
+        return last;
+    }
+
+    QString shownAfterNewVariant;
+
     // Presses «Новый вариант» and waits until the window is back at start.
     bool newVariant()
     {
@@ -101,7 +117,13 @@ public:
         if (!button || !button->isVisible())
             return false;
         QTest::mouseClick(button, Qt::LeftButton);
-        return QTest::qWaitFor([&] { return form->Edit3 && !mode().isOver(); });
+        if (!QTest::qWaitFor([&] { return form->Edit3 && !mode().isOver(); }))
+            return false;
+        // The variant it chose, shown in the digit boxes; then back to 00,
+        // where the tests step from.
+        shownAfterNewVariant = form->Edit3->text() + form->Edit4->text();
+        form->SelectDigits(0, 0);
+        return true;
     }
 };
 
@@ -225,7 +247,7 @@ private Q_SLOTS:
         const QList<Message> boxes = p.check();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].kind, MessageKind::Error);
-        QCOMPARE(boxes[0].title, QStringLiteral("Error"));
+        QCOMPARE(boxes[0].title, QStringLiteral("Ошибка"));
         QCOMPARE(boxes[0].text, WrongText(faults));
         QCOMPARE(p.form->Label12->text(), QStringLiteral("Осталось: 2"));
         QVERIFY(p.form->isVisible());
@@ -262,9 +284,14 @@ private Q_SLOTS:
         QCOMPARE(PixelsOf(extra, kExtraMarkColor), 0);
         QVERIFY(PixelsOf(extra, kRed) > 0);
 
-        QCOMPARE(p.check().size(), 1);
+        // The same marking again: said so, the attempt kept, its colours back.
+        const QList<Message> same = p.check();
+        QCOMPARE(same.size(), 1);
+        QCOMPARE(same[0].text, QStringLiteral("Разметка не изменилась с прошлой проверки."));
+        QCOMPARE(p.form->Label12->text(), QStringLiteral("Осталось: 2"));
         QVERIFY(PixelsOf(extra, kExtraMarkColor) > 0);
-        const QList<Message> last = p.check();
+        TFrame* lower = testsupport::TheExercise().LowerFrames[2];
+        const QList<Message> last = p.failAttempts(lower->Link(WrongLine(2)));
         QCOMPARE(last.size(), 2);
         QCOMPARE(last[0].kind, MessageKind::Error);
         QCOMPARE(last[1].kind, MessageKind::Information);
@@ -373,9 +400,7 @@ private Q_SLOTS:
         QVERIFY(p.open(5, 0, false));
         TMyLabel* decoy = p.mode().decoys().back();
         QVERIFY(p.click(decoy));
-        for (int attempt = 1; attempt <= 2; ++attempt)
-            QCOMPARE(p.check().size(), 1);
-        const QList<Message> last = p.check();
+        const QList<Message> last = p.failAttempts(p.mode().decoys().front());
         QCOMPARE(last.size(), 2);
         QCOMPARE(last[0].text,
             WrongText({ QStringLiteral("Не открыто меток состояний: 10."),
@@ -447,8 +472,7 @@ private Q_SLOTS:
             }
         }
         // Nor do they stand in the way of the names shown at the end.
-        for (int attempt = 1; attempt <= 3; ++attempt)
-            p.check();
+        p.failAttempts(p.mode().decoys().front());
         for (int n = 1; n <= 10; ++n) {
             QCOMPARE(testsupport::TheExercise().StateLabels[n]->text(),
                 n == 10 ? QStringLiteral("a1") : QStringLiteral("a%1 ").arg(n));
@@ -473,16 +497,20 @@ private Q_SLOTS:
         QVERIFY(p.clickLine(testsupport::TheExercise().UpperFrames[1], WrongLine(1)));
         for (int n : AnswerKey(6).answers)
             QVERIFY(p.clickLine(testsupport::TheExercise().LowerFrames[6], n));
-        for (int attempt = 1; attempt <= 3; ++attempt)
-            p.check();
+        p.failAttempts(testsupport::TheExercise().LowerFrames[6]->Link(WrongLine(6)));
         QVERIFY(p.mode().isOver());
         QVERIFY(p.newVariant());
 
         TForm1& f = *p.form;
         QCOMPARE(f.windowTitle(), kPracticeTitle);
+        QVERIFY(p.shownAfterNewVariant != QStringLiteral("16"));
+        // As at start, but for the count of the exercises done.
+        QCOMPARE(p.mode().doneCount()->text(), QStringLiteral("Решено верно: 0 из 1"));
+        p.mode().doneCount()->hide();
         QCOMPARE(Render(f.Client), atStart);
+        p.mode().doneCount()->show();
         QCOMPARE(f.findChildren<QShortcut*>().size(), shortcuts);
-        QCOMPARE(f.findChildren<QObject*>().size(), objects);
+        QCOMPARE(f.findChildren<QObject*>().size(), objects + 1);
         QVERIFY(f.Edit3 && f.Edit4 && f.SpeedButton5 && f.RadioButton1 && f.RadioButton2);
         QVERIFY(!f.RadioButton1->isEnabled() && !f.RadioButton1->isChecked());
         QVERIFY(!f.SpeedButton8->isEnabled());
@@ -670,8 +698,7 @@ private Q_SLOTS:
     {
         Practice p;
         QVERIFY(p.open(3, 7, true));
-        for (int attempt = 1; attempt <= 3; ++attempt)
-            p.check();
+        p.failAttempts(testsupport::TheExercise().UpperFrames[3]->Link(WrongLine(3)));
         QVERIFY(p.mode().isOver());
         QVERIFY(!p.mode().transitionTableButton());
         QVERIFY(p.mode().newVariantButton()->isVisible());

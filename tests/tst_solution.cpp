@@ -353,9 +353,16 @@ private Q_SLOTS:
                     t.begin(), t.begin() + (&r - t.data()), t.begin() + (&r - t.data()) + 1);
             });
         };
-        QTest::newRow("no such transition")
+        QTest::newRow("another transition's condition, wrong target")
             << Automaton::Mealy << at("a4", "a5", [](Table& t) { t[0].to = "a3"; }) << 0
-            << RowFault::NoSuchTransition << "" << false;
+            << RowFault::WrongTarget << "a5" << false;
+        QTest::newRow("no such transition") << Automaton::Mealy
+                                            << at("a2", "a3",
+                                                   [](Table& t) {
+                                                       t[0].to = "a6";
+                                                       t[0].condition = "1";
+                                                   })
+                                            << 0 << RowFault::NoSuchTransition << "" << false;
         QTest::newRow("state the scheme lacks")
             << Automaton::Mealy << at("a4", "a5", [](Table& t) { t[0].to = "a7"; }) << 0
             << RowFault::NoSuchTransition << "unknown a7" << true;
@@ -383,7 +390,7 @@ private Q_SLOTS:
                                                      << true; // the lower twin's rectangle
         QTest::newRow("wholly another transition's")
             << Automaton::Mealy << at("a2", "a3", [](Table& t) { t[0].condition = "!X1"; }) << 0
-            << RowFault::CoversOtherTransition << "a4 Y2 !X1" << false;
+            << RowFault::WrongTarget << "a4" << false;
         QTest::newRow("through the rectangle X2")
             << Automaton::Mealy << at("a3", "a5", [](Table& t) { t[0].output = "Y4"; }) << 0
             << RowFault::WrongOutput << "Y5" << true;
@@ -421,6 +428,8 @@ private Q_SLOTS:
         QStringList shown;
         if (fault == RowFault::WrongOutput)
             shown << judged.expectedOutput;
+        if (fault == RowFault::WrongTarget)
+            shown << judged.expectedTarget;
         for (const OtherTransition& o : judged.others)
             shown << o.to << o.output << o.combinations.jsonText();
         if (!judged.unknownState.isEmpty())

@@ -10,6 +10,7 @@
 
 #include "answers/TableFile.h"
 #include "solution/TableCheck.h"
+#include "widgets/Languages.h"
 
 namespace {
 
@@ -105,6 +106,9 @@ class TestTableReader : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The checker speaks English here, as gsa-answers does under C.
+    void initTestCase() { InstallCatalogues(InterfaceLanguage::English); }
+
     // Variant 22's two right tables, as files of real spreadsheets and
     // students: each is judged right throughout.
     void realWorldFilesRight_data()
@@ -278,5 +282,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestTableReader)
+QTEST_GUILESS_MAIN(TestTableReader)
 #include "tst_tablereader.moc"

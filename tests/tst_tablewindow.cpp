@@ -205,7 +205,7 @@ private Q_SLOTS:
         QCOMPARE(Verdicts(window), QStringList(8, QStringLiteral("верно")) << QString());
     }
 
-    // A wrong output, a row that covers another transition, an unreadable
+    // A wrong output, a row that joins two outputs, an unreadable
     // condition and a row removed with Delete: each row says why, and the
     // summary counts them and names what is missing.
     void wrongTableByKeys()
@@ -223,14 +223,15 @@ private Q_SLOTS:
         QCOMPARE(window.table()->rowCount(), 8);
         QTest::mouseClick(window.checkButton(), Qt::LeftButton);
         const QStringList verdicts = Verdicts(window);
-        QCOMPARE(verdicts[0], "переход верный, выход неверный: Y1, а не Y2");
-        QCOMPARE(
-            verdicts[2], "условие захватывает входы другого перехода: X1·X2 (a2 → a3, выход Y4)");
+        // A counterexample each, and neither the right output nor condition.
+        QCOMPARE(verdicts[0], "выход неверный: при любых входах выход другой");
+        QCOMPARE(verdicts[2],
+            "условие объединяет переходы с разными выходами: при X1 = 1, X2 = 1 выход другой");
         QCOMPARE(verdicts[3], QStringLiteral("верно")); // a faulty row 3 claims nothing it overlaps
         QCOMPARE(verdicts[5], "условие не читается: символ 4 («&»)");
         QCOMPARE(verdicts[1], QStringLiteral("верно"));
         QCOMPARE(window.summary()->text(),
-            "Неверных строк: 3 из 7.\nИз a4 не хватает переходов при ¬X3 ∨ ¬X4.");
+            "Неверных строк: 3 из 7.\nИз a4 не описан переход при X3 = 0.");
     }
 
     // An edit after a check clears that row's verdict and the summary.
@@ -240,10 +241,94 @@ private Q_SLOTS:
         TypeRow({ "a1", "—", "a2", "" });
         QTest::mouseClick(window.checkButton(), Qt::LeftButton);
         QCOMPARE(Verdicts(window).first(), QStringLiteral("верно"));
-        QVERIFY(window.summary()->text().startsWith("Из a2 не хватает"));
+        QVERIFY(window.summary()->text().startsWith("Из a2 нет ни одной строки"));
         window.table()->item(0, window.columnOf(TransitionTableWindow::Column::To))->setText("a3");
         QCOMPARE(Verdicts(window).first(), QString());
         QCOMPARE(window.summary()->text(), QString());
+    }
+
+    // Enter commits a cell and adds no row, except on the last cell of the
+    // last row; Insert adds one; a row left half filled is named.
+    void enterInsertAndHalfFilledRows()
+    {
+        TransitionTableWindow& window = Open(37, Automaton::Mealy);
+        QTableWidget* table = window.table();
+        Press(Qt::Key_Tab); // «В»
+        Type("a2");
+        Press(Qt::Key_Return);
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, window.columnOf(TransitionTableWindow::Column::To))->text(), "a2");
+        QVERIFY(!table->isAncestorOf(QApplication::focusWidget())
+            || QApplication::focusWidget() == table->viewport()
+            || QApplication::focusWidget() == table); // the editor closed
+        Press(Qt::Key_Return); // on a cell, not editing: still no row
+        QCOMPARE(table->rowCount(), 1);
+        table->setCurrentCell(0, window.columnOf(TransitionTableWindow::Column::Output));
+        Press(Qt::Key_Insert);
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->currentRow(), 1);
+        // The new row: «Из» taken over, a condition typed, «В» not chosen.
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Tab);
+        Type("X1");
+        Press(Qt::Key_Tab);
+        Type("Y1");
+        Press(Qt::Key_Return); // the last cell of the last row
+        QCOMPARE(table->rowCount(), 3);
+        QTest::mouseClick(window.addButton(), Qt::LeftButton);
+        QCOMPARE(table->rowCount(), 4);
+        QTest::mouseClick(window.checkButton(), Qt::LeftButton);
+        QVERIFY2(window.summary()->text().contains("Строка 2 заполнена не до конца."),
+            qPrintable(window.summary()->text()));
+        QVERIFY(Verdicts(window)[1].startsWith("строка заполнена не до конца"));
+        QCOMPARE(Verdicts(window)[2], QString()); // added and left untouched: no row
+    }
+
+    // The notation is said under the table and in the header's tooltip; the
+    // buttons have mnemonics, Alt+П checks.
+    void notationTooltipsAndMnemonics()
+    {
+        TransitionTableWindow& window = Open(37, Automaton::Moore);
+        QVERIFY(window.notation()->isVisible());
+        QVERIFY(window.notation()->text().contains("X1·¬X2"));
+        for (int c = 0; c < window.table()->columnCount(); ++c)
+            QVERIFY(!window.table()->horizontalHeaderItem(c)->toolTip().isEmpty());
+        QCOMPARE(
+            window.table()
+                ->horizontalHeaderItem(window.columnOf(TransitionTableWindow::Column::Condition))
+                ->toolTip(),
+            window.notation()->text());
+        for (QPushButton* button : { window.addButton(), window.removeButton(),
+                 window.checkButton(), window.answerButton() })
+            QVERIFY2(button->text().contains('&'), qPrintable(button->text()));
+        QVERIFY(window.summary()->text().isEmpty());
+        // Alt+П, as a Russian keyboard layout sends it.
+        QTest::sendKeyEvent(QTest::Click, window.windowHandle(), Qt::Key(0x41F),
+            QStringLiteral("п"), Qt::AltModifier);
+        QTRY_VERIFY(!window.summary()->text().isEmpty()); // the button's animated click
+    }
+
+    // «Показать ответ» waits for a first check, then shows the sheet's
+    // table and ends the table exercise.
+    void showAnswerAfterACheck()
+    {
+        TransitionTableWindow& window = Open(37, Automaton::Mealy);
+        QVERIFY(!window.answerButton()->isEnabled());
+        QTest::mouseClick(window.checkButton(), Qt::LeftButton);
+        QVERIFY(window.answerButton()->isEnabled());
+        QTest::mouseClick(window.answerButton(), Qt::LeftButton);
+        const std::vector<TableRow> sheet = SheetTable(SolveVariant(3, 7), Automaton::Mealy);
+        QCOMPARE(window.table()->rowCount(), int(sheet.size()));
+        QCOMPARE(
+            window.table()->item(0, window.columnOf(TransitionTableWindow::Column::To))->text(),
+            sheet[0].to);
+        for (QPushButton* button : { window.addButton(), window.removeButton(),
+                 window.checkButton(), window.answerButton() })
+            QVERIFY(!button->isEnabled());
+        Press(Qt::Key_Insert);
+        Press(Qt::Key_Delete);
+        QCOMPARE(window.table()->rowCount(), int(sheet.size()));
+        QCOMPARE(window.table()->editTriggers(), QAbstractItemView::NoEditTriggers);
     }
 
     // The student names themself, types the table, checks it and saves it

@@ -1,6 +1,7 @@
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -68,8 +69,8 @@ bool AskQuestion(const QString& title, const QString& text)
         return hook(title, text);
     }
     CentredMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MessageBoxes", "Да"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("MessageBoxes", "Нет"));
     // Work is lost only by a deliberate «Да».
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);

@@ -4,10 +4,13 @@
 
 #include <QString>
 
+#include "widgets/Languages.h"
+
 class QWidget;
 
 // The title of the application, the caption of its error boxes.
-inline const QString kApplicationTitle = QStringLiteral("Разметка ГСА");
+inline constexpr TranslatedText kApplicationTitle { "Window",
+    QT_TRANSLATE_NOOP("Window", "Разметка ГСА") };
 
 enum class MessageKind { Information, Error };
 

@@ -43,6 +43,7 @@ QString PreviewNotFoundMessage(const QString& fileName, const QStringList& folde
     QStringList shown;
     for (const QString& folder : folders)
         shown << QDir::toNativeSeparators(folder);
-    return QStringLiteral("Не найден файл картинки \"%1\".\nИскали в папках:\n%2")
+    return QCoreApplication::translate(
+        "Preview", "Не найден файл картинки \"%1\".\nИскали в папках:\n%2")
         .arg(fileName, shown.join(QLatin1Char('\n')));
 }

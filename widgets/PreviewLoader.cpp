@@ -1,5 +1,6 @@
 #include "widgets/PreviewLoader.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -38,7 +39,8 @@ QImage Fail(QString* errorMessage, const QString& fileName, const QString& reaso
 {
     if (errorMessage)
         *errorMessage
-            = QStringLiteral("Не удалось загрузить картинку \"%1\": %2.").arg(fileName, reason);
+            = QCoreApplication::translate("Preview", "Не удалось загрузить картинку \"%1\": %2.")
+                  .arg(fileName, reason);
     return {};
 }
 
@@ -51,8 +53,9 @@ QImage Refuse(QString* reason, const QString& why)
 
 QString OutsideTable(int x, int y, int value, int colors)
 {
-    return QStringLiteral("файл BMP повреждён: у его пикселя (%1, %2) номер цвета %3, а в таблице "
-                          "цветов их всего %4")
+    return QCoreApplication::translate("Preview",
+        "файл BMP повреждён: у его пикселя (%1, %2) номер цвета %3, а в таблице "
+        "цветов их всего %4")
         .arg(x)
         .arg(y)
         .arg(value)
@@ -66,17 +69,17 @@ QString SystemError(int error)
     switch (error) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("нет прав на чтение файла");
+        return QCoreApplication::translate("Preview", "нет прав на чтение файла");
     case ELOOP:
-        return QStringLiteral("слишком много ссылок по пути к файлу");
+        return QCoreApplication::translate("Preview", "слишком много ссылок по пути к файлу");
     case ENOTDIR:
-        return QStringLiteral("часть пути к файлу не папка");
+        return QCoreApplication::translate("Preview", "часть пути к файлу не папка");
     case ENAMETOOLONG:
-        return QStringLiteral("слишком длинное имя файла");
+        return QCoreApplication::translate("Preview", "слишком длинное имя файла");
     case EIO:
-        return QStringLiteral("ошибка чтения с диска");
+        return QCoreApplication::translate("Preview", "ошибка чтения с диска");
     default:
-        return QStringLiteral("ошибка системы: %1")
+        return QCoreApplication::translate("Preview", "ошибка системы: %1")
             .arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
@@ -106,8 +109,8 @@ QString OpenFailure(const QByteArray& path, int error)
     if (error == ENOENT) {
         struct stat link;
         if (::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode))
-            return QStringLiteral("это ссылка на несуществующий файл");
-        return QStringLiteral("такого файла нет");
+            return QCoreApplication::translate("Preview", "это ссылка на несуществующий файл");
+        return QCoreApplication::translate("Preview", "такого файла нет");
     }
     return SystemError(error);
 }
@@ -115,10 +118,10 @@ QString OpenFailure(const QByteArray& path, int error)
 QString TypeFailure(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("это папка, а не файл");
+        return QCoreApplication::translate("Preview", "это папка, а не файл");
     if (S_ISFIFO(mode))
-        return QStringLiteral("это именованный канал, а не файл");
-    return QStringLiteral("это не обычный файл");
+        return QCoreApplication::translate("Preview", "это именованный канал, а не файл");
+    return QCoreApplication::translate("Preview", "это не обычный файл");
 }
 
 // Reads the whole file, at most limit bytes; nullopt (and errno) on a read
@@ -174,29 +177,33 @@ QString CheckMasks(const HeaderBytes& header, quint32 headerSize, int bitsPerPix
         bool mayBeEmpty;
     };
     const Channel channels[] = {
-        { "красного цвета", header.Read<quint32>(54), false },
-        { "зелёного цвета", header.Read<quint32>(58), false },
-        { "синего цвета", header.Read<quint32>(62), false },
-        { "прозрачности", headerSize >= kV4HeaderSize ? header.Read<quint32>(66) : 0u, true },
+        { QT_TRANSLATE_NOOP("Preview", "красного цвета"), header.Read<quint32>(54), false },
+        { QT_TRANSLATE_NOOP("Preview", "зелёного цвета"), header.Read<quint32>(58), false },
+        { QT_TRANSLATE_NOOP("Preview", "синего цвета"), header.Read<quint32>(62), false },
+        { QT_TRANSLATE_NOOP("Preview", "прозрачности"),
+            headerSize >= kV4HeaderSize ? header.Read<quint32>(66) : 0u, true },
     };
     for (const Channel& c : channels) {
-        const QString name = QString::fromUtf8(c.name);
+        const QString name = QCoreApplication::translate("Preview", c.name);
         if (c.mask == 0) {
             if (c.mayBeEmpty)
                 continue;
-            return QStringLiteral("битовая маска %1 пуста").arg(name);
+            return QCoreApplication::translate("Preview", "битовая маска %1 пуста").arg(name);
         }
         const QString hex = QStringLiteral("0x%1").arg(c.mask, 8, 16, QLatin1Char('0'));
         const quint32 run = c.mask >> std::countr_zero(c.mask);
         if ((run & (run + 1)) != 0)
-            return QStringLiteral("битовая маска %1 (%2) не сплошная: её биты идут не подряд")
+            return QCoreApplication::translate(
+                "Preview", "битовая маска %1 (%2) не сплошная: её биты идут не подряд")
                 .arg(name, hex);
         if (bitsPerPixel < 32 && (c.mask >> bitsPerPixel) != 0)
-            return QStringLiteral("битовая маска %1 (%2) выходит за %3 бит пикселя")
+            return QCoreApplication::translate(
+                "Preview", "битовая маска %1 (%2) выходит за %3 бит пикселя")
                 .arg(name, hex)
                 .arg(bitsPerPixel);
         if (run > 0xff)
-            return QStringLiteral("битовая маска %1 (%2) шире 8 бит").arg(name, hex);
+            return QCoreApplication::translate("Preview", "битовая маска %1 (%2) шире 8 бит")
+                .arg(name, hex);
     }
     return {};
 }
@@ -215,11 +222,12 @@ QString CheckBitmapHeader(const QByteArray& data)
 {
     const qint64 size = data.size();
     if (size == 0)
-        return QStringLiteral("файл пуст");
+        return QCoreApplication::translate("Preview", "файл пуст");
     if (size < 2 || data[0] != 'B' || data[1] != 'M')
-        return QStringLiteral("это не файл BMP (он не начинается с \"BM\")");
+        return QCoreApplication::translate(
+            "Preview", "это не файл BMP (он не начинается с \"BM\")");
     if (size < kFileHeaderSize + 4)
-        return QStringLiteral("файл BMP обрывается внутри заголовка");
+        return QCoreApplication::translate("Preview", "файл BMP обрывается внутри заголовка");
 
     const HeaderBytes header(data);
     const qint64 pixelOffset = header.Read<quint32>(10);
@@ -234,11 +242,12 @@ QString CheckBitmapHeader(const QByteArray& data)
     case kV5HeaderSize:
         break;
     default:
-        return QStringLiteral("заголовок BMP повреждён или неизвестного вида (размер заголовка %1)")
+        return QCoreApplication::translate(
+            "Preview", "заголовок BMP повреждён или неизвестного вида (размер заголовка %1)")
             .arg(headerSize);
     }
     if (size < kFileHeaderSize + headerSize)
-        return QStringLiteral("файл BMP обрывается внутри заголовка");
+        return QCoreApplication::translate("Preview", "файл BMP обрывается внутри заголовка");
 
     qint64 width = 0;
     qint64 height = 0;
@@ -263,15 +272,20 @@ QString CheckBitmapHeader(const QByteArray& data)
     height = std::abs(height); // negative: top-down rows
 
     if (width <= 0 || height <= 0)
-        return QStringLiteral("заголовок BMP повреждён (%1 × %2 пикселей)").arg(width).arg(height);
+        return QCoreApplication::translate("Preview", "заголовок BMP повреждён (%1 × %2 пикселей)")
+            .arg(width)
+            .arg(height);
     // 5000 x 5000 would already be a hundred megabytes; refused before
     // anything of that size is allocated.
     if (width * height > kMaxPreviewPixels)
-        return QStringLiteral("в заголовке BMP %1 × %2 пикселей, больше, чем может быть у картинки")
+        return QCoreApplication::translate(
+            "Preview", "в заголовке BMP %1 × %2 пикселей, больше, чем может быть у картинки")
             .arg(width)
             .arg(height);
     if (planes != 1)
-        return QStringLiteral("заголовок BMP повреждён (число плоскостей %1)").arg(planes);
+        return QCoreApplication::translate(
+            "Preview", "заголовок BMP повреждён (число плоскостей %1)")
+            .arg(planes);
     switch (bitsPerPixel) {
     case 1:
     case 4:
@@ -281,7 +295,9 @@ QString CheckBitmapHeader(const QByteArray& data)
     case 32:
         break;
     default:
-        return QStringLiteral("заголовок BMP повреждён (бит на пиксель: %1)").arg(bitsPerPixel);
+        return QCoreApplication::translate(
+            "Preview", "заголовок BMP повреждён (бит на пиксель: %1)")
+            .arg(bitsPerPixel);
     }
     const bool bitfields
         = compression == kCompressionBitfields && (bitsPerPixel == 16 || bitsPerPixel == 32);
@@ -289,8 +305,9 @@ QString CheckBitmapHeader(const QByteArray& data)
     // to truncation, Qt's reader leaves uninitialised, and nothing in the
     // header tells how long the data should be.
     if (compression != kCompressionNone && !bitfields)
-        return QStringLiteral("сжатые файлы BMP не поддерживаются (сжатие %1); сохраните "
-                              "картинку как BMP без сжатия")
+        return QCoreApplication::translate("Preview",
+            "сжатые файлы BMP не поддерживаются (сжатие %1); сохраните "
+            "картинку как BMP без сжатия")
             .arg(compression);
 
     // What the reader reads before it looks at the offset: the header, the
@@ -303,18 +320,22 @@ QString CheckBitmapHeader(const QByteArray& data)
     if (bitsPerPixel <= 8) {
         const qint64 colors = colorsUsed ? colorsUsed : 1 << bitsPerPixel;
         if (colors > 256)
-            return QStringLiteral("заголовок BMP повреждён (таблица из %1 цветов)").arg(colors);
+            return QCoreApplication::translate(
+                "Preview", "заголовок BMP повреждён (таблица из %1 цветов)")
+                .arg(colors);
         tablesEnd += colors * (headerSize == kCoreHeaderSize ? 3 : 4);
     }
     if (pixelOffset < tablesEnd)
-        return QStringLiteral("заголовок BMP повреждён: пиксели начинаются с байта %1, внутри "
-                              "заголовка, масок и таблицы цветов, которые кончаются байтом %2")
+        return QCoreApplication::translate("Preview",
+            "заголовок BMP повреждён: пиксели начинаются с байта %1, внутри "
+            "заголовка, масок и таблицы цветов, которые кончаются байтом %2")
             .arg(pixelOffset)
             .arg(tablesEnd);
     const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
     const qint64 required = pixelOffset + rowBytes * height;
     if (size < required)
-        return QStringLiteral("файл BMP обрывается: по заголовку в нём %1 байт, а в файле %2")
+        return QCoreApplication::translate(
+            "Preview", "файл BMP обрывается: по заголовку в нём %1 байт, а в файле %2")
             .arg(required)
             .arg(size);
     if (bitfields)
@@ -422,15 +443,15 @@ QImage LoadPreview(const QString& fileName, QString* errorMessage)
     if (!S_ISREG(status.st_mode))
         return Fail(errorMessage, fileName, TypeFailure(status.st_mode));
     if (status.st_size > kMaxPreviewFileBytes)
-        return Fail(
-            errorMessage, fileName, QStringLiteral("файл слишком велик для картинки фрагмента"));
+        return Fail(errorMessage, fileName,
+            QCoreApplication::translate("Preview", "файл слишком велик для картинки фрагмента"));
 
     std::optional<QByteArray> data = ReadAll(file.get(), kMaxPreviewFileBytes);
     if (!data)
         return Fail(errorMessage, fileName, SystemError(errno));
     if (data->size() > kMaxPreviewFileBytes)
-        return Fail(
-            errorMessage, fileName, QStringLiteral("файл слишком велик для картинки фрагмента"));
+        return Fail(errorMessage, fileName,
+            QCoreApplication::translate("Preview", "файл слишком велик для картинки фрагмента"));
 
     QString reason;
     QImage image = DecodePreview(*data, &reason);
@@ -456,7 +477,8 @@ QImage DecodePreview(const QByteArray& bytes, QString* reason)
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull())
-        return Refuse(reason, QStringLiteral("файл BMP не читается: он повреждён"));
+        return Refuse(
+            reason, QCoreApplication::translate("Preview", "файл BMP не читается: он повреждён"));
     const QString pixelFault = CheckPixelValues(image);
     if (!pixelFault.isEmpty())
         return Refuse(reason, pixelFault);

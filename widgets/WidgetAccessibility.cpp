@@ -50,32 +50,15 @@ private:
 };
 
 // A panel whose children are its widgets but the shadow layers.
-class PanelAccessible : public QAccessibleWidget {
+class PanelAccessible : public ChosenChildrenAccessible {
 public:
     explicit PanelAccessible(TPanel* panel)
-        : QAccessibleWidget(panel, QAccessible::Pane)
+        : ChosenChildrenAccessible(panel, QAccessible::Pane)
     {
-    }
-
-    int childCount() const override { return int(children().size()); }
-
-    QAccessibleInterface* child(int index) const override
-    {
-        const QList<QWidget*> kept = children();
-        if (index < 0 || index >= kept.size())
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(kept.at(index));
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        if (!child)
-            return -1;
-        return int(children().indexOf(qobject_cast<QWidget*>(child->object())));
     }
 
 private:
-    QList<QWidget*> children() const
+    QList<QWidget*> keptChildren() const override
     {
         QList<QWidget*> kept;
         for (QObject* object : widget()->children()) {
@@ -128,3 +111,25 @@ SilentAccessibility::SilentAccessibility()
 }
 
 SilentAccessibility::~SilentAccessibility() { QAccessible::installUpdateHandler(m_previous); }
+
+ChosenChildrenAccessible::ChosenChildrenAccessible(QWidget* widget, QAccessible::Role role)
+    : QAccessibleWidget(widget, role)
+{
+}
+
+int ChosenChildrenAccessible::childCount() const { return int(keptChildren().size()); }
+
+QAccessibleInterface* ChosenChildrenAccessible::child(int index) const
+{
+    const QList<QWidget*> kept = keptChildren();
+    if (index < 0 || index >= kept.size())
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(kept.at(index));
+}
+
+int ChosenChildrenAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    if (!child)
+        return -1;
+    return int(keptChildren().indexOf(qobject_cast<QWidget*>(child->object())));
+}

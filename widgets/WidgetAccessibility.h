@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QList>
 
 class QLabel;
 class QWidget;
@@ -29,4 +31,17 @@ public:
 
 private:
     QAccessible::UpdateHandler m_previous;
+};
+
+// A widget whose accessible children are some of its child widgets, as
+// keptChildren() chooses them, in their order.
+class ChosenChildrenAccessible : public QAccessibleWidget {
+public:
+    ChosenChildrenAccessible(QWidget* widget, QAccessible::Role role);
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+protected:
+    virtual QList<QWidget*> keptChildren() const = 0;
 };

@@ -1,5 +1,6 @@
 #include "window/ExamMode.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "labels/MyLabel.h"
@@ -14,7 +15,7 @@ ExamMode::ExamMode(TForm1* form)
 {
 }
 
-QString ExamMode::title() const { return QStringLiteral("Разметка ГСА"); }
+QString ExamMode::title() const { return QCoreApplication::translate("Window", "Разметка ГСА"); }
 
 bool ExamMode::mooreMarkingRight() const
 {

@@ -2,6 +2,7 @@
 // and colours, in creation order.
 #include "window/Unit1.h"
 
+#include <QCoreApplication>
 #include <QInputDevice>
 #include <QLabel>
 #include <QPushButton>
@@ -161,10 +162,12 @@ void TForm1::CreateLayout()
     // The preview boxes get their design picture only where start-up cannot
     // load a preview (FormCreate).
     Image5 = MakeImage(Client, "Image5", LayoutPlaces::Image5, QImage());
-    Label13 = MakeLabel(Client, "Label13", LayoutPlaces::Label13, QStringLiteral("Верхнее ГСА"),
+    Label13 = MakeLabel(Client, "Label13", LayoutPlaces::Label13,
+        QCoreApplication::translate("Window", "Верхнее ГСА"),
         LayoutFont(QStringLiteral("MS Sans Serif"), 11, true), Colors::clWindowText,
         Colors::clSilver);
-    Label14 = MakeLabel(Client, "Label14", LayoutPlaces::Label14, QStringLiteral("Нижнее ГСА"),
+    Label14 = MakeLabel(Client, "Label14", LayoutPlaces::Label14,
+        QCoreApplication::translate("Window", "Нижнее ГСА"),
         LayoutFont(QStringLiteral("MS Sans Serif"), 11, true), Colors::clBlack, Colors::clSilver);
     Image4 = MakeImage(Client, "Image4", LayoutPlaces::Image4, QImage());
     Image3 = MakeImage(Client, "Image3", LayoutPlaces::Image3, QImage());
@@ -185,21 +188,23 @@ void TForm1::CreateLayout()
         LayoutPlaces::SpeedButton8, QStringLiteral("Go"),
         LayoutFont(QStringLiteral("Comic Sans MS"), 13, true), Colors::clRed, true);
     SpeedButton8->setEnabled(false);
-    Label9 = MakeLabel(Panel5, "Label9", LayoutPlaces::Label9, QStringLiteral("Выбор автомата"),
-        ArialBold(19), Colors::clBlue);
-    Label10 = MakeLabel(Panel5, "Label10", LayoutPlaces::Label10, QStringLiteral("Выбор автомата"),
-        ArialBold(19), Colors::clWhite);
+    Label9 = MakeLabel(Panel5, "Label9", LayoutPlaces::Label9,
+        QCoreApplication::translate("Window", "Выбор автомата"), ArialBold(19), Colors::clBlue);
+    Label10 = MakeLabel(Panel5, "Label10", LayoutPlaces::Label10,
+        QCoreApplication::translate("Window", "Выбор автомата"), ArialBold(19), Colors::clWhite);
     Label11 = MakeLabel(Panel5, "Label11", LayoutPlaces::Label11,
-        QStringLiteral("Количество попыток:"), ArialBold(13), Colors::clRed, Colors::clBtnFace);
-    Label12 = MakeLabel(Panel5, "Label12", LayoutPlaces::Label12, QStringLiteral("Осталось"),
-        ArialBold(13), Colors::clRed, Colors::clBtnFace);
+        QCoreApplication::translate("Window", "Количество попыток:"), ArialBold(13), Colors::clRed,
+        Colors::clBtnFace);
+    Label12 = MakeLabel(Panel5, "Label12", LayoutPlaces::Label12,
+        QCoreApplication::translate("Window", "Осталось"), ArialBold(13), Colors::clRed,
+        Colors::clBtnFace);
     SpeedButton9 = MakeTextButton(Panel5, QStringLiteral("SpeedButton9"),
         LayoutPlaces::SpeedButton9, QStringLiteral("OK"),
         LayoutFont(QStringLiteral("Comic Sans MS"), 13, true), Colors::clRed, false);
-    RadioButton1 = MakeRadioButton(
-        Panel5, "RadioButton1", LayoutPlaces::RadioButton1, QStringLiteral("Автомат Мили"));
-    RadioButton2 = MakeRadioButton(
-        Panel5, "RadioButton2", LayoutPlaces::RadioButton2, QStringLiteral("Автомат Мура"));
+    RadioButton1 = MakeRadioButton(Panel5, "RadioButton1", LayoutPlaces::RadioButton1,
+        QCoreApplication::translate("Window", "Автомат Мили", "radio button"));
+    RadioButton2 = MakeRadioButton(Panel5, "RadioButton2", LayoutPlaces::RadioButton2,
+        QCoreApplication::translate("Window", "Автомат Мура", "radio button"));
     BitBtn1 = new QPushButton(QStringLiteral("EXIT"), Panel5);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(LayoutPlaces::BitBtn1);
@@ -238,19 +243,22 @@ void TForm1::CreateLayout()
     SpeedButton4
         = MakePictureButton(Panel3, "SpeedButton4", LayoutPlaces::SpeedButton4, ArrowPicture::Left);
     Label1 = MakeLabel(Panel3, "Label1", LayoutPlaces::Label1,
-        QStringLiteral("Выбор номера варианта"), PromtImperial(19), Colors::clBlue);
+        QCoreApplication::translate("Window", "Выбор номера варианта"), PromtImperial(19),
+        Colors::clBlue);
     Label2 = MakeLabel(Panel3, "Label2", LayoutPlaces::Label2,
-        QStringLiteral("Выбор номера варианта"), PromtImperial(19), Colors::clWhite);
-    Label3 = MakeLabel(Panel3, "Label3", LayoutPlaces::Label3, QStringLiteral("Верхнее ГСА"),
-        PromtImperial(16), Colors::clRed);
-    Label4 = MakeLabel(Panel3, "Label4", LayoutPlaces::Label4, QStringLiteral("Верхнее ГСА"),
-        PromtImperial(16), Colors::clWhite);
-    Label5 = MakeLabel(Panel3, "Label5", LayoutPlaces::Label5, QStringLiteral("Нижнее  ГСА"),
-        PromtImperial(16), Colors::clRed, Colors::clSilver);
-    Label6 = MakeLabel(Panel3, "Label6", LayoutPlaces::Label6, QStringLiteral("Нижнее  ГСА"),
-        PromtImperial(16), Colors::clWhite);
+        QCoreApplication::translate("Window", "Выбор номера варианта"), PromtImperial(19),
+        Colors::clWhite);
+    Label3 = MakeLabel(Panel3, "Label3", LayoutPlaces::Label3,
+        QCoreApplication::translate("Window", "Верхнее ГСА"), PromtImperial(16), Colors::clRed);
+    Label4 = MakeLabel(Panel3, "Label4", LayoutPlaces::Label4,
+        QCoreApplication::translate("Window", "Верхнее ГСА"), PromtImperial(16), Colors::clWhite);
+    Label5 = MakeLabel(Panel3, "Label5", LayoutPlaces::Label5,
+        QCoreApplication::translate("Window", "Нижнее  ГСА"), PromtImperial(16), Colors::clRed,
+        Colors::clSilver);
+    Label6 = MakeLabel(Panel3, "Label6", LayoutPlaces::Label6,
+        QCoreApplication::translate("Window", "Нижнее  ГСА"), PromtImperial(16), Colors::clWhite);
     SpeedButton5 = MakeTextButton(Panel3, QStringLiteral("SpeedButton5"),
-        LayoutPlaces::SpeedButton5, QStringLiteral("Показать"),
+        LayoutPlaces::SpeedButton5, QCoreApplication::translate("Window", "Показать"),
         LayoutFont(QStringLiteral("MS Serif"), 13, true), Colors::clGreen, false);
     SpeedButton6 = MakePictureButton(
         Panel3, "SpeedButton6", LayoutPlaces::SpeedButton6, ArrowPicture::DoubleLeft);
@@ -276,14 +284,18 @@ void TForm1::CreateLayout()
 
     // What a screen reader says of the controls that show only a picture or
     // a digit; the white layer of each shadow caption stays unread.
-    SpeedButton1->setAccessibleName(QStringLiteral("Верхний фрагмент: следующий"));
-    SpeedButton2->setAccessibleName(QStringLiteral("Верхний фрагмент: предыдущий"));
-    SpeedButton3->setAccessibleName(QStringLiteral("Нижний фрагмент: следующий"));
-    SpeedButton4->setAccessibleName(QStringLiteral("Нижний фрагмент: предыдущий"));
-    SpeedButton6->setAccessibleName(QStringLiteral("Вариант: предыдущий"));
-    SpeedButton7->setAccessibleName(QStringLiteral("Вариант: следующий"));
-    Edit3->setAccessibleName(QStringLiteral("Верхняя цифра варианта"));
-    Edit4->setAccessibleName(QStringLiteral("Нижняя цифра варианта"));
+    SpeedButton1->setAccessibleName(
+        QCoreApplication::translate("Window", "Верхний фрагмент: следующий"));
+    SpeedButton2->setAccessibleName(
+        QCoreApplication::translate("Window", "Верхний фрагмент: предыдущий"));
+    SpeedButton3->setAccessibleName(
+        QCoreApplication::translate("Window", "Нижний фрагмент: следующий"));
+    SpeedButton4->setAccessibleName(
+        QCoreApplication::translate("Window", "Нижний фрагмент: предыдущий"));
+    SpeedButton6->setAccessibleName(QCoreApplication::translate("Window", "Вариант: предыдущий"));
+    SpeedButton7->setAccessibleName(QCoreApplication::translate("Window", "Вариант: следующий"));
+    Edit3->setAccessibleName(QCoreApplication::translate("Window", "Верхняя цифра варианта"));
+    Edit4->setAccessibleName(QCoreApplication::translate("Window", "Нижняя цифра варианта"));
     for (QLabel* white :
         { Label2.data(), Label4.data(), Label6.data(), Label8.data(), Label10.data() })
         MarkShadowLayer(white);

@@ -1,4 +1,5 @@
 // The automaton choice, the marking stage and the check.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -67,8 +68,9 @@ void TForm1::SpeedButton8Click()
 
     m_exercise->startMarking(mealy ? MarkingKind::Mealy : MarkingKind::Moore);
 
-    SetShadowCaption(
-        Label1, Label2, mealy ? QStringLiteral("Автомат Мили") : QStringLiteral("Автомат Мура"));
+    SetShadowCaption(Label1, Label2,
+        mealy ? QCoreApplication::translate("Window", "Автомат Мили")
+              : QCoreApplication::translate("Window", "Автомат Мура"));
 
     Panel3->resize(Panel3->width(), 33);
 
@@ -77,7 +79,7 @@ void TForm1::SpeedButton8Click()
     Panel5->move(Panel5->x(), 88 + scrolled);
     Panel5->resize(Panel5->width(), 148);
 
-    SetShadowCaption(Label9, Label10, QStringLiteral("Проверка разметки"));
+    SetShadowCaption(Label9, Label10, QCoreApplication::translate("Window", "Проверка разметки"));
 
     Destroy(RadioButton1);
     Destroy(RadioButton2);
@@ -86,8 +88,9 @@ void TForm1::SpeedButton8Click()
 
     Label11->show();
     Label12->show();
-    SetCaption(Label11, QStringLiteral("Количество попыток: ") + QString::number(3));
-    SetCaption(Label12, QStringLiteral("Осталось: ") + QString::number(3));
+    SetCaption(Label11,
+        QCoreApplication::translate("Window", "Количество попыток: ") + QString::number(3));
+    SetCaption(Label12, QCoreApplication::translate("Window", "Осталось: ") + QString::number(3));
 
     SpeedButton9->show();
 
@@ -107,7 +110,8 @@ void TForm1::SpeedButton8Click()
 
 void TForm1::WriteAttemptsLeft()
 {
-    const QString text = QStringLiteral("Осталось: ") + QString::number(m_exercise->AttemptsLeft);
+    const QString text = QCoreApplication::translate("Window", "Осталось: ")
+        + QString::number(m_exercise->AttemptsLeft);
     SetCaption(Label12, text);
     SpeakStatus(Label12, text);
 }

@@ -31,6 +31,9 @@ public:
     // Whether the window may close now (Escape, EXIT, the window manager):
     // the mode may ask the student first.
     virtual bool mayClose() = 0;
+    // The window's content (selector, panels) has just been built for this
+    // exercise.
+    virtual void contentCreated() { }
 };
 
 // The mode the command line chose, for the window.

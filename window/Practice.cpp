@@ -1,7 +1,9 @@
 #include "window/Practice.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMetaObject>
+#include <QShortcut>
 
 #include <algorithm>
 #include <optional>
@@ -21,7 +23,10 @@
 #include "window/Exercise.h"
 #include "window/KeyboardMarking.h"
 #include "window/LayoutButtons.h"
+#include "window/MarkExplanations.h"
+#include "window/MarkingRulesWindow.h"
 #include "window/MealyJudge.h"
+#include "window/PracticeSession.h"
 #include "window/TransitionTableWindow.h"
 #include "window/Unit1.h"
 
@@ -34,6 +39,12 @@ constexpr int kNameReach = 12;
 // Where «Новый вариант» stands in Panel5 after the exercise: below EXIT,
 // level with "OK". The row below stays free for more buttons of the end.
 const QRect kNewVariantBounds { 296, 80, 121, 25 };
+// «Повторить», at the end: where "Go" stood, between the attempts and EXIT.
+const QRect kRepeatBounds { 184, 44, 105, 25 };
+// «Правила разметки», throughout: above EXIT, right of the panel's title.
+const QRect kRulesBounds { 296, 8, 121, 25 };
+// «Решено верно: R из D»: below «Новый вариант».
+const QRect kDoneCountBounds { 296, 106, 140, 14 };
 // «Таблица переходов», after a right marking: below the attempts, left of
 // "OK".
 const QRect kTransitionTableBounds { 16, 94, 150, 22 };
@@ -47,15 +58,67 @@ QString FragmentFault(const QString& part, const PartMarks& marks)
 {
     QStringList counts;
     if (!marks.extra.empty())
-        counts << QStringLiteral("лишних отметок — %1").arg(marks.extra.size());
+        counts << QCoreApplication::translate("Practice", "лишних отметок — %1")
+                      .arg(marks.extra.size());
     if (!marks.missed.empty())
-        counts << QStringLiteral("не хватает — %1").arg(marks.missed.size());
+        counts
+            << QCoreApplication::translate("Practice", "не хватает — %1").arg(marks.missed.size());
     if (counts.isEmpty())
         return {};
     return part + QStringLiteral(": ") + counts.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 constexpr SchemePart kMarkedParts[] = { SchemePart::Upper, SchemePart::Lower, SchemePart::End };
+
+// Practice's message boxes speak the student's language; the exam keeps its
+// own titles.
+const QString kErrorTitle = QStringLiteral("Ошибка");
+const QString kResultTitle = QStringLiteral("Результат");
+const QString kUnchanged = QStringLiteral("Разметка не изменилась с прошлой проверки.");
+
+// The legend under the attempts, after a failed check: one line across
+// Panel5 below "OK".
+const QRect kLegendBounds { 16, 106, 275, 14 };
+
+// n of PaintLink<n>.
+int LineNumber(const TPaintLink* line)
+{
+    return line->objectName().mid(int(qstrlen("PaintLink"))).toInt();
+}
+
+// The part of the scheme a frame on display shows.
+std::optional<SchemePart> PartOf(const Exercise& exercise, const QWidget* frame)
+{
+    for (SchemePart part : kMarkedParts) {
+        if (frame && exercise.frameOf(part) == frame)
+            return part;
+    }
+    return std::nullopt;
+}
+
+// The vertex a decoy stands beside: the nearest that gets no state in the
+// decoy's frame.
+const StatelessVertex* VertexOfDecoy(
+    const Exercise& exercise, const VariantSolution& solution, const TMyLabel* decoy)
+{
+    const std::optional<SchemePart> part = PartOf(exercise, decoy->parentWidget());
+    const StatelessVertex* best = nullptr;
+    int bestGap = 0;
+    for (const StatelessVertex& vertex : solution.stateless) {
+        if (!part || vertex.part != *part)
+            continue;
+        const QRect r = decoy->geometry();
+        const int dx
+            = std::max({ 0, vertex.rect.left() - r.right(), r.left() - vertex.rect.right() });
+        const int dy
+            = std::max({ 0, vertex.rect.top() - r.bottom(), r.top() - vertex.rect.bottom() });
+        if (!best || dx + dy < bestGap) {
+            best = &vertex;
+            bestGap = dx + dy;
+        }
+    }
+    return best;
+}
 
 } // namespace
 
@@ -77,11 +140,73 @@ bool PracticeMode::isState(int n) const
         states.begin(), states.end(), [&](const MooreState& state) { return state.state == name; });
 }
 
+void PracticeMode::contentCreated()
+{
+    PracticeSession& session = PracticeSession::of(m_form);
+    if (session.startOn) {
+        m_form->SelectDigits(*session.startOn / 10, *session.startOn % 10);
+        session.startOn.reset();
+    }
+    m_rulesButton = MakeTextButton(m_form->Panel5, QStringLiteral("RulesButton"), kRulesBounds,
+        QStringLiteral("Правила разметки"), LayoutFont(QStringLiteral("Arial"), 11, true),
+        Colors::clBlue, false);
+    m_rulesButton->setToolTip(QStringLiteral("Правила разметки курса с примерами (F1)"));
+    m_rulesButton->show();
+    QObject::connect(m_rulesButton, &QToolButton::clicked, m_form, [this] { openRules(); });
+    // F1 anywhere in the window; the shortcut goes with the content.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), m_form->Panel5);
+    help->setContext(Qt::WindowShortcut);
+    QObject::connect(help, &QShortcut::activated, m_form, [this] { openRules(); });
+    showDoneCount();
+}
+
+void PracticeMode::openRules()
+{
+    PracticeSession& session = PracticeSession::of(m_form);
+    // A window of its own, not the main window's child: the main window's
+    // Escape presses EXIT, which must not reach a student closing the rules.
+    if (!session.rules)
+        session.rules = new MarkingRulesWindow();
+    session.rules->show();
+    session.rules->raise();
+    session.rules->activateWindow();
+}
+
+void PracticeMode::showDoneCount()
+{
+    const PracticeSession& session = PracticeSession::of(m_form);
+    if (session.done == 0)
+        return;
+    if (!m_doneCount) {
+        m_doneCount = new QLabel(m_form->Panel5);
+        m_doneCount->setObjectName(QStringLiteral("DoneCount"));
+        m_doneCount->setTextFormat(Qt::PlainText);
+        m_doneCount->setGeometry(kDoneCountBounds);
+        m_doneCount->setFont(LayoutFont(QStringLiteral("Arial"), 11, true));
+    }
+    m_doneCount->setText(
+        QStringLiteral("Решено верно: %1 из %2").arg(session.right).arg(session.done));
+    m_doneCount->show();
+}
+
 void PracticeMode::markingStarted()
 {
     Exercise& exercise = m_form->Exercise();
-    if (exercise.MealyMode())
+    PracticeSession& session = PracticeSession::of(m_form);
+    session.lastVariant = exercise.ShownUpper * 10 + exercise.ShownLower;
+    session.deck.markHad(session.lastVariant);
+    if (exercise.MealyMode()) {
+        // A tick clicked again is the student's plain red one: its reason
+        // goes with its colour.
+        for (SchemePart part : kMarkedParts) {
+            if (const TFrame* frame = exercise.frameOf(part)) {
+                for (TPaintLink* line : frame->ClickableLines())
+                    QObject::connect(line, &TPaintLinkBase::OnClick, line,
+                        [line] { ClearMarkExplanation(line); });
+            }
+        }
         return;
+    }
     // The decoys keep clear of the state labels as they are at the end,
     // showing their names.
     for (TMyLabel* decoy : CreateDecoyLabels(exercise.frameOf(SchemePart::Upper),
@@ -102,19 +227,58 @@ void PracticeMode::markingStarted()
 
 void PracticeMode::labelClick(TMyLabel* label)
 {
-    if (!m_over)
-        label->Toggle();
+    if (m_over)
+        return;
+    // Uncovered, «●» is narrower than the «___» it replaces; the label keeps
+    // the rectangle it covered, which is bare ground, so a click where it
+    // was covers it again.
+    const QSize covered = label->IsUncovered() ? QSize() : label->size();
+    ClearMarkExplanation(label);
+    label->Toggle();
+    if (label->IsUncovered())
+        label->resize(label->size().expandedTo(covered));
+}
+
+// What the student has marked: every tick of the lines a student marks and
+// every uncovered label, decoys included.
+QList<bool> PracticeMode::markingNow() const
+{
+    QList<bool> marks;
+    const Exercise& exercise = m_form->Exercise();
+    for (SchemePart part : kMarkedParts) {
+        if (const TFrame* frame = exercise.frameOf(part)) {
+            for (const TPaintLink* line : frame->ClickableLines())
+                marks << line->Check();
+        }
+    }
+    for (int n = 1; n <= 10; ++n)
+        marks << (exercise.StateLabels[n] && exercise.StateLabels[n]->IsUncovered());
+    for (const TMyLabel* decoy : m_decoys)
+        marks << (decoy && decoy->IsUncovered());
+    return marks;
 }
 
 void PracticeMode::check()
 {
     if (m_over)
         return;
+    // A second look at the same marking costs no attempt.
+    const QList<bool> marking = markingNow();
+    if (m_checkedMarking && *m_checkedMarking == marking) {
+        ShowMessage(MessageKind::Information, kResultTitle, kUnchanged);
+        // A tick taken off and put back is red again: the last check's
+        // colours come back with its verdict.
+        clearFeedback();
+        markExtras();
+        return;
+    }
+    m_checkedMarking = marking;
     clearFeedback();
     const bool mealy = m_form->Exercise().MealyMode();
     const Verdict verdict = mealy ? judgeMealy() : judgeMoore();
     if (verdict.right()) {
-        ShowMessage(MessageKind::Information, QStringLiteral("Information"), kMarkingRight);
+        ShowMessage(MessageKind::Information, kResultTitle, kMarkingRight);
+        showLegend(false);
         if (mealy)
             showNameTags();
         else
@@ -122,15 +286,16 @@ void PracticeMode::check()
         endExercise(true);
         return;
     }
-    ShowMessage(MessageKind::Error, QStringLiteral("Error"),
+    ShowMessage(MessageKind::Error, kErrorTitle,
         kMarkingWrong + QStringLiteral("\n\n") + verdict.faults.join(QLatin1Char('\n')));
     markExtras();
+    showLegend(true);
     int& AttemptsLeft = m_form->Exercise().AttemptsLeft;
     --AttemptsLeft;
     m_form->WriteAttemptsLeft();
     if (AttemptsLeft > 0)
         return;
-    ShowMessage(MessageKind::Information, QStringLiteral("Information"), kAttemptsUsedUp);
+    ShowMessage(MessageKind::Information, kResultTitle, kAttemptsUsedUp);
     showAnswer();
     endExercise(false);
 }
@@ -139,8 +304,10 @@ PracticeMode::Verdict PracticeMode::judgeMealy() const
 {
     Verdict verdict;
     const MealyVerdict marks = JudgeMealyMarking(m_form->Exercise());
-    const QString upper = FragmentFault(QStringLiteral("Верхний фрагмент"), marks.upper);
-    const QString lower = FragmentFault(QStringLiteral("Нижний фрагмент"), marks.lower);
+    const QString upper
+        = FragmentFault(QCoreApplication::translate("Practice", "Верхний фрагмент"), marks.upper);
+    const QString lower
+        = FragmentFault(QCoreApplication::translate("Practice", "Нижний фрагмент"), marks.lower);
     for (const QString& fault : { upper, lower }) {
         if (!fault.isEmpty())
             verdict.faults << fault;
@@ -148,7 +315,8 @@ PracticeMode::Verdict PracticeMode::judgeMealy() const
     // The end frame's one clickable line is its answer line: it can only
     // be missing.
     if (!marks.end.missed.empty())
-        verdict.faults << QStringLiteral("Конец схемы: не хватает отметки.");
+        verdict.faults << QCoreApplication::translate(
+            "Practice", "Конец схемы: не хватает отметки.");
     return verdict;
 }
 
@@ -170,9 +338,11 @@ PracticeMode::Verdict PracticeMode::judgeMoore() const
         extra += decoy && decoy->IsUncovered();
     Verdict verdict;
     if (covered > 0)
-        verdict.faults << QStringLiteral("Не открыто меток состояний: %1.").arg(covered);
+        verdict.faults << QCoreApplication::translate("Practice", "Не открыто меток состояний: %1.")
+                              .arg(covered);
     if (extra > 0)
-        verdict.faults << QStringLiteral("Открыто лишних меток: %1.").arg(extra);
+        verdict.faults
+            << QCoreApplication::translate("Practice", "Открыто лишних меток: %1.").arg(extra);
     return verdict;
 }
 
@@ -181,31 +351,75 @@ void PracticeMode::clearFeedback()
     for (SchemePart part : kMarkedParts) {
         const TFrame* frame = m_form->Exercise().frameOf(part);
         for (int n = 1; frame && n <= kLastLine; ++n) {
-            if (TPaintLink* line = frame->Link(n))
+            if (TPaintLink* line = frame->Link(n)) {
                 line->setTickColor(Colors::clRed);
+                ClearMarkExplanation(line);
+            }
         }
     }
     for (TMyLabel* decoy : m_decoys) {
+        ClearMarkExplanation(decoy);
         if (decoy && decoy->IsUncovered())
             decoy->SetFontColor(Colors::clRed);
     }
+    for (int n = 1; n <= 10; ++n)
+        ClearMarkExplanation(m_form->Exercise().StateLabels[n]);
+}
+
+void PracticeMode::showLegend(bool shown)
+{
+    if (!shown) {
+        if (m_legend)
+            m_legend->hide();
+        return;
+    }
+    if (!m_legend) {
+        m_legend = new QLabel(m_form->Panel5);
+        m_legend->setObjectName(QStringLiteral("MarksLegend"));
+        m_legend->setTextFormat(Qt::RichText);
+        m_legend->setGeometry(kLegendBounds);
+        m_legend->setFont(LayoutFont(QStringLiteral("Arial"), 11, false));
+        const auto square = [](const QColor& colour, const char* what) {
+            return QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
+                .arg(colour.name(), QString::fromUtf8(what));
+        };
+        m_legend->setText(square(kExtraMarkColor, "лишняя") + QStringLiteral("&nbsp;&nbsp; ")
+            + square(kMissedMarkColor, "пропущенная") + QStringLiteral("&nbsp;&nbsp; ")
+            + square(Colors::clRed, "ваша отметка"));
+        // The colours said in words, where the squares cannot be seen.
+        m_legend->setAccessibleName(kMarksLegend);
+        m_legend->setToolTip(kMarksLegend);
+    }
+    m_legend->show();
 }
 
 void PracticeMode::markExtras()
 {
-    const MealyVerdict marks = JudgeMealyMarking(m_form->Exercise());
-    for (const PartMarks* part : { &marks.upper, &marks.lower, &marks.end }) {
-        for (TPaintLink* line : part->extra)
+    const Exercise& exercise = m_form->Exercise();
+    const MealyVerdict marks = JudgeMealyMarking(exercise);
+    const std::pair<SchemePart, const PartMarks*> parts[] = { { SchemePart::Upper, &marks.upper },
+        { SchemePart::Lower, &marks.lower }, { SchemePart::End, &marks.end } };
+    for (const auto& [part, partMarks] : parts) {
+        for (TPaintLink* line : partMarks->extra) {
             line->setTickColor(kExtraMarkColor);
+            ExplainMark(line, ExplainLine(solution(), part, LineNumber(line)));
+        }
     }
-    const StateLabelSet& labels = m_form->Exercise().StateLabels;
+    const StateLabelSet& labels = exercise.StateLabels;
     for (int n = 1; n <= 10; ++n) {
-        if (labels[n] && !isState(n) && labels[n]->IsUncovered())
+        if (labels[n] && !isState(n) && labels[n]->IsUncovered()) {
             labels[n]->SetFontColor(kExtraMarkColor);
+            ExplainMark(labels[n], ExplainVertex(solution(), SchemePart::Upper, QString()));
+        }
     }
     for (TMyLabel* decoy : m_decoys) {
-        if (decoy && decoy->IsUncovered())
+        if (decoy && decoy->IsUncovered()) {
             decoy->SetFontColor(kExtraMarkColor);
+            const StatelessVertex* vertex = VertexOfDecoy(exercise, solution(), decoy);
+            ExplainMark(decoy,
+                vertex ? ExplainVertex(solution(), vertex->part, vertex->name)
+                       : ExplainVertex(solution(), SchemePart::Upper, QString()));
+        }
     }
 }
 
@@ -218,10 +432,14 @@ void PracticeMode::showAnswer()
     // Shown, not marked: the exercise is over, so nothing judges the
     // marking again.
     const MealyVerdict marks = JudgeMealyMarking(m_form->Exercise());
-    for (const PartMarks* part : { &marks.upper, &marks.lower, &marks.end }) {
-        for (TPaintLink* line : part->missed) {
+    const std::pair<SchemePart, const PartMarks*> parts[] = { { SchemePart::Upper, &marks.upper },
+        { SchemePart::Lower, &marks.lower }, { SchemePart::End, &marks.end } };
+    for (const auto& [part, partMarks] : parts) {
+        for (TPaintLink* line : partMarks->missed) {
             line->setCheck(true);
             line->setTickColor(kMissedMarkColor);
+            line->setShownAnswer(true);
+            ExplainMark(line, ExplainLine(solution(), part, LineNumber(line)), true);
         }
     }
 }
@@ -282,12 +500,16 @@ void PracticeMode::endExercise(bool right)
 {
     m_over = true;
     m_right = right;
+    PracticeSession& session = PracticeSession::of(m_form);
+    ++session.done;
+    session.right += right;
+    showDoneCount();
     m_form->Exercise().setMarkingLocked(true);
     showEndButtons();
     // In the focus order where "OK" was, the course's next step first:
     // disabled, "OK" passes the focus on along the order to them, not to
     // EXIT.
-    m_form->Keyboard()->joinAfterCheck({ m_tableButton, m_newVariant });
+    m_form->Keyboard()->joinAfterCheck({ m_tableButton, m_newVariant, m_repeat });
     m_form->SpeedButton9->setEnabled(false);
 }
 
@@ -303,12 +525,16 @@ QToolButton* PracticeMode::endButton(
 void PracticeMode::showEndButtons()
 {
     m_newVariant = endButton(QStringLiteral("NewVariantButton"), kNewVariantBounds,
-        QStringLiteral("Новый вариант"), Colors::clRed);
+        QCoreApplication::translate("Practice", "Новый вариант"), Colors::clRed);
     QObject::connect(m_newVariant, &QToolButton::clicked, m_form, [this] { newVariant(); });
+    m_repeat = endButton(
+        QStringLiteral("RepeatButton"), kRepeatBounds, QStringLiteral("Повторить"), Colors::clRed);
+    m_repeat->setToolTip(QStringLiteral("Тот же вариант ещё раз"));
+    QObject::connect(m_repeat, &QToolButton::clicked, m_form, [this] { repeat(); });
     // The next step of the course, for a scheme marked right.
     if (m_right) {
         m_tableButton = endButton(QStringLiteral("TransitionTableButton"), kTransitionTableBounds,
-            QStringLiteral("Таблица переходов"), Colors::clBlue);
+            QCoreApplication::translate("Practice", "Таблица переходов"), Colors::clBlue);
         QObject::connect(
             m_tableButton, &QToolButton::clicked, m_form, [this] { openTransitionTable(); });
     }
@@ -360,8 +586,13 @@ void PracticeMode::showChosenState(const QString& state)
     }
 }
 
-void PracticeMode::newVariant()
+void PracticeMode::newVariant() { startExerciseOn(PracticeSession::of(m_form).deck.next()); }
+
+void PracticeMode::repeat() { startExerciseOn(PracticeSession::of(m_form).lastVariant); }
+
+void PracticeMode::startExerciseOn(int variant)
 {
+    PracticeSession::of(m_form).startOn = variant;
     // The button that asks for it is part of what goes, and this mode with
     // it.
     TForm1* form = m_form;

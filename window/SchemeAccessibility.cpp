@@ -1,6 +1,7 @@
 #include "window/SchemeAccessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 #include <QLabel>
 #include <QSet>
@@ -131,7 +132,8 @@ ControlMeaning Describe(const TPaintBlock& control)
         meaning.name = SpokenLineName(*scheme, place, row->lineNumber());
         const QString state = StateOfTick(static_cast<const TPaintLink&>(control), place);
         if (!state.isEmpty())
-            meaning.name += QStringLiteral(" — состояние ") + state;
+            meaning.name
+                += QCoreApplication::translate("SchemeAccessibility", " — состояние ") + state;
         const auto* frame = qobject_cast<const TFrame*>(control.parentWidget());
         meaning.toggleable = row->isClickable() && frame && frame->LinesTickable();
         meaning.enabled = frame && !frame->IsMarkingLocked();
@@ -172,7 +174,7 @@ public:
             return QAccessibleWidget::text(t);
         // What the label shows once uncovered, without the blank that
         // the caption keeps for its width, and the vertex it stands beside.
-        QString name = QStringLiteral("Метка состояния");
+        QString name = QCoreApplication::translate("SchemeAccessibility", "Метка состояния");
         if (label()->IsUncovered())
             name += QLatin1Char(' ') + label()->text().trimmed();
         const QString beside = BesideVertex(*label());
@@ -207,10 +209,10 @@ private:
 // A frame of the scheme: a named group of its vertices, its lines and its
 // state labels. The practice's name tags are left out (a ticked line's name
 // tells its state), and so are the lines that repeat a check box's way.
-class FrameAccessible : public QAccessibleWidget {
+class FrameAccessible : public ChosenChildrenAccessible {
 public:
     explicit FrameAccessible(TFrame* frame)
-        : QAccessibleWidget(frame, QAccessible::Grouping)
+        : ChosenChildrenAccessible(frame, QAccessible::Grouping)
     {
     }
 
@@ -222,25 +224,8 @@ public:
         return SpokenFrameName(FramePlace(widget()), fragment ? fragment->Digit() : 0);
     }
 
-    int childCount() const override { return int(children().size()); }
-
-    QAccessibleInterface* child(int index) const override
-    {
-        const QList<QWidget*> kept = children();
-        if (index < 0 || index >= kept.size())
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(kept.at(index));
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        if (!child)
-            return -1;
-        return int(children().indexOf(qobject_cast<QWidget*>(child->object())));
-    }
-
 private:
-    QList<QWidget*> children() const
+    QList<QWidget*> keptChildren() const override
     {
         int place = -1;
         const FlowGraph* scheme = SchemeOf(widget(), &place);

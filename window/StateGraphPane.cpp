@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,10 +12,12 @@
 
 #include "graph/GraphDot.h"
 #include "graph/LabelPlacement.h"
+#include "widgets/Languages.h"
 
 namespace {
 
-const QString kTitle = QStringLiteral("Граф автомата");
+constexpr TranslatedText kTitle { "StateGraphPane",
+    QT_TRANSLATE_NOOP("StateGraphPane", "Граф автомата") };
 constexpr int kTitleHeight = 20;
 constexpr double kLargestScale = 1.25;
 // How near a press must come to a curve, in graph units, to choose it.
@@ -108,7 +111,7 @@ public:
         if (t == QAccessible::Name)
             return kTitle;
         if (t == QAccessible::Description && pane()->graph().transitions.empty())
-            return QStringLiteral("переходов нет");
+            return QCoreApplication::translate("StateGraphPane", "переходов нет");
         return QAccessibleWidget::text(t);
     }
 
@@ -260,7 +263,7 @@ void StateGraphPane::paintEvent(QPaintEvent*)
     if (!m_geometry.ok()) {
         painter.drawText(rect().adjusted(6, kTitleHeight, -6, -6),
             Qt::AlignCenter | Qt::TextWordWrap,
-            QStringLiteral("Граф не построен: ") + m_geometry.error);
+            QCoreApplication::translate("StateGraphPane", "Граф не построен: ") + m_geometry.error);
         return;
     }
     painter.setTransform(graphToPane());

@@ -1,7 +1,10 @@
 #include "window/TransitionTableTexts.h"
 
+#include <QCoreApplication>
+
 QString TransitionTableTitle(Automaton automaton)
 {
-    return automaton == Automaton::Mealy ? QStringLiteral("Таблица переходов — автомат Мили")
-                                         : QStringLiteral("Таблица переходов — автомат Мура");
+    return automaton == Automaton::Mealy
+        ? QCoreApplication::translate("TransitionTable", "Таблица переходов — автомат Мили")
+        : QCoreApplication::translate("TransitionTable", "Таблица переходов — автомат Мура");
 }

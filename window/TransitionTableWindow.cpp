@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -24,6 +25,7 @@
 #include <algorithm>
 
 #include "controls/Colors.h"
+#include "solution/ConditionParser.h"
 #include "solution/TableCsv.h"
 #include "solution/TableVerdictText.h"
 #include "widgets/MessageBoxes.h"
@@ -34,6 +36,8 @@
 namespace {
 
 const QString kNone = QStringLiteral("—");
+const QString kNotation
+    = QStringLiteral("Условие: X1&!X2 или X1·¬X2, «|» — или, «1» или пусто — без условия");
 // Whether the verdict cell says that its row is faulty.
 constexpr int kFaultyRole = Qt::UserRole;
 // The smallest the window is made to stand beside the scheme.
@@ -94,8 +98,9 @@ private:
     TransitionTableWindow* m_window;
 };
 
-// The table's keys: Enter adds a row (also when it ends an edit), Delete
-// removes the current row when no cell is being edited.
+// The table's keys: Enter commits a cell, and on the last cell of the last
+// row also adds a row; Insert adds one; Delete removes the current row when
+// no cell is being edited.
 class TableView : public QTableWidget {
 public:
     TableView(TransitionTableWindow* window)
@@ -131,26 +136,38 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (state() != EditingState
-            && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-            m_window->addRow();
-            return;
-        }
-        if (state() != EditingState && event->key() == Qt::Key_Delete) {
-            m_window->removeCurrentRow();
-            return;
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (state() != EditingState && !m_window->answerShown()) {
+            if ((enter && atLastCell()) || event->key() == Qt::Key_Insert) {
+                m_window->addRow();
+                return;
+            }
+            if (event->key() == Qt::Key_Delete) {
+                m_window->removeCurrentRow();
+                return;
+            }
         }
         QTableWidget::keyPressEvent(event);
     }
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
     {
         QTableWidget::closeEditor(editor, hint);
-        // Enter in an editor submits it; then it adds a row as elsewhere.
-        if (hint == QAbstractItemDelegate::SubmitModelCache)
+        // Enter in an editor commits it; only on the last cell of the last
+        // row does it go on to a new row, so no stray rows are left.
+        if (hint == QAbstractItemDelegate::SubmitModelCache && atLastCell())
             m_window->addRow();
     }
 
 private:
+    // The last cell a student fills (the verdict column comes after it) of
+    // the last row.
+    bool atLastCell() const
+    {
+        const QModelIndex current = currentIndex();
+        return current.isValid() && current.row() == rowCount() - 1
+            && current.column() == columnCount() - 2;
+    }
+
     TransitionTableWindow* m_window;
 };
 
@@ -190,13 +207,27 @@ TransitionTableWindow::TransitionTableWindow(
     m_table->setObjectName(QStringLiteral("TransitionTable"));
     m_table->setColumnCount(5);
     QStringList headers(5);
-    const std::pair<Column, QString> names[] = { { Column::From, QStringLiteral("Из") },
-        { Column::To, QStringLiteral("В") }, { Column::Condition, QStringLiteral("Условие") },
-        { Column::Output, QStringLiteral("Выход") },
-        { Column::Verdict, QStringLiteral("Проверка") } };
+    const std::pair<Column, QString> names[]
+        = { { Column::From, QCoreApplication::translate("TransitionTable", "Из") },
+              { Column::To, QCoreApplication::translate("TransitionTable", "В") },
+              { Column::Condition, QCoreApplication::translate("TransitionTable", "Условие") },
+              { Column::Output, QCoreApplication::translate("TransitionTable", "Выход") },
+              { Column::Verdict, QCoreApplication::translate("TransitionTable", "Проверка") } };
     for (const auto& [column, name] : names)
         headers[columnOf(column)] = name;
     m_table->setHorizontalHeaderLabels(headers);
+    const std::pair<Column, QString> tips[] = {
+        { Column::From, QStringLiteral("Состояние, из которого идёт переход") },
+        { Column::To, QStringLiteral("Состояние, в которое идёт переход") },
+        { Column::Condition, kNotation },
+        { Column::Output,
+            automaton == Automaton::Mealy
+                ? QStringLiteral("Выходной сигнал перехода; «—» — без выхода")
+                : QStringLiteral("Выход состояния «Из»; «—» — без выхода") },
+        { Column::Verdict, QStringLiteral("Что нашла проверка в этой строке") },
+    };
+    for (const auto& [column, tip] : tips)
+        m_table->horizontalHeaderItem(columnOf(column))->setToolTip(tip);
     m_table->setItemDelegateForColumn(columnOf(Column::From), new ChoiceDelegate(m_states, this));
     m_table->setItemDelegateForColumn(columnOf(Column::To), new ChoiceDelegate(m_states, this));
     m_table->setItemDelegateForColumn(
@@ -221,12 +252,20 @@ TransitionTableWindow::TransitionTableWindow(
         }
     });
 
-    m_add = new QPushButton(QStringLiteral("Добавить строку"), this);
-    m_remove = new QPushButton(QStringLiteral("Удалить строку"), this);
-    m_check = new QPushButton(QStringLiteral("Проверить"), this);
-    m_save = new QPushButton(QStringLiteral("Сохранить…"), this);
-    for (QPushButton* button : { m_add, m_remove, m_save, m_check })
+    m_add = new QPushButton(QStringLiteral("&Добавить строку"), this);
+    m_add->setToolTip(QStringLiteral("Новая строка под текущей (Insert)"));
+    m_remove = new QPushButton(QStringLiteral("&Удалить строку"), this);
+    m_remove->setToolTip(QStringLiteral("Удалить текущую строку (Delete)"));
+    m_check = new QPushButton(QStringLiteral("&Проверить"), this);
+    m_answer = new QPushButton(QStringLiteral("Показать &ответ"), this);
+    m_answer->setObjectName(QStringLiteral("ShowTableAnswer"));
+    m_answer->setToolTip(QStringLiteral("Доступно после первой проверки"));
+    m_answer->setEnabled(false);
+    m_save = new QPushButton(QStringLiteral("&Сохранить…"), this);
+    m_save->setToolTip(QStringLiteral("Записать таблицу в файл для преподавателя"));
+    for (QPushButton* button : { m_add, m_remove, m_save, m_check, m_answer })
         button->setAutoDefault(false);
+    connect(m_answer, &QPushButton::clicked, this, &TransitionTableWindow::showAnswer);
     connect(m_save, &QPushButton::clicked, this, &TransitionTableWindow::save);
     connect(m_add, &QPushButton::clicked, this, &TransitionTableWindow::addRow);
     connect(m_remove, &QPushButton::clicked, this, &TransitionTableWindow::removeCurrentRow);
@@ -248,6 +287,10 @@ TransitionTableWindow::TransitionTableWindow(
         [this](int row) { m_table->setCurrentCell(row, std::max(0, m_table->currentColumn())); });
     connect(m_graph, &StateGraphPane::stateSelected, this, &TransitionTableWindow::stateChosen);
 
+    m_notation = new QLabel(kNotation, this);
+    m_notation->setObjectName(QStringLiteral("TransitionTableNotation"));
+    m_notation->setWordWrap(true);
+    m_notation->setTextFormat(Qt::PlainText);
     m_student = new QLineEdit(this);
     m_student->setObjectName(QStringLiteral("StudentName"));
     m_student->setMaxLength(200);
@@ -261,12 +304,14 @@ TransitionTableWindow::TransitionTableWindow(
     buttons->addWidget(m_remove);
     buttons->addStretch();
     buttons->addWidget(m_save);
+    buttons->addWidget(m_answer);
     buttons->addWidget(m_check);
     // The summary between the table and the buttons, so that the buttons
     // stay where they are whatever it says.
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(student);
     layout->addWidget(m_table, 1);
+    layout->addWidget(m_notation);
     layout->addWidget(m_graph, 1);
     layout->addWidget(m_summary);
     layout->addLayout(buttons);
@@ -297,6 +342,8 @@ QString TransitionTableWindow::cellText(int row, Column column) const
 
 void TransitionTableWindow::addRow()
 {
+    if (m_answerShown)
+        return;
     const int current = m_table->currentRow();
     const int row = current < 0 ? m_table->rowCount() : current + 1;
     m_table->insertRow(row);
@@ -319,6 +366,8 @@ void TransitionTableWindow::addRow()
 
 void TransitionTableWindow::removeCurrentRow()
 {
+    if (m_answerShown)
+        return;
     const int row = m_table->currentRow();
     if (row < 0)
         return;
@@ -375,7 +424,7 @@ void TransitionTableWindow::check()
     std::vector<TableRow> rows;
     std::vector<int> tableRowOf; // the checker's row -> the table's
     std::vector<int> numbers; // the checker's row -> the number shown
-    int unfilled = 0;
+    QStringList unfilled; // what is said of each row left partly filled
     for (int r = 0; r < m_table->rowCount(); ++r) {
         const QString from = cellText(r, Column::From);
         const QString to = cellText(r, Column::To);
@@ -385,10 +434,12 @@ void TransitionTableWindow::check()
         }
         if (from.isEmpty() || to.isEmpty()) {
             setVerdict(r,
-                QStringLiteral("не выбрано состояние «%1»")
-                    .arg(from.isEmpty() ? QStringLiteral("Из") : QStringLiteral("В")),
+                QCoreApplication::translate(
+                    "TransitionTable", "строка заполнена не до конца: не выбрано состояние «%1»")
+                    .arg(from.isEmpty() ? QCoreApplication::translate("TransitionTable", "Из")
+                                        : QCoreApplication::translate("TransitionTable", "В")),
                 false);
-            ++unfilled;
+            unfilled << QStringLiteral("Строка %1 заполнена не до конца.").arg(r + 1);
             continue;
         }
         const QString output = cellText(r, Column::Output);
@@ -405,9 +456,11 @@ void TransitionTableWindow::check()
         const RowVerdict& judged = verdict.rows[i];
         setVerdict(tableRowOf[i],
             RowVerdictText(
-                judged, rows[i], m_automaton, verdict.notation, numbers, Language::Russian),
+                judged, rows[i], m_automaton, verdict.notation, numbers, Audience::Student),
             judged.right());
     }
+    m_answer->setEnabled(true);
+    m_answer->setToolTip(QStringLiteral("Заполнить таблицу правильным ответом"));
     updateGraph();
     // The states the check took as renamed, so that a table right under
     // other names does not pass for the scheme's names unsaid.
@@ -419,17 +472,19 @@ void TransitionTableWindow::check()
         renamed = QStringLiteral("Состояния названы не как на схеме: %1.")
                       .arg(pairs.join(QStringLiteral(", ")));
     }
-    if (verdict.right() && unfilled == 0) {
+    if (verdict.right() && unfilled.isEmpty()) {
         showSummary(renamed.isEmpty() ? kTableRight : kTableRight + QLatin1Char('\n') + renamed);
         return;
     }
     QStringList lines;
-    const int faulty = verdict.faultyRows() + unfilled;
+    const int faulty = verdict.faultyRows() + int(unfilled.size());
     if (faulty > 0)
-        lines
-            << QStringLiteral("Неверных строк: %1 из %2.").arg(faulty).arg(rows.size() + unfilled);
+        lines << QCoreApplication::translate("TransitionTable", "Неверных строк: %1 из %2.")
+                     .arg(faulty)
+                     .arg(rows.size() + unfilled.size());
+    lines << unfilled;
     for (const MissingCombinations& missing : verdict.missing)
-        lines << MissingText(missing, verdict.notation, Language::Russian);
+        lines << MissingText(missing, verdict.notation, Audience::Student);
     if (!renamed.isEmpty())
         lines << renamed;
     showSummary(lines.join(QLatin1Char('\n')));
@@ -524,6 +579,32 @@ void TransitionTableWindow::updateGraph()
     }
     m_graph->setRows(m_automaton, rows, faulty);
     m_graph->selectRow(m_table->currentRow());
+}
+
+void TransitionTableWindow::showAnswer()
+{
+    static_cast<TableView*>(m_table)->finishEditing();
+    m_answerShown = true;
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setRowCount(0);
+    m_showingVerdicts = true;
+    for (const TableRow& row : SheetTable(m_solution, m_automaton)) {
+        const int r = m_table->rowCount();
+        m_table->insertRow(r);
+        const std::pair<Column, QString> cells[]
+            = { { Column::From, row.from }, { Column::To, row.to },
+                  { Column::Condition, ParseCondition(row.condition).set.text(Notation::Sheet()) },
+                  { Column::Output, row.output.isEmpty() ? kNone : row.output },
+                  { Column::Verdict, QString() } };
+        for (const auto& [column, text] : cells)
+            m_table->setItem(r, columnOf(column), new QTableWidgetItem(text));
+    }
+    m_showingVerdicts = false;
+    for (QPushButton* button : { m_add, m_remove, m_check, m_answer })
+        button->setEnabled(false);
+    m_summary->setText(QStringLiteral("Показан правильный ответ; упражнение с таблицей окончено."));
+    m_table->setCurrentCell(0, 0);
+    m_table->setFocus();
 }
 
 QRect PlaceBeside(const QRect& scheme, const QRect& controls, const QRect& available,

@@ -25,14 +25,16 @@ class StateGraphPane;
 // Условие» (the output of «Из»), then «Проверка», the verdict. «Из» and «В»
 // are chosen from the states named on the scheme, «Выход» from the
 // scheme's operator captions or «—» for none; «Условие» is typed in any
-// notation, empty for an unconditional transition. Tab goes from cell to
-// cell, Enter adds a row below the current one, Delete removes the current
-// row. Below the table the pane «Граф автомата» draws the automaton the rows
-// describe, its faulty rows' transitions orange after a check; selecting a
-// row selects its transition and the other way round. Above the table the
-// field «Студент» names the student for «Сохранить…», which writes the rows
-// into a file of tables as gsa-answers --check reads it, beside the other
-// automaton's table saved there.
+// notation, empty for an unconditional transition (a line under the table
+// says how). Tab goes from cell to cell; Enter commits a cell, and on the
+// last cell of the last row adds a row, as Insert and «Добавить строку» do;
+// Delete removes the current row. After a check «Показать ответ» fills in
+// the sheet's table and ends the table exercise. Below the table the pane
+// «Граф автомата» draws the automaton the rows describe, its faulty rows'
+// transitions orange after a check; selecting a row selects its transition
+// and the other way round. Above the table the field «Студент» names the student for
+// «Сохранить…», which writes the rows into a file of tables as gsa-answers
+// --check reads it, beside the other automaton's table saved there.
 class TransitionTableWindow : public QWidget {
     Q_OBJECT
 
@@ -50,6 +52,10 @@ public:
     QLineEdit* studentField() const { return m_student; }
     QPushButton* addButton() const { return m_add; }
     QPushButton* removeButton() const { return m_remove; }
+    QPushButton* answerButton() const { return m_answer; }
+    // The line under the table that says how to write a condition.
+    QLabel* notation() const { return m_notation; }
+    bool answerShown() const { return m_answerShown; }
     // What the last check found about the whole table.
     QLabel* summary() const { return m_summary; }
     StateGraphPane* graphPane() const { return m_graph; }
@@ -64,6 +70,8 @@ public:
     void removeCurrentRow();
     // Judges every row and says what is missing.
     void check();
+    // Replaces the rows by the sheet's table and locks it.
+    void showAnswer();
     // Whether the student has written any row.
     bool hasRows() const;
     // Asks where to save the rows, then saves them there.
@@ -107,9 +115,12 @@ private:
     QPushButton* m_add = nullptr;
     QPushButton* m_remove = nullptr;
     QPushButton* m_check = nullptr;
+    QPushButton* m_answer = nullptr;
     QPushButton* m_save = nullptr;
     QLineEdit* m_student = nullptr;
     QLabel* m_summary = nullptr;
+    QLabel* m_notation = nullptr;
+    bool m_answerShown = false;
     StateGraphPane* m_graph = nullptr;
     bool m_showingVerdicts = false; // the window itself is writing cells
     const QSize m_wanted { 560, 640 }; // its own size, without the frame

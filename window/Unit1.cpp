@@ -2,6 +2,7 @@
 // and the window's own small behaviours.
 #include "window/Unit1.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include <QCloseEvent>
@@ -90,6 +91,7 @@ TForm1::TForm1(QWidget* parent, ExerciseMode mode)
 
     CreateLayout();
     FormCreate();
+    m_mode->contentCreated();
 }
 
 TForm1::~TForm1()
@@ -130,6 +132,7 @@ void TForm1::StartNewExercise()
     m_mouseMoveFlag = 0;
     CreateLayout();
     FormCreate();
+    m_mode->contentCreated();
     ScrollBox->show();
     // The focus the layout gave while its widgets were hidden, now that they show.
     if (QWidget* focus = focusWidget(); !focus || focus == this || !focus->isVisible())
@@ -297,7 +300,8 @@ void TForm1::StepUpperDigit(int delta)
     if (!Edit3)
         return;
     Edit3->setText(QString::number(m_exercise->UpperIndex));
-    SpeakStatus(Edit3, QStringLiteral("Верхняя цифра варианта: ") + Edit3->text());
+    SpeakStatus(
+        Edit3, QCoreApplication::translate("Window", "Верхняя цифра варианта: ") + Edit3->text());
     LoadPicture(Image4, PreviewFileName(Edit3->text()));
 }
 
@@ -307,7 +311,8 @@ void TForm1::StepLowerDigit(int delta)
     if (!Edit4)
         return;
     Edit4->setText(QString::number(m_exercise->LowerIndex));
-    SpeakStatus(Edit4, QStringLiteral("Нижняя цифра варианта: ") + Edit4->text());
+    SpeakStatus(
+        Edit4, QCoreApplication::translate("Window", "Нижняя цифра варианта: ") + Edit4->text());
     LoadPicture(Image5, PreviewFileName(Edit4->text()));
 }
 
@@ -317,6 +322,14 @@ void TForm1::ShowDigits()
         Edit3->setText(QString::number(m_exercise->UpperIndex));
     if (Edit4)
         Edit4->setText(QString::number(m_exercise->LowerIndex));
+}
+
+void TForm1::SelectDigits(int upper, int lower)
+{
+    m_exercise->UpperIndex = std::clamp(upper, 0, 9);
+    m_exercise->LowerIndex = std::clamp(lower, 0, 9);
+    ShowDigits();
+    LoadSelectedPreviews();
 }
 
 void TForm1::LoadSelectedPreviews()

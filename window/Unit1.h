@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "widgets/Languages.h"
 #include "window/Mode.h"
 
 class QImage;
@@ -22,11 +23,14 @@ class Exercise;
 class WorkAreaFill;
 
 // The variant caption's text before the two digits.
-inline const QString kVariantCaption = QStringLiteral("Вариант №");
+inline constexpr TranslatedText kVariantCaption { "Window",
+    QT_TRANSLATE_NOOP("Window", "Вариант №") };
 
 // What "OK" says.
-inline const QString kMarkingRight = QStringLiteral("Разметка ГСА произведена верно");
-inline const QString kMarkingWrong = QStringLiteral("Разметка ГСА произведена неверно");
+inline constexpr TranslatedText kMarkingRight { "Window",
+    QT_TRANSLATE_NOOP("Window", "Разметка ГСА произведена верно") };
+inline constexpr TranslatedText kMarkingWrong { "Window",
+    QT_TRANSLATE_NOOP("Window", "Разметка ГСА произведена неверно") };
 
 // The main window: the scheme panel on the left, the variant selector, the
 // automaton choice (later the check) and the previews on the right.
@@ -145,6 +149,10 @@ public:
     // The exercise on display and its mode.
     ::Exercise& Exercise() const { return *m_exercise; }
     ::Mode& Mode() const { return *m_mode; }
+
+    // Selects a variant as the stepping buttons would: the digits, their
+    // boxes and their previews.
+    void SelectDigits(int upper, int lower);
 
     // Replaces the exercise, its mode and the window's content (selector,
     // scheme, labels, check) with fresh ones, built as at start-up,

@@ -151,7 +151,14 @@ def main():
         # A box's modal loop holds the reply to an action: the keys press
         # "OK" and close the boxes, as the keyboard's user does.
         ok = named(app, pyatspi.ROLE_PUSH_BUTTON, "OK")
+        labels = [o for o in objects(app) if o.getRole() == pyatspi.ROLE_CHECK_BOX
+                  and o.name.startswith("Метка состояния")]
         for attempt in range(3):
+            # A new marking each time: a check of an unchanged one costs
+            # no attempt.
+            if attempt > 0 and labels:
+                act(labels[0], ("toggle", "press", "click"))
+                pump(0.3)
             ok[0].queryComponent().grabFocus()
             pump(0.3)
             recorder = Recorder()

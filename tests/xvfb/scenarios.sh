@@ -14,8 +14,9 @@
 #     keyboard (Tab, Enter) and «Проверить»: every row green; a wrong row
 #     added: red; «Новый вариант» in the main window takes the window away;
 #   practice mode: its title; an extra tick turns orange after the error
-#     box; three failures keep the window, with the missed lines green;
-#     «Новый вариант», then another variant marked right;
+#     box; the same marking checked again keeps the attempt; three failures
+#     keep the window, with the missed lines green; «Повторить», then
+#     another variant marked right;
 #   the window's class and icon, as a task bar reads them;
 #   Mealy at scale 1.5, started in an empty folder: the previews are found
 #     and every tick is drawn in one piece;
@@ -108,13 +109,14 @@ open_variant() {
     choose_variant "$@"
 }
 
-# choose_variant UPPER LOWER AUTOMATON: in the window at start, steps to the
-# variant, shows its scheme, chooses MEALY or MOORE and presses "Go"; the
-# probe's points are then the variant's.
+# choose_variant UPPER LOWER AUTOMATON [FROM_UPPER FROM_LOWER]: in the window
+# at start, its digits at 00 or at FROM, steps to the variant, shows its
+# scheme, chooses MEALY or MOORE and presses "Go"; the probe's points are
+# then the variant's.
 choose_variant() {
     eval "$(QT_QPA_PLATFORM=offscreen "$PROBE" points "$1" "$2")" || return 1
-    step "$1" $UPPER_NEXT
-    step "$2" $LOWER_NEXT
+    step $((($1 - ${4:-0} + 10) % 10)) $UPPER_NEXT
+    step $((($2 - ${5:-0} + 10) % 10)) $LOWER_NEXT
     click $SHOW
     if [ "$3" = MEALY ]; then click $MEALY; else click $MOORE; fi
     click $GO
@@ -206,7 +208,7 @@ mark_right() {
     settles all_positive $ANSWERS \
         || fail "not every ticked line shows its cross: $(red_counts $ANSWERS)"
     click $CHECK
-    expect_box Information && leave EXIT
+    expect_box "${RIGHT_BOX:-Information}" && leave EXIT
 }
 
 mealy_right() {
@@ -535,20 +537,25 @@ enter_after_box() {
 # practice_session UPPER LOWER UPPER2 LOWER2: practice mode on one variant
 # failed three times, then «Новый вариант» and the second variant right.
 practice_session() {
-    scenario "practice $1$2: an extra tick orange, three failures keep the window with the missed lines green; «Новый вариант», $3$4 right"
+    scenario "practice $1$2: an extra tick orange, an unchanged check keeps the attempt, three failures keep the window with the missed lines green; «Повторить», $3$4 right"
     GSA_OPTIONS=--practice
     if open_variant "$1" "$2" MEALY; then
         title=$(xdotool getwindowname "$GSA_WINDOW")
         [ "$title" = "Разметка ГСА — тренировка" ] || fail "the window is titled '$title'"
         click_targets "$WRONG"
         click $CHECK
-        expect_box Error
+        expect_box Ошибка
         SETTLE_COLOUR=orange settles all_positive "$WRONG" \
             || fail "the extra tick is not orange after the error box"
+        # The same marking again costs no attempt; then two new ones.
         click $CHECK
-        expect_box Error
+        expect_box Результат
+        click_targets "$WRONG"
         click $CHECK
-        expect_box Error && expect_box Information
+        expect_box Ошибка
+        click_targets "$WRONG"
+        click $CHECK
+        expect_box Ошибка && expect_box Результат
         sleep 0.5
         if ! kill -0 "$GSA_PID" 2>/dev/null; then
             fail "the program ended after the third failed check"
@@ -558,10 +565,12 @@ practice_session() {
                 || fail "not every missed line is green: $(colour_counts green $ANSWERS)"
             SETTLE_COLOUR=orange settles all_positive "$WRONG" \
                 || fail "the extra tick is no longer orange"
-            click $NEW_VARIANT
+            click $REPEAT
             sleep 0.5
-            if choose_variant "$3" "$4" MEALY; then
+            if choose_variant "$3" "$4" MEALY "$1" "$2"; then
+                RIGHT_BOX=Результат
                 mark_right
+                RIGHT_BOX=
             else
                 fail "the second exercise could not be opened"
             fi
@@ -607,7 +616,7 @@ transition_table() {
         # shellcheck disable=SC2086
         click_targets $ANSWERS
         click $CHECK
-        expect_box Information
+        expect_box Результат
         click $TABLE
         if table=$(xs_wait_window 10 --pid "$GSA_PID" --name '^Таблица переходов — автомат Мили$'); then
             eval "$(xdotool getwindowgeometry --shell "$table" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"

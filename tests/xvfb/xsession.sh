@@ -152,14 +152,15 @@ click_targets() {
     done
 }
 
-# xs_answer_box: waits for the program's message box, prints its title and
-# closes it with Return, as a student does; fails if none appears.
+# xs_answer_box: waits for the program's message box (the exam's Information
+# and Error, practice's Результат and Ошибка), prints its title and closes
+# it with Return, as a student does; fails if none appears.
 xs_answer_box() {
-    box=$(xs_wait_window 10 --pid "$GSA_PID" --name '^(Information|Error)$') || return 1
+    box=$(xs_wait_window 10 --pid "$GSA_PID" --name '^(Information|Error|Ошибка|Результат)$') || return 1
     xdotool getwindowname "$box"
     xdotool windowfocus --sync "$box" key Return
     tries=0
-    while xdotool search --all --onlyvisible --pid "$GSA_PID" --name '^(Information|Error)$' \
+    while xdotool search --all --onlyvisible --pid "$GSA_PID" --name '^(Information|Error|Ошибка|Результат)$' \
         2>/dev/null | grep -qx "$box"; do
         [ "$tries" -lt 100 ] || return 1
         tries=$((tries + 1))

@@ -174,6 +174,7 @@ int Points(int upper, int lower)
     Assign("CHECK", Centre(kPanel5AfterGo, QRect(184, 80, 73, 25))); // SpeedButton9
     Assign("EXIT", Centre(kPanel5AfterGo, QRect(296, 40, 121, 33))); // BitBtn1
     Assign("NEW_VARIANT", Centre(kPanel5AfterGo, QRect(296, 80, 121, 25))); // practice mode
+    Assign("REPEAT", Centre(kPanel5AfterGo, QRect(184, 44, 105, 25))); // practice mode
     Assign("TABLE", Centre(kPanel5AfterGo, QRect(16, 94, 150, 22))); // after a right check
     // The upper and lower previews, Image4 and Image5.
     Assign("UPPER_PREVIEW", "344:320:344:320:230:250");
