@@ -261,12 +261,9 @@ TransitionTableWindow::TransitionTableWindow(
     m_answer->setObjectName(QStringLiteral("ShowTableAnswer"));
     m_answer->setToolTip(QStringLiteral("Доступно после первой проверки"));
     m_answer->setEnabled(false);
-    m_save = new QPushButton(QStringLiteral("&Сохранить…"), this);
-    m_save->setToolTip(QStringLiteral("Записать таблицу в файл для преподавателя"));
-    for (QPushButton* button : { m_add, m_remove, m_save, m_check, m_answer })
+    for (QPushButton* button : { m_add, m_remove, m_check, m_answer })
         button->setAutoDefault(false);
     connect(m_answer, &QPushButton::clicked, this, &TransitionTableWindow::showAnswer);
-    connect(m_save, &QPushButton::clicked, this, &TransitionTableWindow::save);
     connect(m_add, &QPushButton::clicked, this, &TransitionTableWindow::addRow);
     connect(m_remove, &QPushButton::clicked, this, &TransitionTableWindow::removeCurrentRow);
     connect(m_check, &QPushButton::clicked, this, &TransitionTableWindow::check);
@@ -287,6 +284,13 @@ TransitionTableWindow::TransitionTableWindow(
         [this](int row) { m_table->setCurrentCell(row, std::max(0, m_table->currentColumn())); });
     connect(m_graph, &StateGraphPane::stateSelected, this, &TransitionTableWindow::stateChosen);
 
+    // Last in the tab order, after the checking and the graph: saving ends
+    // the work.
+    m_save = new QPushButton(QStringLiteral("&Сохранить…"), this);
+    m_save->setToolTip(QStringLiteral("Записать таблицу в файл для преподавателя"));
+    m_save->setAutoDefault(false);
+    connect(m_save, &QPushButton::clicked, this, &TransitionTableWindow::save);
+
     m_notation = new QLabel(kNotation, this);
     m_notation->setObjectName(QStringLiteral("TransitionTableNotation"));
     m_notation->setWordWrap(true);
@@ -303,9 +307,9 @@ TransitionTableWindow::TransitionTableWindow(
     buttons->addWidget(m_add);
     buttons->addWidget(m_remove);
     buttons->addStretch();
-    buttons->addWidget(m_save);
     buttons->addWidget(m_answer);
     buttons->addWidget(m_check);
+    buttons->addWidget(m_save);
     // The summary between the table and the buttons, so that the buttons
     // stay where they are whatever it says.
     auto* layout = new QVBoxLayout(this);
