@@ -98,7 +98,9 @@ struct Checked {
 Checked CheckFile(const QString& file)
 {
     QProcess process;
-    process.start(QStringLiteral(GSA_ANSWERS_BIN), { QStringLiteral("--check"), file });
+    // The report in English whatever the locale, as the test reads it.
+    process.start(QStringLiteral(GSA_ANSWERS_BIN),
+        { QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--check"), file });
     Checked checked;
     if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit)
         checked.status = process.exitCode();
