@@ -227,8 +227,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         }
         return parsed;
     }
-    if (!options.roster.isEmpty())
-        return fail(QCoreApplication::translate("CommandLine", "--roster goes with --check"));
+    if (!options.roster.isEmpty()) {
+        if (!options.blank)
+            return fail(QCoreApplication::translate(
+                "CommandLine", "--roster goes with --check or --blank"));
+        if (given.count(QStringLiteral("--variant")))
+            return fail(QCoreApplication::translate("CommandLine",
+                "--blank --roster takes each student's variant from the roster: give no "
+                "--variant"));
+    }
     if (options.output.isEmpty()) {
         parsed.showUsage = true;
         return parsed;
@@ -253,7 +260,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
                                       "--graphs draws pages: use .pdf, .png or .svg, not .%1")
                                         .arg(Printable(QFileInfo(options.output).suffix())));
     }
-    if ((*format == OutputFormat::Png || *format == OutputFormat::Svg)
+    // With a roster, the number of its students is checked when it is read.
+    if ((*format == OutputFormat::Png || *format == OutputFormat::Svg) && options.roster.isEmpty()
         && options.variants.size() != 1) {
         return fail(QCoreApplication::translate(
             "CommandLine", "a .%1 file holds one variant: give --variant NN")
@@ -266,6 +274,7 @@ QString UsageText()
 {
     return QCoreApplication::translate("CommandLine",
         "Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--graphs] [--lang ru|en]\n"
+        "       gsa-answers --blank --roster ROSTER.csv -o FILE\n"
         "       gsa-answers --check PATH... [--roster ROSTER.csv] [-o RESULTS.csv]\n"
         "       gsa-answers --assign STUDENTS.csv --salt WORD -o ROSTER.csv\n"
         "Writes the answer sheets of the flowchart marking exercise: for each variant\n"
@@ -285,7 +294,11 @@ QString UsageText()
         "                     for .png and .svg\n"
         "  --blank            task sheets to hand out instead: the scheme as a student\n"
         "                     sees it before the marking and empty tables (.pdf,\n"
-        "                     .png or .svg)\n"
+        "                     .png or .svg); with --roster ROSTER.csv, one sheet\n"
+        "                     per student in the roster's order, of the student's\n"
+        "                     variant (the column variant), with the name and the\n"
+        "                     group (a column group) on it; a .png or .svg holds\n"
+        "                     a roster of one\n"
         "  --graphs           after each answer sheet a page with the state graphs of\n"
         "                     both automata (.pdf; a .png or .svg shows it below)\n"
         "  --check FILE.csv   judge the transition tables in FILE.csv, as -o FILE.csv\n"
@@ -299,9 +312,10 @@ QString UsageText()
         "                     judge a class: each student's rows (the column\n"
         "                     student, else the file's name), grouped by student,\n"
         "                     then a summary line each\n"
-        "  --roster FILE      with --check: the class list with the columns student\n"
-        "                     and variant; each student hands in a Mealy and a\n"
-        "                     Moore table of that variant\n"
+        "  --roster FILE      the class list with the columns student and variant:\n"
+        "                     with --check, each student hands in a Mealy and a\n"
+        "                     Moore table of that variant; with --blank, each\n"
+        "                     student's task sheet\n"
         "  -o RESULTS.csv     with --check: a row per student, the roster's columns\n"
         "                     then variant,mealy,moore,grade,feedback\n"
         "  --assign FILE      a variant for every student of the class list FILE (a\n"

@@ -9,6 +9,7 @@
 #include "widgets/Languages.h"
 
 // gsa-answers -o FILE [--variant LIST] [--blank] [--graphs]
+//           | --blank --roster ROSTER.csv -o FILE
 //           | --check PATH... [--roster ROSTER.csv] [-o RESULTS.csv]
 //           | --assign STUDENTS.csv --salt WORD -o ROSTER.csv | --help | --version
 
@@ -26,7 +27,9 @@ struct Options {
     // The files and folders of tables to judge instead of writing; empty
     // when not asked.
     QStringList check;
-    QString roster; // the class list with variants; empty when not given
+    // The class list with variants, for --check or --blank; empty when not
+    // given.
+    QString roster;
     QString assign; // the class list to give variants; empty when not asked
     QString salt; // what decides --assign's variants
     std::optional<InterfaceLanguage> language; // --lang; the locale's when not given

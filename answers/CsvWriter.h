@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "solution/Solution.h"
+#include "solution/TableCsv.h"
 
 // The transition tables as CSV (UTF-8, LF line ends, a field quoted only
 // where it holds a comma, a quote or a line end), one row a transition,
@@ -17,9 +18,5 @@
 // for a1).
 QByteArray SolutionsCsv(const std::vector<VariantSolution>& solutions);
 
-// The header's fields, which --check reads the same way.
-QStringList TableCsvHeader();
-
-// One line of comma-separated fields, a field quoted where it holds a comma,
-// a quote or a line break.
-QString CsvLine(const QStringList& fields);
+// CsvLine and TableCsvHeader, which --check reads the same way, are
+// solution/TableCsv's, shared with the practice window's saved tables.

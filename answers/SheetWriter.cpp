@@ -40,11 +40,16 @@ void ScaleToSheet(QPainter& painter, qreal width)
     painter.scale(scale, scale);
 }
 
+SheetPage::Student StudentOf(const std::vector<SheetPage::Student>& students, std::size_t i)
+{
+    return i < students.size() ? students[i] : SheetPage::Student();
+}
+
 } // namespace
 
 QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, SheetPage::Kind kind,
     const Progress& progress, const std::function<bool()>& failed, bool graphs,
-    SchemeRaster* raster)
+    SchemeRaster* raster, const std::vector<SheetPage::Student>& students)
 {
     QPdfWriter writer(&out);
     writer.setResolution(kPdfResolution);
@@ -62,7 +67,7 @@ QString WriteSheetsPdf(QIODevice& out, const std::vector<int>& variants, SheetPa
         if (i > 0)
             writer.newPage();
         const VariantSolution solution = Solve(variants[i]);
-        SheetPage::Draw(painter, solution, kind, raster);
+        SheetPage::Draw(painter, solution, kind, raster, StudentOf(students, i));
         if (graphs) {
             writer.newPage();
             const QString problem = GraphPage::Draw(painter, solution);
@@ -94,7 +99,8 @@ QString DrawGraphsBelow(QPainter& painter, int variant)
     return problem;
 }
 
-QString WritePng(QIODevice& out, int variant, SheetPage::Kind kind, bool graphs)
+QString WritePng(QIODevice& out, int variant, SheetPage::Kind kind, bool graphs,
+    const SheetPage::Student& student)
 {
     QImage image(PictureSize(graphs) * kPngScale, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(1000 * kPngScale * SheetPage::kSize.width() / 210.0));
@@ -104,7 +110,7 @@ QString WritePng(QIODevice& out, int variant, SheetPage::Kind kind, bool graphs)
     ScaleToSheet(painter, image.width());
     // The schemes at the picture's own resolution, pixel for pixel.
     SchemeRaster raster(kPngScale, false);
-    SheetPage::Draw(painter, Solve(variant), kind, &raster);
+    SheetPage::Draw(painter, Solve(variant), kind, &raster, student);
     const QString problem = graphs ? DrawGraphsBelow(painter, variant) : QString();
     painter.end();
     if (!problem.isEmpty())
@@ -120,7 +126,8 @@ QString WritePng(QIODevice& out, int variant, SheetPage::Kind kind, bool graphs)
     return {};
 }
 
-QString WriteSvg(QIODevice& out, int variant, SheetPage::Kind kind, bool graphs)
+QString WriteSvg(QIODevice& out, int variant, SheetPage::Kind kind, bool graphs,
+    const SheetPage::Student& student)
 {
     QSvgGenerator generator;
     generator.setOutputDevice(&out);
@@ -137,7 +144,7 @@ QString WriteSvg(QIODevice& out, int variant, SheetPage::Kind kind, bool graphs)
     QPainter painter;
     if (!painter.begin(&generator))
         return QCoreApplication::translate("SheetWriter", "cannot start an SVG drawing");
-    SheetPage::Draw(painter, Solve(variant), kind);
+    SheetPage::Draw(painter, Solve(variant), kind, nullptr, student);
     const QString problem = graphs ? DrawGraphsBelow(painter, variant) : QString();
     painter.end();
     return problem;
@@ -157,7 +164,8 @@ std::vector<VariantSolution> SolveAll(const std::vector<int>& variants, const Pr
 } // namespace
 
 QString WriteAnswers(const QString& file, OutputFormat format, SheetPage::Kind kind,
-    const std::vector<int>& variants, const Progress& progress, bool graphs)
+    const std::vector<int>& variants, const Progress& progress, bool graphs,
+    const std::vector<SheetPage::Student>& students)
 {
     const auto cannot = [&](const QString& why) {
         return QCoreApplication::translate("SheetWriter", "cannot write '%1': %2")
@@ -173,13 +181,14 @@ QString WriteAnswers(const QString& file, OutputFormat format, SheetPage::Kind k
     switch (format) {
     case OutputFormat::Pdf:
         problem = WriteSheetsPdf(
-            out, variants, kind, progress, [&] { return !out.problem().isEmpty(); }, graphs);
+            out, variants, kind, progress, [&] { return !out.problem().isEmpty(); }, graphs,
+            nullptr, students);
         break;
     case OutputFormat::Png:
-        problem = WritePng(out, variants.front(), kind, graphs);
+        problem = WritePng(out, variants.front(), kind, graphs, StudentOf(students, 0));
         break;
     case OutputFormat::Svg:
-        problem = WriteSvg(out, variants.front(), kind, graphs);
+        problem = WriteSvg(out, variants.front(), kind, graphs, StudentOf(students, 0));
         break;
     case OutputFormat::Json:
         out.write(SolutionsJson(SolveAll(variants, progress)));

@@ -2,6 +2,7 @@
 // CSV or DOT.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <csignal>
@@ -16,6 +17,7 @@
 #include "answers/Assignment.h"
 #include "answers/ClassCheck.h"
 #include "answers/CommandLine.h"
+#include "answers/RosterSheets.h"
 #include "answers/RuntimeFolder.h"
 #include "answers/SheetFaces.h"
 #include "answers/SheetWriter.h"
@@ -119,6 +121,23 @@ int main(int argc, char** argv)
         return kBadUse;
     }
 
+    RosterSheets roster;
+    if (!options.roster.isEmpty()) {
+        roster = ReadRosterSheets(options.roster);
+        if (roster.problem.isEmpty() && !(options.format == OutputFormat::Pdf)
+            && roster.variants.size() != 1) {
+            roster.problem = QCoreApplication::translate(
+                "GsaAnswers", "a .%1 file holds one task sheet: '%2' has %3 students; write a .pdf")
+                                 .arg(Printable(QFileInfo(options.output).suffix()),
+                                     PrintableName(options.roster))
+                                 .arg(roster.variants.size());
+        }
+        if (!roster.problem.isEmpty()) {
+            Complain(roster.problem);
+            return kBadUse;
+        }
+    }
+
     // A file size limit makes a write fail with EFBIG, reported as any other
     // failure, instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -155,7 +174,7 @@ int main(int argc, char** argv)
         }
     }
 
-    std::vector<int> variants = options.variants;
+    std::vector<int> variants = options.roster.isEmpty() ? options.variants : roster.variants;
     if (variants.empty()) {
         for (int v = 0; v < 100; ++v)
             variants.push_back(v);
@@ -177,7 +196,7 @@ int main(int argc, char** argv)
     }
     const QString problem = WriteAnswers(options.output, options.format,
         options.blank ? SheetPage::Kind::Task : SheetPage::Kind::Answers, variants, progress,
-        options.graphs);
+        options.graphs, roster.students);
     if (!problem.isEmpty()) {
         if (progressLineOpen) // the error on a line of its own
             std::fputc('\n', stderr);

@@ -75,6 +75,18 @@ QStringList Block(const QString& report, const QString& student)
     return block;
 }
 
+// pdftotext's text of a PDF, page by page.
+QStringList PdfPages(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+    process.waitForFinished(60000);
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split('\f');
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
 } // namespace
 
 class TestClassCheck : public QObject {
@@ -363,6 +375,97 @@ private Q_SLOTS:
     }
 
     // The feedback's Russian numerals.
+    // One task sheet per student, in the roster's order, each of the
+    // student's variant and naming the student and the group.
+    void taskSheetsOfRoster()
+    {
+        QTemporaryDir dir;
+        QVERIFY(Write(dir.filePath("roster.csv"),
+            "\xEF\xBB\xBFstudent;email;Группа;variant\r\n"
+            "Иванов Иван;i@x;ИВТ-21;37\r\n"
+            "Петрова Анна;p@x;ИВТ-22;05\r\n"
+            "Сидоров Олег;s@x;;37\r\n"));
+        const Run run
+            = Answers({ "--blank", "--roster", "roster.csv", "-o", "tasks.pdf" }, dir.path());
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        const QStringList pages = PdfPages(dir.filePath("tasks.pdf"));
+        QCOMPARE(pages.size(), 3);
+        const struct {
+            const char* name;
+            const char* group;
+            const char* variant;
+        } expected[] = { { "Иванов Иван", "ИВТ-21", "37" }, { "Петрова Анна", "ИВТ-22", "05" },
+            { "Сидоров Олег", nullptr, "37" } };
+        for (int i = 0; i < 3; ++i) {
+            const QString page = pages[i].simplified();
+            QVERIFY2(page.contains(QString::fromUtf8(expected[i].name)), qPrintable(page));
+            QVERIFY2(
+                page.contains(QStringLiteral("Вариант №") + expected[i].variant), qPrintable(page));
+            if (expected[i].group)
+                QVERIFY(page.contains(QString::fromUtf8(expected[i].group)));
+            else
+                QVERIFY(!page.contains(QStringLiteral("ИВТ")));
+            // The others' names are on their own sheets only.
+            for (int j = 0; j < 3; ++j)
+                if (j != i)
+                    QVERIFY(!page.contains(QString::fromUtf8(expected[j].name)));
+        }
+        // A roster of one as a picture: the SVG names the student.
+        QVERIFY(Write(dir.filePath("one.csv"), "student,variant\nИванов Иван,37\n"));
+        const Run svg = Answers({ "--blank", "--roster", "one.csv", "-o", "task.svg" }, dir.path());
+        QCOMPARE(svg.status, 0);
+        QFile file(dir.filePath("task.svg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(file.readAll()).contains(QStringLiteral("Иванов Иван")));
+    }
+
+    // A roster that cannot give every student a variant is refused with one
+    // line, and nothing is written.
+    void taskSheetsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("roster");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QStringList>("more");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no variant column")
+            << QByteArray("student,group\nИванов,ИВТ\n") << "tasks.pdf" << QStringList()
+            << "the header must name the column 'variant'";
+        QTest::newRow("bad variant")
+            << QByteArray("student,variant\nИванов,37\nПетров,7x\n") << "tasks.pdf" << QStringList()
+            << "row 3, column 8: the variant '7x' is not two digits";
+        QTest::newRow("empty variant") << QByteArray("student,variant\nИванов,\n") << "tasks.pdf"
+                                       << QStringList() << "row 2: 'Иванов' has no variant";
+        QTest::newRow("no students") << QByteArray("student,variant\n") << "tasks.pdf"
+                                     << QStringList() << "no student in the roster";
+        QTest::newRow("png of two")
+            << QByteArray("student,variant\nИванов,37\nПетров,05\n") << "tasks.png" << QStringList()
+            << "a .png file holds one task sheet: 'roster.csv' has 2";
+        QTest::newRow("with --variant") << QByteArray("student,variant\nИванов,37\n") << "tasks.pdf"
+                                        << QStringList { "--variant", "37" } << "give no --variant";
+        QTest::newRow("answer sheets")
+            << QByteArray("student,variant\nИванов,37\n") << "tasks.pdf"
+            << QStringList { "--no-blank" } << "--roster goes with --check or --blank";
+    }
+    void taskSheetsRefused()
+    {
+        QFETCH(QByteArray, roster);
+        QFETCH(QString, output);
+        QFETCH(QStringList, more);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        QVERIFY(Write(dir.filePath("roster.csv"), roster));
+        QStringList arguments { "--roster", "roster.csv", "-o", output };
+        if (more != QStringList { "--no-blank" })
+            arguments = QStringList { "--blank" } + arguments + more;
+        const Run run = Answers(arguments, dir.path());
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.contains(says), qPrintable(run.err));
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY(!QFileInfo::exists(dir.filePath(output)));
+    }
+
     void feedback_data()
     {
         QTest::addColumn<int>("faulty");

@@ -1,15 +1,25 @@
 // The transition table window as a student uses it: rows typed with the
 // keyboard (Tab between cells, Enter for a new row, Delete to remove one),
-// «Проверить», and what each row's verdict and the summary then say.
+// «Проверить», and what each row's verdict and the summary then say; the
+// field «Студент» and «Сохранить…», whose file gsa-answers --check judges
+// as the window does.
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
+
+#include "support/MessageRecorder.h"
 #include "window/TransitionTableTexts.h"
 #include "window/TransitionTableWindow.h"
 
@@ -66,6 +76,45 @@ const QList<QStringList> kMealy37 {
     { "a4", "a1", "X3·X4", "Y8" },
     { "a4", "a3", "!X4", "Y5" },
 };
+
+// A sheet's table typed as a student types it, in the window's column order.
+QList<QStringList> SheetCells(int variant, Automaton automaton)
+{
+    QList<QStringList> cells;
+    for (const TableRow& row : SheetTable(SolveVariant(variant / 10, variant % 10), automaton)) {
+        const QString output = row.output.isEmpty() ? QStringLiteral("—") : row.output;
+        cells << (automaton == Automaton::Mealy
+                ? QStringList { row.from, row.to, row.condition, output }
+                : QStringList { row.from, output, row.to, row.condition });
+    }
+    return cells;
+}
+
+struct Checked {
+    int status = -1;
+    QString out;
+};
+
+Checked CheckFile(const QString& file)
+{
+    QProcess process;
+    // The report in English whatever the locale, as the test reads it.
+    process.start(QStringLiteral(GSA_ANSWERS_BIN),
+        { QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--check"), file });
+    Checked checked;
+    if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit)
+        checked.status = process.exitCode();
+    checked.out = QString::fromUtf8(process.readAllStandardOutput());
+    return checked;
+}
+
+QStringList FileLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
 
 } // namespace
 
@@ -282,6 +331,177 @@ private Q_SLOTS:
         Press(Qt::Key_Delete);
         QCOMPARE(window.table()->rowCount(), int(sheet.size()));
         QCOMPARE(window.table()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+
+    // The student names themself, types the table, checks it and saves it
+    // through the dialog: gsa-answers --check gives the saved file the
+    // window's verdict, with the same faulty rows.
+    void savedTableGetsTheWindowsVerdict_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<int>("faulty");
+        QTest::newRow("right") << 0 << true << 0;
+        QTest::newRow("states a3 and a4 swapped") << 1 << true << 0;
+        QTest::newRow("a wrong output, a row left out") << 2 << false << 1;
+    }
+    void savedTableGetsTheWindowsVerdict()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, right);
+        QFETCH(int, faulty);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("work.csv");
+        testsupport::MessageRecorder messages;
+        TransitionTableWindow& window = Open(37, Automaton::Mealy);
+        QList<QStringList> rows = kMealy37;
+        if (change == 1) {
+            for (QStringList& row : rows)
+                for (int c : { 0, 1 })
+                    row[c] = row[c] == "a3" ? "a4" : row[c] == "a4" ? "a3" : row[c];
+        } else if (change == 2) {
+            rows[0][3] = "Y2";
+            rows.removeLast();
+        }
+        QTest::mouseClick(window.studentField(), Qt::LeftButton);
+        Type(QStringLiteral("Ivanova, Anna"));
+        QTest::mouseClick(window.table()->viewport(), Qt::LeftButton, {},
+            window.table()->visualItemRect(window.table()->item(0, 0)).center());
+        for (const QStringList& row : rows)
+            TypeRow(row);
+        QTest::mouseClick(window.checkButton(), Qt::LeftButton);
+        const QString summary = window.summary()->text();
+        QCOMPARE(summary.startsWith(kTableRight), right);
+        if (change == 1)
+            QVERIFY2(
+                summary.contains("названы не как на схеме: a3 — на схеме a4"), qPrintable(summary));
+        if (faulty > 0)
+            QVERIFY2(summary.startsWith(
+                         QStringLiteral("Неверных строк: %1 из %2.").arg(faulty).arg(rows.size())),
+                qPrintable(summary));
+
+        // «Сохранить…»: the file's name typed into the dialog, then Enter.
+        // Answered once the dialog is up (the click opens it only on release).
+        bool dialogSeen = false;
+        int looks = 0;
+        std::function<void()> answer = [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            if (!name) {
+                if (++looks < 1000)
+                    QTimer::singleShot(10, this, answer);
+                return;
+            }
+            dialogSeen = true;
+            name->clear();
+            QTest::keyClicks(name, file);
+            // Enter takes the name; offscreen the dialog then needs its
+            // accept, which its Save button calls, to close.
+            QTest::keyClick(name, Qt::Key_Return);
+            if (dialog->isVisible())
+                QMetaObject::invokeMethod(dialog, "accept");
+            if (dialog->isVisible()) // never left open, whatever failed
+                dialog->reject();
+        };
+        // The first case goes through the dialog; the others save straight
+        // to the file (offscreen, a second dialog in one run did not accept
+        // its typed name).
+        if (change == 0) {
+            QTimer::singleShot(0, this, answer);
+            QTest::mouseClick(window.saveButton(), Qt::LeftButton);
+            QVERIFY(dialogSeen);
+        } else {
+            QVERIFY(window.saveTo(file));
+        }
+        QCOMPARE(messages.texts(),
+            QStringList { QStringLiteral("Таблица автомата Мили сохранена в файл «%1».")
+                              .arg(QDir::toNativeSeparators(file)) });
+        const QStringList lines = FileLines(file);
+        QCOMPARE(lines.value(0),
+            QStringLiteral("student,variant,automaton,from,to,"
+                           "condition,output"));
+        QCOMPARE(lines.size(), rows.size() + 1);
+        QVERIFY(lines.value(1).startsWith("\"Ivanova, Anna\",37,mealy,a1,"));
+
+        // The Moore table is not saved yet, so the student's work is not
+        // whole (exit status 1); the Mealy table's verdict is the window's.
+        const Checked checked = CheckFile(file);
+        QCOMPARE(checked.status, 1);
+        QVERIFY2(
+            checked.out.contains(right ? QStringLiteral("37 mealy: right")
+                                       : QStringLiteral("37 mealy: wrong: %1 of %2 rows faulty")
+                                             .arg(faulty)
+                                             .arg(rows.size())),
+            qPrintable(checked.out));
+    }
+
+    // One file holds the student's whole work: the Moore table saved into
+    // the Mealy table's file is added to it, saved again it replaces its
+    // earlier rows; the name typed once stays.
+    void bothTablesInOneFile()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("work.csv");
+        testsupport::MessageRecorder messages;
+        const auto save
+            = [&](Automaton automaton, const QList<QStringList>& rows, const QString& student) {
+                  TransitionTableWindow& window = Open(37, automaton);
+                  window.studentField()->setText(student);
+                  window.table()->setFocus();
+                  for (const QStringList& row : rows)
+                      TypeRow(row);
+                  return window.saveTo(file);
+              };
+        QVERIFY(save(Automaton::Mealy, SheetCells(37, Automaton::Mealy), "Petrov"));
+        QList<QStringList> moore = SheetCells(37, Automaton::Moore);
+        QVERIFY(save(Automaton::Moore, moore.mid(0, 2), ""));
+        QVERIFY(save(Automaton::Moore, moore, ""));
+        QCOMPARE(messages.size(), 3);
+        const QStringList lines = FileLines(file);
+        const int mealyRows = int(SheetCells(37, Automaton::Mealy).size());
+        QCOMPARE(lines.size(), 1 + mealyRows + int(moore.size()));
+        for (int i = 1; i < lines.size(); ++i)
+            QVERIFY2(lines[i].startsWith(i <= mealyRows ? "Petrov,37,mealy," : "Petrov,37,moore,"),
+                qPrintable(lines[i]));
+        const Checked checked = CheckFile(file);
+        QCOMPARE(checked.status, 0);
+        QVERIFY(checked.out.contains("37 mealy: right"));
+        QVERIFY(checked.out.contains("37 moore: right"));
+    }
+
+    // A file this window did not write is not added to: the student is
+    // told, and the file stays as it was.
+    void otherFilesAreKept_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("a teacher's table")
+            << QByteArray("variant,automaton,from,to,condition,output\n37,mealy,a1,a2,1,Y1\n");
+        QTest::newRow("a letter") << QByteArray("Dear teacher,\nhere is my work.\n");
+        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11);
+    }
+    void otherFilesAreKept()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("other.csv");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        testsupport::MessageRecorder messages;
+        TransitionTableWindow& window = Open(37, Automaton::Mealy);
+        TypeRow(kMealy37.front());
+        QVERIFY(!window.saveTo(path));
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].kind, MessageKind::Error);
+        QCOMPARE(messages[0].text,
+            QStringLiteral("Не удалось сохранить таблицу в файл «%1»: в нём не таблицы, "
+                           "сохранённые здесь; выберите другой файл.")
+                .arg(QDir::toNativeSeparators(path)));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
     }
 };
 

@@ -174,11 +174,16 @@
         <translation>with --check, -o names the results file: use .csv, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--roster goes with --check</source>
-        <translation>--roster goes with --check</translation>
+        <source>--roster goes with --check or --blank</source>
+        <translation>--roster goes with --check or --blank</translation>
+    </message>
+    <message>
+        <source>--blank --roster takes each student&apos;s variant from the roster: give no --variant</source>
+        <translation>--blank --roster takes each student&apos;s variant from the roster: give no --variant</translation>
     </message>
     <message>
         <source>Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--graphs] [--lang ru|en]
+       gsa-answers --blank --roster ROSTER.csv -o FILE
        gsa-answers --check PATH... [--roster ROSTER.csv] [-o RESULTS.csv]
        gsa-answers --assign STUDENTS.csv --salt WORD -o ROSTER.csv
 Writes the answer sheets of the flowchart marking exercise: for each variant
@@ -198,7 +203,11 @@ automata.
                      for .png and .svg
   --blank            task sheets to hand out instead: the scheme as a student
                      sees it before the marking and empty tables (.pdf,
-                     .png or .svg)
+                     .png or .svg); with --roster ROSTER.csv, one sheet
+                     per student in the roster&apos;s order, of the student&apos;s
+                     variant (the column variant), with the name and the
+                     group (a column group) on it; a .png or .svg holds
+                     a roster of one
   --graphs           after each answer sheet a page with the state graphs of
                      both automata (.pdf; a .png or .svg shows it below)
   --check FILE.csv   judge the transition tables in FILE.csv, as -o FILE.csv
@@ -212,9 +221,10 @@ automata.
                      judge a class: each student&apos;s rows (the column
                      student, else the file&apos;s name), grouped by student,
                      then a summary line each
-  --roster FILE      with --check: the class list with the columns student
-                     and variant; each student hands in a Mealy and a
-                     Moore table of that variant
+  --roster FILE      the class list with the columns student and variant:
+                     with --check, each student hands in a Mealy and a
+                     Moore table of that variant; with --blank, each
+                     student&apos;s task sheet
   -o RESULTS.csv     with --check: a row per student, the roster&apos;s columns
                      then variant,mealy,moore,grade,feedback
   --assign FILE      a variant for every student of the class list FILE (a
@@ -237,6 +247,7 @@ every table is right, 1 when one is wrong, missing or not understood, 2 for
 a bad command line or when no file can be read.
 </source>
         <translation>Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--graphs] [--lang ru|en]
+       gsa-answers --blank --roster ROSTER.csv -o FILE
        gsa-answers --check PATH... [--roster ROSTER.csv] [-o RESULTS.csv]
        gsa-answers --assign STUDENTS.csv --salt WORD -o ROSTER.csv
 Writes the answer sheets of the flowchart marking exercise: for each variant
@@ -256,7 +267,11 @@ automata.
                      for .png and .svg
   --blank            task sheets to hand out instead: the scheme as a student
                      sees it before the marking and empty tables (.pdf,
-                     .png or .svg)
+                     .png or .svg); with --roster ROSTER.csv, one sheet
+                     per student in the roster&apos;s order, of the student&apos;s
+                     variant (the column variant), with the name and the
+                     group (a column group) on it; a .png or .svg holds
+                     a roster of one
   --graphs           after each answer sheet a page with the state graphs of
                      both automata (.pdf; a .png or .svg shows it below)
   --check FILE.csv   judge the transition tables in FILE.csv, as -o FILE.csv
@@ -270,9 +285,10 @@ automata.
                      judge a class: each student&apos;s rows (the column
                      student, else the file&apos;s name), grouped by student,
                      then a summary line each
-  --roster FILE      with --check: the class list with the columns student
-                     and variant; each student hands in a Mealy and a
-                     Moore table of that variant
+  --roster FILE      the class list with the columns student and variant:
+                     with --check, each student hands in a Mealy and a
+                     Moore table of that variant; with --blank, each
+                     student&apos;s task sheet
   -o RESULTS.csv     with --check: a row per student, the roster&apos;s columns
                      then variant,mealy,moore,grade,feedback
   --assign FILE      a variant for every student of the class list FILE (a
@@ -339,6 +355,10 @@ a bad command line or when no file can be read.
     <message>
         <source>cannot write the report: %1</source>
         <translation>cannot write the report: %1</translation>
+    </message>
+    <message>
+        <source>a .%1 file holds one task sheet: &apos;%2&apos; has %3 students; write a .pdf</source>
+        <translation>a .%1 file holds one task sheet: &apos;%2&apos; has %3 students; write a .pdf</translation>
     </message>
 </context>
 <context>
@@ -821,6 +841,17 @@ Folders searched:
     <message>
         <source>row %1, column %2: the variant &apos;%3&apos; is not two digits 00 ... 99</source>
         <translation>row %1, column %2: the variant &apos;%3&apos; is not two digits 00 ... 99</translation>
+    </message>
+</context>
+<context>
+    <name>RosterSheets</name>
+    <message>
+        <source>row %1: &apos;%2&apos; has no variant; give one or write the roster with --assign</source>
+        <translation>row %1: &apos;%2&apos; has no variant; give one or write the roster with --assign</translation>
+    </message>
+    <message>
+        <source>no student in the roster</source>
+        <translation>no student in the roster</translation>
     </message>
 </context>
 <context>

@@ -174,11 +174,16 @@
         <translation>с --check -o называет файл результатов: укажите .csv, а не «%1»</translation>
     </message>
     <message>
-        <source>--roster goes with --check</source>
-        <translation>--roster указывается вместе с --check</translation>
+        <source>--roster goes with --check or --blank</source>
+        <translation>--roster указывается вместе с --check или --blank</translation>
+    </message>
+    <message>
+        <source>--blank --roster takes each student&apos;s variant from the roster: give no --variant</source>
+        <translation>--blank --roster берёт вариант каждого студента из списка: не указывайте --variant</translation>
     </message>
     <message>
         <source>Usage: gsa-answers -o FILE [--variant LIST] [--blank] [--graphs] [--lang ru|en]
+       gsa-answers --blank --roster ROSTER.csv -o FILE
        gsa-answers --check PATH... [--roster ROSTER.csv] [-o RESULTS.csv]
        gsa-answers --assign STUDENTS.csv --salt WORD -o ROSTER.csv
 Writes the answer sheets of the flowchart marking exercise: for each variant
@@ -198,7 +203,11 @@ automata.
                      for .png and .svg
   --blank            task sheets to hand out instead: the scheme as a student
                      sees it before the marking and empty tables (.pdf,
-                     .png or .svg)
+                     .png or .svg); with --roster ROSTER.csv, one sheet
+                     per student in the roster&apos;s order, of the student&apos;s
+                     variant (the column variant), with the name and the
+                     group (a column group) on it; a .png or .svg holds
+                     a roster of one
   --graphs           after each answer sheet a page with the state graphs of
                      both automata (.pdf; a .png or .svg shows it below)
   --check FILE.csv   judge the transition tables in FILE.csv, as -o FILE.csv
@@ -212,9 +221,10 @@ automata.
                      judge a class: each student&apos;s rows (the column
                      student, else the file&apos;s name), grouped by student,
                      then a summary line each
-  --roster FILE      with --check: the class list with the columns student
-                     and variant; each student hands in a Mealy and a
-                     Moore table of that variant
+  --roster FILE      the class list with the columns student and variant:
+                     with --check, each student hands in a Mealy and a
+                     Moore table of that variant; with --blank, each
+                     student&apos;s task sheet
   -o RESULTS.csv     with --check: a row per student, the roster&apos;s columns
                      then variant,mealy,moore,grade,feedback
   --assign FILE      a variant for every student of the class list FILE (a
@@ -237,6 +247,7 @@ every table is right, 1 when one is wrong, missing or not understood, 2 for
 a bad command line or when no file can be read.
 </source>
         <translation>Использование: gsa-answers -o FILE [--variant LIST] [--blank] [--graphs] [--lang ru|en]
+               gsa-answers --blank --roster ROSTER.csv -o FILE
                gsa-answers --check PATH... [--roster ROSTER.csv] [-o RESULTS.csv]
                gsa-answers --assign STUDENTS.csv --salt WORD -o ROSTER.csv
 Пишет листы ответов упражнения по разметке ГСА: для каждого варианта
@@ -256,7 +267,10 @@ a bad command line or when no file can be read.
                      ровно один
   --blank            вместо ответов листы заданий для раздачи: схема, какой
                      её видит студент до разметки, и пустые таблицы (.pdf,
-                     .png или .svg)
+                     .png или .svg); с --roster ROSTER.csv по листу на
+                     студента в порядке списка, его варианта (столбец
+                     variant), с его именем и группой (столбец group);
+                     в .png или .svg — список из одного студента
   --graphs           после каждого листа ответов страница с графами обоих
                      автоматов (.pdf; в .png и .svg они ниже листа)
   --check FILE.csv   проверить таблицы переходов в FILE.csv, записанные так,
@@ -271,9 +285,9 @@ a bad command line or when no file can be read.
                      *.csv в них) проверяют группу: строки каждого студента
                      (столбец student, иначе имя файла) по студентам, затем
                      по итоговой строке на каждого
-  --roster FILE      с --check: список группы со столбцами student и
-                     variant; каждый студент сдаёт таблицы Мили и Мура
-                     своего варианта
+  --roster FILE      список группы со столбцами student и variant: с --check
+                     каждый студент сдаёт таблицы Мили и Мура своего
+                     варианта; с --blank — листы заданий студентов
   -o RESULTS.csv     с --check: по строке на студента, столбцы списка, затем
                      variant,mealy,moore,grade,feedback
   --assign FILE      вариант каждому студенту списка группы FILE (заголовок
@@ -340,6 +354,10 @@ FILE не удаётся записать; тогда он остаётся пр
     <message>
         <source>cannot write the report: %1</source>
         <translation>не удаётся записать отчёт: %1</translation>
+    </message>
+    <message>
+        <source>a .%1 file holds one task sheet: &apos;%2&apos; has %3 students; write a .pdf</source>
+        <translation>файл .%1 вмещает один лист заданий, а в «%2» студентов: %3; пишите .pdf</translation>
     </message>
 </context>
 <context>
@@ -822,6 +840,17 @@ FILE не удаётся записать; тогда он остаётся пр
     <message>
         <source>row %1, column %2: the variant &apos;%3&apos; is not two digits 00 ... 99</source>
         <translation>строка %1, столбец %2: вариант «%3» — не две цифры 00 … 99</translation>
+    </message>
+</context>
+<context>
+    <name>RosterSheets</name>
+    <message>
+        <source>row %1: &apos;%2&apos; has no variant; give one or write the roster with --assign</source>
+        <translation>строка %1: у «%2» нет варианта; укажите его или составьте список с --assign</translation>
+    </message>
+    <message>
+        <source>no student in the roster</source>
+        <translation>в списке нет ни одного студента</translation>
     </message>
 </context>
 <context>

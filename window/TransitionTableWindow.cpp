@@ -4,12 +4,20 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -18,7 +26,9 @@
 
 #include "controls/Colors.h"
 #include "solution/ConditionParser.h"
+#include "solution/TableCsv.h"
 #include "solution/TableVerdictText.h"
+#include "widgets/MessageBoxes.h"
 #include "widgets/SpokenStatus.h"
 #include "window/StateGraphPane.h"
 #include "window/TransitionTableTexts.h"
@@ -33,6 +43,9 @@ constexpr TranslatedText kNotation { "TransitionTable",
 constexpr int kFaultyRole = Qt::UserRole;
 // The smallest the window is made to stand beside the scheme.
 constexpr QSize kSmallest(380, 260);
+// Where the last table was saved, offered again: the other automaton's
+// table goes into the same file, in a window of its own.
+QString g_lastSaved;
 
 // A cell chosen from a list, edited with a combo box. Delete there removes
 // the row, as it does outside an editor.
@@ -282,10 +295,24 @@ TransitionTableWindow::TransitionTableWindow(
         [this](int row) { m_table->setCurrentCell(row, std::max(0, m_table->currentColumn())); });
     connect(m_graph, &StateGraphPane::stateSelected, this, &TransitionTableWindow::stateChosen);
 
+    // Last in the tab order, after the checking and the graph: saving ends
+    // the work.
+    m_save = new QPushButton(QStringLiteral("&Сохранить…"), this);
+    m_save->setToolTip(QStringLiteral("Записать таблицу в файл для преподавателя"));
+    m_save->setAutoDefault(false);
+    connect(m_save, &QPushButton::clicked, this, &TransitionTableWindow::save);
+
     m_notation = new QLabel(kNotation, this);
     m_notation->setObjectName(QStringLiteral("TransitionTableNotation"));
     m_notation->setWordWrap(true);
     m_notation->setTextFormat(Qt::PlainText);
+    m_student = new QLineEdit(this);
+    m_student->setObjectName(QStringLiteral("StudentName"));
+    m_student->setMaxLength(200);
+    auto* student = new QFormLayout;
+    student->addRow(QStringLiteral("Студент:"), m_student);
+    // First in the tab order, as it stands first.
+    setTabOrder(m_student, m_table);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_add);
@@ -293,9 +320,11 @@ TransitionTableWindow::TransitionTableWindow(
     buttons->addStretch();
     buttons->addWidget(m_answer);
     buttons->addWidget(m_check);
+    buttons->addWidget(m_save);
     // The summary between the table and the buttons, so that the buttons
     // stay where they are whatever it says.
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(student);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_notation);
     layout->addWidget(m_graph, 1);
@@ -436,8 +465,10 @@ void TransitionTableWindow::check()
         tableRowOf.push_back(r);
         numbers.push_back(r + 1);
     }
+    // Judged as gsa-answers --check judges the saved file: a consistent
+    // renaming of the states a2 ... describes the same automaton.
     const TableVerdict verdict
-        = CheckTable(m_solution, m_automaton, rows, { false, Notation::Sheet() });
+        = CheckTable(m_solution, m_automaton, rows, { true, Notation::Sheet() });
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const RowVerdict& judged = verdict.rows[i];
         setVerdict(tableRowOf[i],
@@ -449,8 +480,18 @@ void TransitionTableWindow::check()
     m_answer->setToolTip(
         QCoreApplication::translate("TransitionTable", "Заполнить таблицу правильным ответом"));
     updateGraph();
+    // The states the check took as renamed, so that a table right under
+    // other names does not pass for the scheme's names unsaid.
+    QString renamed;
+    if (!verdict.renaming.empty()) {
+        QStringList pairs;
+        for (const auto& [table, sheet] : verdict.renaming)
+            pairs << QStringLiteral("%1 — на схеме %2").arg(table, sheet);
+        renamed = QStringLiteral("Состояния названы не как на схеме: %1.")
+                      .arg(pairs.join(QStringLiteral(", ")));
+    }
     if (verdict.right() && unfilled.isEmpty()) {
-        showSummary(kTableRight);
+        showSummary(renamed.isEmpty() ? kTableRight : kTableRight + QLatin1Char('\n') + renamed);
         return;
     }
     QStringList lines;
@@ -462,7 +503,83 @@ void TransitionTableWindow::check()
     lines << unfilled;
     for (const MissingCombinations& missing : verdict.missing)
         lines << MissingText(missing, verdict.notation, Audience::Student);
+    if (!renamed.isEmpty())
+        lines << renamed;
     showSummary(lines.join(QLatin1Char('\n')));
+}
+
+void TransitionTableWindow::save()
+{
+    static_cast<TableView*>(m_table)->finishEditing();
+    // The last file again while its folder is there.
+    QString suggested = QFileInfo(g_lastSaved).absoluteDir().exists() ? g_lastSaved : QString();
+    if (g_lastSaved.isEmpty() || suggested.isEmpty()) {
+        const QString name = m_student->text().trimmed();
+        suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                        .filePath((name.isEmpty() ? QStringLiteral("таблицы") : name)
+                            + QStringLiteral(".csv"));
+    }
+    QFileDialog dialog(this, QStringLiteral("Сохранить таблицу"), suggested,
+        QStringLiteral("Таблицы CSV (*.csv)"));
+    dialog.setObjectName(QStringLiteral("SaveTableDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    // An existing file is added to, not replaced: nothing to confirm.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectFile(suggested);
+    const int result = dialog.exec();
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    saveTo(dialog.selectedFiles().front());
+}
+
+bool TransitionTableWindow::saveTo(const QString& file)
+{
+    static_cast<TableView*>(m_table)->finishEditing();
+    const QString title = QStringLiteral("Сохранить таблицу");
+    const auto fail = [&](const QString& why) {
+        ShowMessage(MessageKind::Error, title,
+            QStringLiteral("Не удалось сохранить таблицу в файл «%1»: %2.")
+                .arg(QDir::toNativeSeparators(file), why));
+        return false;
+    };
+    // The file's own tables, to keep the other automaton's: only a small
+    // file this window wrote is taken (SaveStudentTable refuses others).
+    QByteArray earlier;
+    if (QFileInfo::exists(file)) {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
+            return fail(in.errorString());
+        earlier = in.read(kMaxStudentTablesBytes + 1);
+        if (earlier.isEmpty() && in.size() > 0)
+            return fail(in.errorString());
+    }
+    std::vector<TableRow> rows;
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        if (isUntouched(r))
+            continue;
+        const QString output = cellText(r, Column::Output);
+        rows.push_back({ cellText(r, Column::From), cellText(r, Column::To),
+            cellText(r, Column::Condition), output == kNone ? QString() : output });
+    }
+    const StudentTables tables = SaveStudentTable(
+        earlier, m_student->text(), m_solution.upper * 10 + m_solution.lower, m_automaton, rows);
+    if (!tables.problem.isEmpty()) {
+        return fail(tables.foreign ? QStringLiteral("в нём не таблицы, сохранённые здесь; "
+                                                    "выберите другой файл")
+                                   : QStringLiteral("таблица слишком велика"));
+    }
+    // Written whole or not at all: a failed save leaves the earlier file.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(tables.bytes) != tables.bytes.size()
+        || !out.commit())
+        return fail(out.errorString());
+    g_lastSaved = file;
+    ShowMessage(MessageKind::Information, title,
+        QStringLiteral("Таблица автомата %1 сохранена в файл «%2».")
+            .arg(m_automaton == Automaton::Mealy ? QStringLiteral("Мили") : QStringLiteral("Мура"),
+                QDir::toNativeSeparators(file)));
+    return true;
 }
 
 void TransitionTableWindow::updateGraph()

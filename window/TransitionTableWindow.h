@@ -11,6 +11,7 @@
 #include "solution/TableCheck.h"
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class StateGraphPane;
@@ -31,7 +32,9 @@ class StateGraphPane;
 // the sheet's table and ends the table exercise. Below the table the pane
 // «Граф автомата» draws the automaton the rows describe, its faulty rows'
 // transitions orange after a check; selecting a row selects its transition
-// and the other way round.
+// and the other way round. Above the table the field «Студент» names the student for
+// «Сохранить…», which writes the rows into a file of tables as gsa-answers
+// --check reads it, beside the other automaton's table saved there.
 class TransitionTableWindow : public QWidget {
     Q_OBJECT
 
@@ -45,6 +48,8 @@ public:
     Automaton automaton() const { return m_automaton; }
     QTableWidget* table() const { return m_table; }
     QPushButton* checkButton() const { return m_check; }
+    QPushButton* saveButton() const { return m_save; }
+    QLineEdit* studentField() const { return m_student; }
     QPushButton* addButton() const { return m_add; }
     QPushButton* removeButton() const { return m_remove; }
     QPushButton* answerButton() const { return m_answer; }
@@ -69,6 +74,12 @@ public:
     void showAnswer();
     // Whether the student has written any row.
     bool hasRows() const;
+    // Asks where to save the rows, then saves them there.
+    void save();
+    // Writes the rows into file as the table of this automaton, beside the
+    // other automaton's table that file holds, and says so or why not in a
+    // message box. Returns whether file was written.
+    bool saveTo(const QString& file);
 
     // Places the window on the screen right of scheme and below controls
     // (global rectangles of the main window, which must stay in view and in
@@ -105,6 +116,8 @@ private:
     QPushButton* m_remove = nullptr;
     QPushButton* m_check = nullptr;
     QPushButton* m_answer = nullptr;
+    QPushButton* m_save = nullptr;
+    QLineEdit* m_student = nullptr;
     QLabel* m_summary = nullptr;
     QLabel* m_notation = nullptr;
     bool m_answerShown = false;
