@@ -1269,7 +1269,7 @@ Folders searched:
     </message>
     <message>
         <source>Показать &amp;ответ</source>
-        <translation>&amp;Show answer</translation>
+        <translation>Show a&amp;nswer</translation>
     </message>
     <message>
         <source>Доступно после первой проверки</source>
@@ -1286,6 +1286,58 @@ Folders searched:
     <message>
         <source>Показан правильный ответ; упражнение с таблицей окончено.</source>
         <translation>The right answer is shown; the table exercise is over.</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить…</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>Записать таблицу в файл для преподавателя</source>
+        <translation>Write the table into a file for the teacher</translation>
+    </message>
+    <message>
+        <source>Студент:</source>
+        <translation>Student:</translation>
+    </message>
+    <message>
+        <source>%1 — на схеме %2</source>
+        <translation>%1 is %2 on the scheme</translation>
+    </message>
+    <message>
+        <source>Состояния названы не как на схеме: %1.</source>
+        <translation>The states are named otherwise than on the scheme: %1.</translation>
+    </message>
+    <message>
+        <source>таблицы</source>
+        <translation>tables</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу</source>
+        <translation>Save the table</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить таблицу в файл «%1»: %2.</source>
+        <translation>The table could not be saved to the file «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>в нём не таблицы, сохранённые здесь; выберите другой файл</source>
+        <translation>it holds no tables saved here; choose another file</translation>
+    </message>
+    <message>
+        <source>таблица слишком велика</source>
+        <translation>the table is too large</translation>
+    </message>
+    <message>
+        <source>Таблица автомата Мили сохранена в файл «%1».</source>
+        <translation>The Mealy automaton's table is saved to the file «%1».</translation>
+    </message>
+    <message>
+        <source>Таблица автомата Мура сохранена в файл «%1».</source>
+        <translation>The Moore automaton's table is saved to the file «%1».</translation>
     </message>
 </context>
 <context>

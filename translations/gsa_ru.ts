@@ -1286,6 +1286,58 @@ FILE не удаётся записать; тогда он остаётся пр
         <source>Показан правильный ответ; упражнение с таблицей окончено.</source>
         <translation>Показан правильный ответ; упражнение с таблицей окончено.</translation>
     </message>
+    <message>
+        <source>&amp;Сохранить…</source>
+        <translation>&amp;Сохранить…</translation>
+    </message>
+    <message>
+        <source>Записать таблицу в файл для преподавателя</source>
+        <translation>Записать таблицу в файл для преподавателя</translation>
+    </message>
+    <message>
+        <source>Студент:</source>
+        <translation>Студент:</translation>
+    </message>
+    <message>
+        <source>%1 — на схеме %2</source>
+        <translation>%1 — на схеме %2</translation>
+    </message>
+    <message>
+        <source>Состояния названы не как на схеме: %1.</source>
+        <translation>Состояния названы не как на схеме: %1.</translation>
+    </message>
+    <message>
+        <source>таблицы</source>
+        <translation>таблицы</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу</source>
+        <translation>Сохранить таблицу</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>Таблицы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить таблицу в файл «%1»: %2.</source>
+        <translation>Не удалось сохранить таблицу в файл «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>в нём не таблицы, сохранённые здесь; выберите другой файл</source>
+        <translation>в нём не таблицы, сохранённые здесь; выберите другой файл</translation>
+    </message>
+    <message>
+        <source>таблица слишком велика</source>
+        <translation>таблица слишком велика</translation>
+    </message>
+    <message>
+        <source>Таблица автомата Мили сохранена в файл «%1».</source>
+        <translation>Таблица автомата Мили сохранена в файл «%1».</translation>
+    </message>
+    <message>
+        <source>Таблица автомата Мура сохранена в файл «%1».</source>
+        <translation>Таблица автомата Мура сохранена в файл «%1».</translation>
+    </message>
 </context>
 <context>
     <name>VerdictText</name>

@@ -297,8 +297,9 @@ TransitionTableWindow::TransitionTableWindow(
 
     // Last in the tab order, after the checking and the graph: saving ends
     // the work.
-    m_save = new QPushButton(QStringLiteral("&Сохранить…"), this);
-    m_save->setToolTip(QStringLiteral("Записать таблицу в файл для преподавателя"));
+    m_save = new QPushButton(QCoreApplication::translate("TransitionTable", "&Сохранить…"), this);
+    m_save->setToolTip(QCoreApplication::translate(
+        "TransitionTable", "Записать таблицу в файл для преподавателя"));
     m_save->setAutoDefault(false);
     connect(m_save, &QPushButton::clicked, this, &TransitionTableWindow::save);
 
@@ -310,7 +311,7 @@ TransitionTableWindow::TransitionTableWindow(
     m_student->setObjectName(QStringLiteral("StudentName"));
     m_student->setMaxLength(200);
     auto* student = new QFormLayout;
-    student->addRow(QStringLiteral("Студент:"), m_student);
+    student->addRow(QCoreApplication::translate("TransitionTable", "Студент:"), m_student);
     // First in the tab order, as it stands first.
     setTabOrder(m_student, m_table);
 
@@ -486,8 +487,10 @@ void TransitionTableWindow::check()
     if (!verdict.renaming.empty()) {
         QStringList pairs;
         for (const auto& [table, sheet] : verdict.renaming)
-            pairs << QStringLiteral("%1 — на схеме %2").arg(table, sheet);
-        renamed = QStringLiteral("Состояния названы не как на схеме: %1.")
+            pairs << QCoreApplication::translate("TransitionTable", "%1 — на схеме %2")
+                         .arg(table, sheet);
+        renamed = QCoreApplication::translate(
+            "TransitionTable", "Состояния названы не как на схеме: %1.")
                       .arg(pairs.join(QStringLiteral(", ")));
     }
     if (verdict.right() && unfilled.isEmpty()) {
@@ -515,12 +518,15 @@ void TransitionTableWindow::save()
     QString suggested = QFileInfo(g_lastSaved).absoluteDir().exists() ? g_lastSaved : QString();
     if (g_lastSaved.isEmpty() || suggested.isEmpty()) {
         const QString name = m_student->text().trimmed();
-        suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                        .filePath((name.isEmpty() ? QStringLiteral("таблицы") : name)
-                            + QStringLiteral(".csv"));
+        suggested
+            = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                  .filePath(
+                      (name.isEmpty() ? QCoreApplication::translate("TransitionTable", "таблицы")
+                                      : name)
+                      + QStringLiteral(".csv"));
     }
-    QFileDialog dialog(this, QStringLiteral("Сохранить таблицу"), suggested,
-        QStringLiteral("Таблицы CSV (*.csv)"));
+    QFileDialog dialog(this, QCoreApplication::translate("TransitionTable", "Сохранить таблицу"),
+        suggested, QCoreApplication::translate("TransitionTable", "Таблицы CSV (*.csv)"));
     dialog.setObjectName(QStringLiteral("SaveTableDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
@@ -536,10 +542,11 @@ void TransitionTableWindow::save()
 bool TransitionTableWindow::saveTo(const QString& file)
 {
     static_cast<TableView*>(m_table)->finishEditing();
-    const QString title = QStringLiteral("Сохранить таблицу");
+    const QString title = QCoreApplication::translate("TransitionTable", "Сохранить таблицу");
     const auto fail = [&](const QString& why) {
         ShowMessage(MessageKind::Error, title,
-            QStringLiteral("Не удалось сохранить таблицу в файл «%1»: %2.")
+            QCoreApplication::translate(
+                "TransitionTable", "Не удалось сохранить таблицу в файл «%1»: %2.")
                 .arg(QDir::toNativeSeparators(file), why));
         return false;
     };
@@ -565,9 +572,11 @@ bool TransitionTableWindow::saveTo(const QString& file)
     const StudentTables tables = SaveStudentTable(
         earlier, m_student->text(), m_solution.upper * 10 + m_solution.lower, m_automaton, rows);
     if (!tables.problem.isEmpty()) {
-        return fail(tables.foreign ? QStringLiteral("в нём не таблицы, сохранённые здесь; "
-                                                    "выберите другой файл")
-                                   : QStringLiteral("таблица слишком велика"));
+        return fail(tables.foreign
+                ? QCoreApplication::translate("TransitionTable",
+                    "в нём не таблицы, сохранённые здесь; "
+                    "выберите другой файл")
+                : QCoreApplication::translate("TransitionTable", "таблица слишком велика"));
     }
     // Written whole or not at all: a failed save leaves the earlier file.
     QSaveFile out(file);
@@ -576,9 +585,11 @@ bool TransitionTableWindow::saveTo(const QString& file)
         return fail(out.errorString());
     g_lastSaved = file;
     ShowMessage(MessageKind::Information, title,
-        QStringLiteral("Таблица автомата %1 сохранена в файл «%2».")
-            .arg(m_automaton == Automaton::Mealy ? QStringLiteral("Мили") : QStringLiteral("Мура"),
-                QDir::toNativeSeparators(file)));
+        (m_automaton == Automaton::Mealy ? QCoreApplication::translate(
+             "TransitionTable", "Таблица автомата Мили сохранена в файл «%1».")
+                                         : QCoreApplication::translate("TransitionTable",
+                                             "Таблица автомата Мура сохранена в файл «%1»."))
+            .arg(QDir::toNativeSeparators(file)));
     return true;
 }
 
