@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kRight = 0;
 constexpr int kWrong = 1;
 constexpr int kBadInput = 2;
 // A class's tables are a few hundred kilobytes; far more is not a table.
