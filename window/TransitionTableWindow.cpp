@@ -174,6 +174,8 @@ private:
 
 } // namespace
 
+TransitionTableWindow::~TransitionTableWindow() { m_table->disconnect(this); }
+
 TransitionTableWindow::TransitionTableWindow(
     const VariantSolution& solution, Automaton automaton, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window)

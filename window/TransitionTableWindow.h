@@ -44,6 +44,9 @@ public:
 
     TransitionTableWindow(
         const VariantSolution& solution, Automaton automaton, QWidget* mainWindow = nullptr);
+    // An open cell editor commits its text as the window's children go, after
+    // this window's own part is gone: its cells' signals are cut first.
+    ~TransitionTableWindow() override;
 
     Automaton automaton() const { return m_automaton; }
     QTableWidget* table() const { return m_table; }
