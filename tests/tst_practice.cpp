@@ -83,6 +83,18 @@ public:
         return true;
     }
 
+    // Opens the variant for the automaton and marks it right: the answer
+    // lines ticked (Mealy) or every state label uncovered (Moore).
+    [[nodiscard]] bool openMarkedRight(int upper, int lower, bool mealy)
+    {
+        GSA_VERIFY(open(upper, lower, mealy));
+        if (mealy)
+            return markRight(upper, lower);
+        for (int n = 1; n <= 10; ++n)
+            GSA_VERIFY(click(testsupport::TheExercise().StateLabels[n]));
+        return true;
+    }
+
     // Presses "OK"; the boxes it showed.
     QList<Message> check()
     {
@@ -579,13 +591,7 @@ private Q_SLOTS:
         QFETCH(bool, mealy);
         QFETCH(QString, title);
         Practice p;
-        QVERIFY(p.open(3, 7, mealy));
-        if (mealy) {
-            QVERIFY(p.markRight(3, 7));
-        } else {
-            for (int n = 1; n <= 10; ++n)
-                QVERIFY(p.click(testsupport::TheExercise().StateLabels[n]));
-        }
+        QVERIFY(p.openMarkedRight(3, 7, mealy));
         QCOMPARE(p.check().size(), 1);
         QToolButton* button = p.mode().transitionTableButton();
         QVERIFY(button && button->isVisible());
@@ -639,13 +645,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, mealy);
         Practice p;
-        QVERIFY(p.open(3, 7, mealy));
-        if (mealy) {
-            QVERIFY(p.markRight(3, 7));
-        } else {
-            for (int n = 1; n <= 10; ++n)
-                QVERIFY(p.click(testsupport::TheExercise().StateLabels[n]));
-        }
+        QVERIFY(p.openMarkedRight(3, 7, mealy));
         QCOMPARE(p.check().size(), 1);
         QTest::mouseClick(p.mode().transitionTableButton(), Qt::LeftButton);
         TransitionTableWindow* table = p.mode().transitionTable();
